@@ -1,0 +1,43 @@
+#include "app/KelmoraApplication.h"
+
+#include "platform/DialogPrompts.h"
+#include "platform/ErrorHandler.h"
+#include "platform/QtDialogs.h"
+
+#include <QFont>
+
+KelmoraApplication::KelmoraApplication(int& argc, char** argv) : QApplication(argc, argv)
+{
+    setApplicationName(QStringLiteral("Kelmora"));
+    setOrganizationName(QStringLiteral("Kelmora"));
+    setApplicationVersion(QStringLiteral("%1.%2.%3")
+                              .arg(KELMORA_VERSION_MAJOR)
+                              .arg(KELMORA_VERSION_MINOR)
+                              .arg(KELMORA_VERSION_PATCH));
+    Prompts::install(std::make_unique<DialogPrompts>());
+    FileDialogs::install(std::make_unique<QtFileDialogs>());
+    ColourChooser::install(std::make_unique<QtColourChooser>());
+    installFontSubstitutes();
+}
+
+bool KelmoraApplication::notify(QObject* receiver, QEvent* event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        ErrorHandler::handleCurrent(QStringLiteral("Kelmora.EventLoop()"));
+        return false;
+    }
+}
+
+void KelmoraApplication::installFontSubstitutes()
+{
+    QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Arial"),
+                               {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(QStringLiteral("Impact"),
+                               {QStringLiteral("Bebas Neue"), QStringLiteral("DejaVu Sans Condensed")});
+    QFont::insertSubstitutions(QStringLiteral("Elephant"),
+                               {QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif")});
+}

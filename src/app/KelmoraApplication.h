@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QApplication>
+
+/// The application object: installs the real dialogs, the font substitutes,
+/// and the last-resort guard that reports a failure escaping to the event loop.
+class KelmoraApplication : public QApplication {
+    Q_OBJECT
+public:
+    KelmoraApplication(int& argc, char** argv);
+
+    bool notify(QObject* receiver, QEvent* event) override;
+
+    /// Maps the faces the windows name to faces Debian ships.
+    static void installFontSubstitutes();
+};

@@ -1,0 +1,84 @@
+#include "app/modMain.h"
+
+#include "app/frmMain.h"
+#include "app/modGlobals.h"
+#include "gridview/WordGrid.h"
+#include "platform/Folders.h"
+#include "settings/SettingsStore.h"
+
+#include <algorithm>
+
+WordGrid* gGrid = nullptr;
+
+namespace {
+std::unique_ptr<frmMain>& mainSlot()
+{
+    static std::unique_ptr<frmMain> w;
+    return w;
+}
+
+qint32 readSize(const QString& key)
+{
+    const qint32 v = SettingsStore::getNumber(QStringLiteral("Properties"), key, 20);
+    return std::clamp(v, kMinGridSize, kMaxGridSize);
+}
+}
+
+frmMain& MainForm()
+{
+    auto& w = mainSlot();
+    if (!w)
+        w = std::make_unique<frmMain>();
+    return *w;
+}
+
+bool MainFormExists() { return mainSlot() != nullptr; }
+
+void ShutDown()
+{
+    mainSlot().reset();
+    gGrid = nullptr; // owned by the main window
+}
+
+void LoadGridSettings()
+{
+    const QString p = QStringLiteral("Properties");
+    gDefaultX = readSize(QStringLiteral("XValue"));
+    gDefaultY = readSize(QStringLiteral("YValue"));
+    if (gGrid) {
+        gGrid->setCellBackColor(SettingsStore::getNumber(p, QStringLiteral("CellBackColor"), 16777215));
+        gGrid->setBackColor(SettingsStore::getNumber(p, QStringLiteral("GridBackColor"), 16777215));
+        gGrid->setCellSelColorNew(SettingsStore::getNumber(p, QStringLiteral("SelCellColor"), 16711935));
+        gGrid->setCellSelColorOld(SettingsStore::getNumber(p, QStringLiteral("LockCellColor"), 65280));
+        gGrid->setForeColor(SettingsStore::getNumber(p, QStringLiteral("CellFontColor"), 0));
+        gGrid->setCircleMode(SettingsStore::getNumber(p, QStringLiteral("CircleMode"), 0));
+        gGrid->Refresh();
+    }
+    gWordMode = SettingsStore::getNumber(p, QStringLiteral("Mode"), 0);
+    if (MainFormExists())
+        MainForm().setWordModeTicks(gWordMode);
+}
+
+void Main(const StartOptions& options)
+{
+    gConnectionString = BuildConnectionString(DataFolder::path(), DatabasePassword());
+
+    frmMain& form = MainForm();
+    gGrid = form.grid();
+    form.attachGrid();
+
+    LoadGridSettings();
+
+    if (options.showSplash)
+        form.showSplash();
+
+    gGrid->setLeft(3150);
+    gGrid->setTop(825);
+    gGrid->setHeight(7965);
+    gGrid->setWidth(9015);
+
+    form.SetFrameMode(2);
+    form.setShowTipOnActivation(options.showTip);
+    if (options.showWindow)
+        form.showMaximized();
+}

@@ -1,0 +1,29 @@
+#pragma once
+
+#include <memory>
+
+class WordGrid;
+class frmMain;
+
+/// The one grid view, alive from Main until the main window closes.
+extern WordGrid* gGrid;
+
+/// The main window (created by Main).
+frmMain& MainForm();
+bool MainFormExists();
+
+/// Options for start-up that tests and benchmarks use.
+struct StartOptions {
+    bool showSplash = true;
+    bool showTip = true;
+    bool showWindow = true;
+};
+
+/// The start-up routine: connection string, grid view and its controls,
+/// stored preferences, splash, grid placement, opening message, window shown.
+void Main(const StartOptions& options = {});
+/// Releases the main window and the grid view (tests start again after it).
+void ShutDown();
+
+/// Applies the stored preferences to the globals, the grid view and the mode menu.
+void LoadGridSettings();

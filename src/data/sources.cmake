@@ -1,0 +1,1 @@
+# Sources of src/data (paths relative to src/).

@@ -1,0 +1,1 @@
+# Sources of src/extras (paths relative to src/).

@@ -1,0 +1,24 @@
+#include "platform/AppError.h"
+
+#include <new>
+
+AppError::AppError(qint32 number, QString description, QString source)
+    : m_number(number), m_description(std::move(description)), m_source(std::move(source)),
+      m_what(m_description.toStdString())
+{
+}
+
+AppError AppError::fromCurrentException()
+{
+    try {
+        throw;
+    } catch (const AppError& e) {
+        return e;
+    } catch (const std::bad_alloc&) {
+        return AppError(7, QStringLiteral("Out of memory"));
+    } catch (const std::exception& e) {
+        return AppError(-1, QString::fromLocal8Bit(e.what()));
+    } catch (...) {
+        return AppError(-1, QStringLiteral("Unknown failure"));
+    }
+}

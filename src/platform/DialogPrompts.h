@@ -1,0 +1,11 @@
+#pragma once
+
+#include "platform/Prompts.h"
+
+/// The real prompts: QMessageBox and QInputDialog over the active window.
+class DialogPrompts : public Prompts {
+public:
+    Answer message(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
+    std::optional<QString> input(const QString& prompt, const QString& title,
+                                 const QString& defaultText) override;
+};

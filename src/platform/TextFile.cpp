@@ -1,0 +1,103 @@
+#include "platform/TextFile.h"
+
+#include "platform/AppError.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+namespace TextFile {
+
+QString decode(const QByteArray& bytes)
+{
+    if (bytes.startsWith("\xEF\xBB\xBF"))
+        return QString::fromUtf8(bytes.mid(3));
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return text;
+    QStringDecoder cp1252("windows-1252");
+    if (cp1252.isValid())
+        return cp1252(bytes);
+    return QString::fromLatin1(bytes);
+}
+
+QByteArray encode(const QString& text)
+{
+    QStringEncoder cp1252("windows-1252");
+    if (cp1252.isValid()) {
+        QByteArray bytes = cp1252(text);
+        if (!cp1252.hasError())
+            return bytes;
+    }
+    return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
+}
+
+QStringList splitLines(const QString& text)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c == u'\r' || c == u'\n') {
+            lines << text.mid(start, i - start);
+            if (c == u'\r' && i + 1 < n && text.at(i + 1) == u'\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        lines << text.mid(start);
+    return lines;
+}
+
+QStringList readLines(const QString& path)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw AppError(AppError::FileNotFound, QStringLiteral("File not found: %1").arg(path));
+    if (!info.isFile())
+        throw AppError(AppError::FileAccess, QStringLiteral("Not a regular file: %1").arg(path));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError(AppError::FileAccess,
+                       QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    const QByteArray bytes = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        throw AppError(AppError::FileAccess,
+                       QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+    return splitLines(decode(bytes));
+}
+
+void writeLines(const QString& path, const QStringList& lines)
+{
+    QString text;
+    for (const auto& line : lines) {
+        text += line;
+        text += QStringLiteral("\r\n");
+    }
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(encode(text)) < 0 || !file.commit())
+        throw AppError(AppError::FileAccess,
+                       QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+}
+
+bool appendLine(const QString& path, const QString& line) noexcept
+{
+    try {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Append))
+            return false;
+        const QByteArray bytes = line.toUtf8() + "\r\n";
+        const bool ok = file.write(bytes) == bytes.size();
+        file.close();
+        return ok && file.error() == QFileDevice::NoError;
+    } catch (...) {
+        return false;
+    }
+}
+
+} // namespace TextFile

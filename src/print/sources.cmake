@@ -1,0 +1,1 @@
+# Sources of src/print (paths relative to src/).

@@ -1,0 +1,7 @@
+# Sources of src/puzzle (paths relative to src/).
+list(APPEND KELMORA_CORE_SOURCES
+  puzzle/CGridData.h puzzle/KeyedList.h
+)
+list(APPEND KELMORA_CORE_SOURCES
+  puzzle/PuzzleGenerator.cpp puzzle/PuzzleGenerator.h
+)

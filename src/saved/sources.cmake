@@ -1,0 +1,1 @@
+# Sources of src/saved (paths relative to src/).

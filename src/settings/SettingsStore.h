@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+/// The per-user settings store: application "Kelmora", sections and keys,
+/// every value a text. Reads ask the store each time; writes go through at once.
+class SettingsStore {
+public:
+    /// The stored text, or the default when the key was never written.
+    static QString Get(const QString& section, const QString& key, const QString& defaultText);
+    static QString Get(const QString& section, const QString& key, qint64 defaultValue);
+    /// Creates or replaces a value, written to disk at once.
+    static void Save(const QString& section, const QString& key, const QString& text);
+
+    // The readers' conversions. Each throws AppError where the text cannot be converted.
+
+    /// The longest leading decimal number after leading blanks (optional sign,
+    /// digits, at most one point); nothing when the text has none.
+    static std::optional<double> leadingNumber(const QString& text);
+    /// Conversion 1: the leading number (0 when none) rounded half to even;
+    /// beyond the signed 32-bit range is an error.
+    static qint32 toNumber(const QString& text);
+    /// Conversion 2: a number (true when not zero) or "True"/"False" in any case.
+    static bool toTruth(const QString& text);
+    /// Conversion 3: a numeric text rounded as in conversion 1; anything else is an error.
+    static qint32 toWholeNumber(const QString& text);
+
+    /// Shortest decimal text of a number: 20, 12.5, 0.
+    static QString numberText(double value);
+
+    // Readers that never fail: a text that cannot be converted gives the default.
+    static qint32 getNumber(const QString& section, const QString& key, qint32 defaultValue);
+    static bool getTruth(const QString& section, const QString& key, bool defaultValue);
+    static qint32 getWholeNumber(const QString& section, const QString& key, qint32 defaultValue);
+};
+
+/// Tests only: forgets every stored value of this test's private store.
+void clearSettingsForTests();

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "platform/Clock.h"
+#include "platform/FileDialogs.h"
+#include "platform/Prompts.h"
+
+#include <QString>
+#include <QTemporaryDir>
+
+/// One test's world: a temporary program and data folder, an empty settings
+/// store, scripted prompts, dialogs and colour chooser, a manual clock, and a
+/// quit action that records instead of ending the process.
+class TestEnv {
+public:
+    TestEnv();
+    ~TestEnv();
+
+    QString folder() const { return m_dir.path(); }
+    QString file(const QString& name) const;
+    /// The whole error log, or the empty text when there is none.
+    QString errorLog() const;
+
+    ScriptedPrompts& prompts;
+    ScriptedFileDialogs& files;
+    ScriptedColourChooser& colours;
+    ManualClock& clock;
+    int quitRequests = 0;
+
+private:
+    QTemporaryDir m_dir;
+};

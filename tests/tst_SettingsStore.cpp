@@ -1,0 +1,140 @@
+#include "platform/AppError.h"
+#include "settings/SettingsStore.h"
+#include "support/TestEnv.h"
+
+#include <QtTest>
+#include <clocale>
+
+class tst_SettingsStore : public QObject {
+    Q_OBJECT
+private slots:
+    void getAndSave()
+    {
+        TestEnv env;
+        const QString p = QStringLiteral("Properties");
+        QCOMPARE(SettingsStore::Get(p, QStringLiteral("XValue"), 20), QStringLiteral("20"));
+        QCOMPARE(SettingsStore::Get(QStringLiteral("Nowhere"), QStringLiteral("x"), QStringLiteral("d")),
+                 QStringLiteral("d"));
+        SettingsStore::Save(p, QStringLiteral("XValue"), QStringLiteral("12.5"));
+        QCOMPARE(SettingsStore::Get(p, QStringLiteral("XValue"), 20), QStringLiteral("12.5"));
+        SettingsStore::Save(p, QStringLiteral("XValue"), QStringLiteral("30"));
+        QCOMPARE(SettingsStore::Get(p, QStringLiteral("XValue"), 20), QStringLiteral("30"));
+    }
+
+    void number_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value");
+        QTest::newRow("plain") << "20" << 20;
+        QTest::newRow("half to even down") << "12.5" << 12;
+        QTest::newRow("half to even up") << "13.5" << 14;
+        QTest::newRow("leading blanks") << "   7" << 7;
+        QTest::newRow("trailing text") << "12abc" << 12;
+        QTest::newRow("letters only") << "abc" << 0;
+        QTest::newRow("empty") << "" << 0;
+        QTest::newRow("negative") << "-3" << -3;
+        QTest::newRow("second point stops") << "1.5.7" << 2;
+        QTest::newRow("magenta") << "16711935" << 16711935;
+        QTest::newRow("max int") << "2147483647" << 2147483647;
+    }
+    void number()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        QCOMPARE(SettingsStore::toNumber(text), value);
+    }
+
+    void numberInAnyLocale()
+    {
+        std::setlocale(LC_ALL, "de_DE.UTF-8");
+        QLocale::setDefault(QLocale(QLocale::German));
+        QCOMPARE(SettingsStore::toNumber(QStringLiteral("12.5")), 12);
+        QCOMPARE(SettingsStore::numberText(12.5), QStringLiteral("12.5"));
+        QLocale::setDefault(QLocale::c());
+        std::setlocale(LC_ALL, "C");
+    }
+
+    void numberOverflow()
+    {
+        QVERIFY_THROWS_EXCEPTION(AppError, SettingsStore::toNumber(QStringLiteral("2147483648")));
+        QVERIFY_THROWS_EXCEPTION(AppError, SettingsStore::toNumber(QStringLiteral("99999999999999999999999")));
+    }
+
+    void truth_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value"); // 1 true, 0 false, -1 error
+        QTest::newRow("1") << "1" << 1;
+        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("-1") << "-1" << 1;
+        QTest::newRow("0.5") << "0.5" << 1;
+        QTest::newRow("True") << "True" << 1;
+        QTest::newRow("false lower") << "false" << 0;
+        QTest::newRow("TRUE") << "TRUE" << 1;
+        QTest::newRow("yes") << "yes" << -1;
+        QTest::newRow("empty") << "" << -1;
+        QTest::newRow("1abc") << "1abc" << -1;
+    }
+    void truth()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        if (value < 0)
+            QVERIFY_THROWS_EXCEPTION(AppError, SettingsStore::toTruth(text));
+        else
+            QCOMPARE(SettingsStore::toTruth(text), value == 1);
+    }
+
+    void wholeNumber_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("value"); // -99 error
+        QTest::newRow("1") << "1" << 1;
+        QTest::newRow("0") << "0" << 0;
+        QTest::newRow("2.5") << "2.5" << 2;
+        QTest::newRow(" 3 ") << " 3 " << 3;
+        QTest::newRow("abc") << "abc" << -99;
+        QTest::newRow("1x") << "1x" << -99;
+        QTest::newRow("huge") << "1e12" << -99;
+    }
+    void wholeNumber()
+    {
+        QFETCH(QString, text);
+        QFETCH(int, value);
+        if (value == -99)
+            QVERIFY_THROWS_EXCEPTION(AppError, SettingsStore::toWholeNumber(text));
+        else
+            QCOMPARE(SettingsStore::toWholeNumber(text), value);
+    }
+
+    void numberText_data()
+    {
+        QTest::addColumn<double>("value");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("20") << 20.0 << "20";
+        QTest::newRow("12.5") << 12.5 << "12.5";
+        QTest::newRow("0") << 0.0 << "0";
+        QTest::newRow("1234567") << 1234567.0 << "1234567";
+    }
+    void numberText()
+    {
+        QFETCH(double, value);
+        QFETCH(QString, text);
+        QCOMPARE(SettingsStore::numberText(value), text);
+    }
+
+    void safeReadersFallBack()
+    {
+        TestEnv env;
+        const QString s = QStringLiteral("Directions");
+        SettingsStore::Save(s, QStringLiteral("Left"), QStringLiteral("maybe"));
+        QCOMPARE(SettingsStore::getTruth(s, QStringLiteral("Left"), true), true);
+        SettingsStore::Save(s, QStringLiteral("Big"), QStringLiteral("99999999999"));
+        QCOMPARE(SettingsStore::getNumber(s, QStringLiteral("Big"), 7), 7);
+        SettingsStore::Save(s, QStringLiteral("Tips"), QStringLiteral("yes"));
+        QCOMPARE(SettingsStore::getWholeNumber(s, QStringLiteral("Tips"), 1), 1);
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_SettingsStore)
+#include "tst_SettingsStore.moc"

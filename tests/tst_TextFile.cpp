@@ -1,0 +1,70 @@
+#include "platform/AppError.h"
+#include "platform/TextFile.h"
+#include "support/TestEnv.h"
+
+#include <QFile>
+#include <QtTest>
+
+class tst_TextFile : public QObject {
+    Q_OBJECT
+private slots:
+    void lineEnds_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("CR LF") << QByteArray("a\r\nb\r\n") << QStringList{"a", "b"};
+        QTest::newRow("LF") << QByteArray("a\nb\n") << QStringList{"a", "b"};
+        QTest::newRow("CR") << QByteArray("a\rb") << QStringList{"a", "b"};
+        QTest::newRow("no final end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
+        QTest::newRow("empty lines kept") << QByteArray("a\r\n\r\nb\r\n") << QStringList{"a", "", "b"};
+        QTest::newRow("empty file") << QByteArray() << QStringList{};
+    }
+    void lineEnds()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QStringList, lines);
+        QCOMPARE(TextFile::splitLines(TextFile::decode(bytes)), lines);
+    }
+
+    void encodings_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("utf8") << QByteArray("caf\xC3\xA9") << QStringLiteral("café");
+        QTest::newRow("utf8 bom") << QByteArray("\xEF\xBB\xBF\xC3\xB1") << QStringLiteral("ñ");
+        QTest::newRow("cp1252") << QByteArray("caf\xE9 \xF1 \x80") << QStringLiteral("café ñ €");
+    }
+    void encodings()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, text);
+        QCOMPARE(TextFile::decode(bytes), text);
+    }
+
+    void writeChoosesEncoding()
+    {
+        QCOMPARE(TextFile::encode(QStringLiteral("café")), QByteArray("caf\xE9"));
+        QCOMPARE(TextFile::encode(QStringLiteral("日本")), QByteArray("\xEF\xBB\xBF") + QStringLiteral("日本").toUtf8());
+    }
+
+    void writeThenRead()
+    {
+        TestEnv env;
+        const QString path = env.file(QStringLiteral("list.txt"));
+        TextFile::writeLines(path, {QStringLiteral("ANIMALS"), QStringLiteral("CAT,a pet")});
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("ANIMALS\r\nCAT,a pet\r\n"));
+        QCOMPARE(TextFile::readLines(path), (QStringList{"ANIMALS", "CAT,a pet"}));
+    }
+
+    void missingOrFolderThrows()
+    {
+        TestEnv env;
+        QVERIFY_THROWS_EXCEPTION(AppError, TextFile::readLines(env.file(QStringLiteral("nope.txt"))));
+        QVERIFY_THROWS_EXCEPTION(AppError, TextFile::readLines(env.folder()));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_TextFile)
+#include "tst_TextFile.moc"
