@@ -2,6 +2,8 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 
 namespace {
 QString& programOverride()
@@ -21,7 +23,14 @@ QString path()
 {
     if (!programOverride().isEmpty())
         return programOverride();
-    return QCoreApplication::applicationDirPath();
+    // Run from the build folder the shipped files lie beside the program; an
+    // installed copy finds them in ../share/kelmora.
+    const QString exeDir = QCoreApplication::applicationDirPath();
+    const QString shared = QDir(exeDir).filePath(QStringLiteral("../share/kelmora"));
+    if (!QFileInfo::exists(QDir(exeDir).filePath(QStringLiteral("TIPOFDAY.TXT"))) &&
+        QFileInfo(shared).isDir())
+        return QDir::cleanPath(shared);
+    return exeDir;
 }
 void set(const QString& folder) { programOverride() = folder; }
 QString file(const QString& name) { return QDir(path()).filePath(name); }
@@ -32,7 +41,14 @@ QString path()
 {
     if (!dataOverride().isEmpty())
         return dataOverride();
-    return ProgramFolder::path();
+    // A writable program folder keeps the data beside the program; an
+    // installed copy keeps it in the player's own data folder.
+    const QString program = ProgramFolder::path();
+    if (QFileInfo(program).isWritable())
+        return program;
+    const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    QDir().mkpath(perUser);
+    return perUser;
 }
 void set(const QString& folder) { dataOverride() = folder; }
 QString file(const QString& name) { return QDir(path()).filePath(name); }

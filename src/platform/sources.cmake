@@ -14,3 +14,6 @@ list(APPEND KELMORA_UI_SOURCES
   platform/DialogPrompts.cpp platform/DialogPrompts.h
   platform/QtDialogs.cpp platform/QtDialogs.h
 )
+list(APPEND KELMORA_UI_SOURCES
+  platform/AppIcon.cpp platform/AppIcon.h
+)
