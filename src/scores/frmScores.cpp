@@ -1,0 +1,439 @@
+#include "scores/frmScores.h"
+
+#include "app/modGlobals.h"
+#include "platform/ErrorHandler.h"
+#include "platform/Prompts.h"
+#include "scores/frmNewHigh.h"
+
+#include <QComboBox>
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
+#include <QPushButton>
+#include <QScrollArea>
+#include <QVBoxLayout>
+#include <QWindow>
+
+#include <cmath>
+#include <memory>
+
+namespace {
+// Twips of the original layout, 15 to a pixel.
+constexpr int kWidth = 5295 / 15;
+constexpr int kHeight = 5790 / 15;
+constexpr int kPlaces = 5;
+
+const char* const kTagProperty = "tag";
+
+// Among equal times the newer row goes first, so a new time ties ahead of the
+// old ones and the cut back to five drops the oldest of the slowest.
+const QString kSelectScores = QStringLiteral(
+    "SELECT * FROM tblScores WHERE CategoryID = ? AND X = ? AND Y = ? AND Mode = ? "
+    "ORDER BY Time, rowid DESC;");
+const QString kCutToFive = QStringLiteral(
+    "DELETE FROM tblScores WHERE rowid IN (SELECT rowid FROM tblScores "
+    "WHERE CategoryID = ? AND X = ? AND Y = ? AND Mode = ? "
+    "ORDER BY Time, rowid DESC LIMIT -1 OFFSET 5);");
+const QString kCombinations = QStringLiteral(
+    "SELECT DISTINCT tblCategories.CategoryID, tblCategories.Name, tblScores.X, tblScores.Y, "
+    "tblScores.Mode FROM tblCategories INNER JOIN tblScores "
+    "ON tblScores.CategoryID = tblCategories.CategoryID "
+    "ORDER BY tblCategories.Name, tblCategories.CategoryID, tblScores.X, tblScores.Y, "
+    "tblScores.Mode;");
+const QString kDeleteScores = QStringLiteral(
+    "DELETE FROM tblScores WHERE CategoryID = ? AND X = ? AND Y = ? AND Mode = ?;");
+
+QLabel* plainLabel(const QString& text, QWidget* parent)
+{
+    auto* l = new QLabel(parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setText(text);
+    return l;
+}
+
+QFrame* line(QWidget* parent)
+{
+    auto* f = new QFrame(parent);
+    f->setFrameShape(QFrame::HLine);
+    f->setFrameShadow(QFrame::Sunken);
+    return f;
+}
+
+QVariantList combination(qint32 category, qint32 x, qint32 y, qint32 mode)
+{
+    return {category, x, y, mode};
+}
+
+std::unique_ptr<frmScores>& scoresSlot()
+{
+    static std::unique_ptr<frmScores> w;
+    return w;
+}
+
+// Runs first in the application's destructor, while widgets may still be deleted.
+void destroyAtExit() { scoresSlot().reset(); }
+}
+
+frmScores& ScoresForm()
+{
+    auto& w = scoresSlot();
+    if (!w) {
+        w = std::make_unique<frmScores>();
+        static bool registered = false;
+        if (!registered) {
+            qAddPostRoutine(destroyAtExit);
+            registered = true;
+        }
+    }
+    return *w;
+}
+
+void DestroyScoresForm() { scoresSlot().reset(); }
+
+frmScores::frmScores(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                          | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("Fastest Times"));
+    setFixedSize(kWidth, kHeight);
+
+    cboCategories = new QComboBox(this);
+    cboCategories->setEditable(false);
+    cboCategories->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    lstXYs = new QListWidget(this);
+    lstXYs->hide();
+    lstModes = new QListWidget(this);
+    lstModes->hide();
+
+    QFont bold12 = font();
+    bold12.setPointSize(12);
+    bold12.setBold(true);
+
+    auto* table = new QGridLayout;
+    table->setHorizontalSpacing(8);
+    table->addWidget(plainLabel(QStringLiteral("Place"), this), 0, 0);
+    table->addWidget(plainLabel(QStringLiteral("Name"), this), 0, 1);
+    auto* timeHead = plainLabel(QStringLiteral("Time"), this);
+    timeHead->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    table->addWidget(timeHead, 0, 2);
+    table->addWidget(line(this), 1, 0, 1, 3);
+    for (int i = 1; i <= kPlaces; ++i) {
+        table->addWidget(plainLabel(QString::number(i) + QLatin1Char('.'), this), i + 1, 0);
+        lblName[i] = plainLabel(QString(), this);
+        lblName[i]->setFont(bold12);
+        lblName[i]->setMinimumWidth(1);
+        lblName[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
+        lblName[i]->setCursor(Qt::PointingHandCursor);
+        lblName[i]->installEventFilter(this);
+        table->addWidget(lblName[i], i + 1, 1);
+        lblTime[i] = plainLabel(QString(), this);
+        lblTime[i]->setFont(bold12);
+        lblTime[i]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        lblTime[i]->setMinimumWidth(QFontMetrics(bold12).horizontalAdvance(QStringLiteral("00000")));
+        table->addWidget(lblTime[i], i + 1, 2);
+    }
+    table->addWidget(line(this), kPlaces + 2, 0, 1, 3);
+    table->setColumnStretch(1, 1);
+
+    lblMessage = plainLabel(QString(), this);
+    lblMessage->setWordWrap(true);
+    lblMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblMessage->setMargin(4);
+    // A long message scrolls inside its border instead of being cut off.
+    auto* messageBox = new QScrollArea(this);
+    messageBox->setWidget(lblMessage);
+    messageBox->setWidgetResizable(true);
+    messageBox->setFrameShape(QFrame::Box);
+    messageBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    messageBox->setBackgroundRole(QPalette::Window);
+
+    cmdClearScores = new QPushButton(QStringLiteral("Clear Scores"), this);
+    cmdClearScores->setAutoDefault(false);
+    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    QFont closeFont = cmdClose->font();
+    closeFont.setBold(true);
+    cmdClose->setFont(closeFont);
+    cmdClose->setDefault(true);
+
+    auto* top = new QHBoxLayout;
+    top->addWidget(plainLabel(QStringLiteral("Category:"), this));
+    top->addWidget(cboCategories, 1);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addWidget(cmdClearScores);
+    buttons->addStretch(1);
+    buttons->addWidget(cmdClose);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(top);
+    layout->addSpacing(6);
+    layout->addLayout(table);
+    layout->addWidget(plainLabel(QStringLiteral("Winner's message:"), this));
+    layout->addWidget(messageBox, 1);
+    layout->addLayout(buttons);
+
+    connect(cboCategories, &QComboBox::activated, this, [this] {
+        trap(QStringLiteral("frmScores.cboCategories_Click()"), [this] { cboCategories_Click(); });
+    });
+    connect(cmdClearScores, &QPushButton::clicked, this, [this] {
+        trap(QStringLiteral("frmScores.cmdClearScores_Click()"), [this] { cmdClearScores_Click(); });
+    });
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+
+    // The routines open a connection again when none is held, and report there.
+    trapLogOnly(QStringLiteral("frmScores.Form_Initialize()"), [this] { openConnectionIfNone(); });
+}
+
+frmScores::~frmScores() { m_cn.Close(); }
+
+QString frmScores::combinationText(const QString& strCategory, qint32 lngX, qint32 lngY,
+                                   qint32 intMode)
+{
+    return strCategory + QStringLiteral("  ") + QString::number(lngX) + QLatin1Char('x')
+        + QString::number(lngY)
+        + (intMode == 0 ? QStringLiteral("    Words") : QStringLiteral("    Definitions"));
+}
+
+QString frmScores::formatTime(double dblTime)
+{
+    if (!std::isfinite(dblTime))
+        return QString();
+    return QString::number(static_cast<qint64>(std::llround(dblTime)));
+}
+
+void frmScores::openConnectionIfNone()
+{
+    if (!m_cn.IsOpen())
+        m_cn.Open(gConnectionString);
+}
+
+QString frmScores::nameTag(int intPlace) const
+{
+    return lblName[intPlace]->property(kTagProperty).toString();
+}
+
+void frmScores::setNameTag(int intPlace, const QString& strNote)
+{
+    lblName[intPlace]->setProperty(kTagProperty, strNote);
+}
+
+void frmScores::ClearScoreLabels()
+{
+    for (int i = 1; i <= kPlaces; ++i) {
+        lblName[i]->clear();
+        setNameTag(i, QString());
+        lblTime[i]->clear();
+    }
+}
+
+void frmScores::DisplayHighScores(qint32 lngCategoryID, qint32 lngX, qint32 lngY, qint32 intMode,
+                                  double dblNewTime)
+{
+    const bool newTime = dblNewTime > 0;
+    // A second end of game while the name is being asked never enters a time twice.
+    if (newTime && m_entering)
+        return;
+    if (!m_loaded) {
+        // The first access loads the window; a failure there must not cost the new time.
+        m_loaded = true;
+        trapLogOnly(QStringLiteral("frmScores.Form_Load()"),
+                    [this] { LoadScoreCategories(-1, 0, 0, 0); });
+    }
+    openConnectionIfNone();
+    const QVariantList key = combination(lngCategoryID, lngX, lngY, intMode);
+
+    ClearScoreLabels();
+    if (newTime) {
+        m_entering = true;
+        struct Reset {
+            bool& flag;
+            ~Reset() { flag = false; }
+        } reset{m_entering};
+
+        Recordset rs;
+        rs.Open(kSelectScores, m_cn, Recordset::Mode::Updatable, key);
+        const qint32 n = rs.IsBOF() ? 0 : rs.RecordCount();
+        qint32 place = 0;
+        for (qint32 j = 1; !rs.IsEOF(); ++j, rs.MoveNext()) {
+            if (rs.Field(QStringLiteral("Time")).toDouble() >= dblNewTime) {
+                place = j;
+                break;
+            }
+        }
+        if (place == 0 && n < kPlaces)
+            place = n + 1;
+        if (place > kPlaces)
+            place = 0;
+        if (place > 0) {
+            QString strName;
+            QString strMessage;
+            frmNewHigh::GetNewScoreInfo(place, strName, strMessage);
+            rs.AddNew();
+            rs.SetField(QStringLiteral("CategoryID"), lngCategoryID);
+            rs.SetField(QStringLiteral("X"), lngX);
+            rs.SetField(QStringLiteral("Y"), lngY);
+            rs.SetField(QStringLiteral("Name"), strName);
+            rs.SetField(QStringLiteral("Note"), strMessage);
+            rs.SetField(QStringLiteral("Time"), dblNewTime);
+            rs.SetField(QStringLiteral("Mode"), intMode);
+            rs.Update();
+        }
+        rs.Close();
+        if (place > 0)
+            m_cn.Execute(kCutToFive, key);
+    }
+
+    Recordset rs;
+    rs.Open(kSelectScores, m_cn, Recordset::Mode::ReadOnlyPass, key);
+    for (int j = 1; j <= kPlaces && !rs.IsEOF(); ++j, rs.MoveNext()) {
+        lblName[j]->setText(rs.Text(QStringLiteral("Name")));
+        const QString note = rs.Text(QStringLiteral("Note"));
+        setNameTag(j, note);
+        lblTime[j]->setText(formatTime(rs.Field(QStringLiteral("Time")).toDouble()));
+        if (j == 1)
+            lblMessage->setText(note);
+    }
+    rs.Close();
+
+    if (newTime)
+        LoadScoreCategories(lngCategoryID, lngX, lngY, intMode);
+}
+
+void frmScores::LoadScoreCategories(qint32 lngCategoryID, qint32 lngX, qint32 lngY,
+                                    qint32 intMode)
+{
+    // Emptied first, so a failing read never leaves entries of a stale list behind.
+    cboCategories->clear();
+    lstXYs->clear();
+    lstModes->clear();
+
+    openConnectionIfNone();
+    Recordset rs;
+    rs.Open(kCombinations, m_cn, Recordset::Mode::ReadOnlyPass);
+    int found = -1;
+    for (; !rs.IsEOF(); rs.MoveNext()) {
+        const qint32 category = rs.Field(QStringLiteral("CategoryID")).toInt();
+        const qint32 x = rs.Field(QStringLiteral("X")).toInt();
+        const qint32 y = rs.Field(QStringLiteral("Y")).toInt();
+        const qint32 mode = rs.Field(QStringLiteral("Mode")).toInt();
+        cboCategories->addItem(combinationText(rs.Text(QStringLiteral("Name")), x, y, mode),
+                               category);
+        auto* xy = new QListWidgetItem(QString::number(x), lstXYs);
+        xy->setData(Qt::UserRole, y);
+        lstModes->addItem(QString::number(mode));
+        if (category == lngCategoryID && x == lngX && y == lngY && mode == intMode)
+            found = cboCategories->count() - 1;
+    }
+    rs.Close();
+
+    // The box selects its first entry by itself; only a match is selected.
+    cboCategories->setCurrentIndex(found);
+    if (found >= 0)
+        cboCategories_Click();
+}
+
+void frmScores::DeleteScores(qint32 lngCategoryID, qint32 lngX, qint32 lngY, qint32 intMode)
+{
+    openConnectionIfNone();
+    m_cn.Execute(kDeleteScores, combination(lngCategoryID, lngX, lngY, intMode));
+}
+
+bool frmScores::selectedCombination(qint32& lngCategoryID, qint32& lngX, qint32& lngY,
+                                    qint32& intMode) const
+{
+    const int i = cboCategories->currentIndex();
+    if (i < 0 || i >= lstXYs->count() || i >= lstModes->count())
+        return false;
+    lngCategoryID = cboCategories->itemData(i).toInt();
+    lngX = lstXYs->item(i)->text().toInt();
+    lngY = lstXYs->item(i)->data(Qt::UserRole).toInt();
+    intMode = lstModes->item(i)->text().toInt();
+    return true;
+}
+
+void frmScores::cboCategories_Click()
+{
+    qint32 category = 0, x = 0, y = 0, mode = 0;
+    if (!selectedCombination(category, x, y, mode))
+        return;
+    DisplayHighScores(category, x, y, mode, 0);
+}
+
+void frmScores::cmdClearScores_Click()
+{
+    const QString title = QStringLiteral("Clear Scores");
+    qint32 category = 0, x = 0, y = 0, mode = 0;
+    if (!selectedCombination(category, x, y, mode)) {
+        MsgBox(QStringLiteral("Please select a category from the list first!"),
+               Prompts::Buttons::Ok, Prompts::Icon::Warning, title);
+        return;
+    }
+    if (MsgBox(QStringLiteral("Are you sure you want to delete the scores for the selected "
+                              "category?"),
+               Prompts::Buttons::YesNo, Prompts::Icon::Question, title)
+        != Prompts::Answer::Yes)
+        return;
+    DeleteScores(category, x, y, mode);
+    ClearScoreLabels();
+    lblMessage->clear();
+    LoadScoreCategories(-1, 0, 0, 0);
+}
+
+void frmScores::Form_Load()
+{
+    m_loaded = true;
+    LoadScoreCategories(-1, 0, 0, 0);
+}
+
+void frmScores::Form_Unload()
+{
+    m_loaded = false;
+    cboCategories->clear();
+    lstXYs->clear();
+    lstModes->clear();
+    ClearScoreLabels();
+    lblMessage->clear();
+}
+
+void frmScores::setVisible(bool visible)
+{
+    if (visible && !m_loaded)
+        trap(QStringLiteral("frmScores.Form_Load()"), [this] { Form_Load(); });
+    QDialog::setVisible(visible);
+}
+
+void frmScores::done(int result)
+{
+    Form_Unload();
+    QDialog::done(result);
+}
+
+int frmScores::ShowModal(QWidget* owner)
+{
+    // A visible window cannot become modal.
+    if (isVisible())
+        hide();
+    if (owner) {
+        winId();
+        if (QWindow* own = owner->window()->windowHandle())
+            windowHandle()->setTransientParent(own);
+    }
+    return exec();
+}
+
+bool frmScores::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress) {
+        for (int i = 1; i <= kPlaces; ++i) {
+            if (watched == lblName[i]) {
+                lblMessage->setText(nameTag(i));
+                break;
+            }
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
