@@ -4,6 +4,7 @@ list(APPEND KELMORA_CORE_SOURCES
 )
 list(APPEND KELMORA_UI_SOURCES
   app/KelmoraApplication.cpp app/KelmoraApplication.h
+  app/frmGridSize.cpp app/frmGridSize.h
   app/frmMain.cpp app/frmMain.h
   app/modMain.cpp app/modMain.h
 )

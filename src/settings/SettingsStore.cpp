@@ -16,6 +16,12 @@ QSettings& store()
     return settings;
 }
 
+std::function<void(const QString&, const QString&, const QString&)>& saveObserver()
+{
+    static std::function<void(const QString&, const QString&, const QString&)> observer;
+    return observer;
+}
+
 QString fullKey(const QString& section, const QString& key) { return section + u'/' + key; }
 
 qint32 roundToInt32(double v)
@@ -60,6 +66,8 @@ QString SettingsStore::Get(const QString& section, const QString& key, qint64 de
 
 void SettingsStore::Save(const QString& section, const QString& key, const QString& text)
 {
+    if (saveObserver())
+        saveObserver()(section, key, text);
     store().setValue(fullKey(section, key), text);
     store().sync();
     if (store().status() != QSettings::NoError)
@@ -167,4 +175,10 @@ void clearSettingsForTests()
 {
     store().clear();
     store().sync();
+}
+
+void setSaveObserverForTests(
+    std::function<void(const QString& section, const QString& key, const QString& text)> observer)
+{
+    saveObserver() = std::move(observer);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 #include <optional>
 
 /// The per-user settings store: application "Kelmora", sections and keys,
@@ -37,3 +38,8 @@ public:
 
 /// Tests only: forgets every stored value of this test's private store.
 void clearSettingsForTests();
+
+/// Tests only: runs before every Save with its section, key and text (to record
+/// the order of writes, or to throw and make a write fail); empty to remove.
+void setSaveObserverForTests(
+    std::function<void(const QString& section, const QString& key, const QString& text)> observer);

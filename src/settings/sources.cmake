@@ -3,4 +3,5 @@ list(APPEND KELMORA_CORE_SOURCES
   settings/SettingsStore.cpp settings/SettingsStore.h
 )
 list(APPEND KELMORA_UI_SOURCES
+  settings/frmProperties.cpp settings/frmProperties.h
 )

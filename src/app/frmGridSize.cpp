@@ -1,0 +1,178 @@
+#include "app/frmGridSize.h"
+
+#include "app/modGlobals.h"
+#include "platform/Prompts.h"
+#include "settings/SettingsStore.h"
+
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+constexpr int kTwipsPerPixel = 15;
+
+QRect twips(int left, int top, int width, int height)
+{
+    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
+            height / kTwipsPerPixel};
+}
+
+double sizeOf(const QLineEdit* box)
+{
+    return SettingsStore::leadingNumber(box->text()).value_or(0.0);
+}
+
+qint32 roundHalfEven(double v) { return static_cast<qint32>(std::nearbyint(v)); }
+}
+
+frmGridSize::frmGridSize(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+{
+    setWindowTitle(QStringLiteral("Custom Grid Size"));
+    setFixedSize(4680 / kTwipsPerPixel, 2100 / kTwipsPerPixel);
+    // The twip layout was made for this face and size.
+    setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
+
+    Label1 = new QLabel(QStringLiteral("Height:"), this);
+    Label1->setGeometry(twips(315, 315, 630, 330));
+    txtHeight = new QLineEdit(QStringLiteral("30"), this);
+    txtHeight->setGeometry(twips(945, 315, 2955, 330));
+    VScroll1 = new QScrollBar(Qt::Vertical, this);
+    VScroll1->setGeometry(twips(3900, 300, 240, 315));
+
+    Label2 = new QLabel(QStringLiteral("Width:"), this);
+    Label2->setGeometry(twips(315, 840, 630, 330));
+    txtWidth = new QLineEdit(QStringLiteral("30"), this);
+    txtWidth->setGeometry(twips(945, 840, 2955, 330));
+    VScroll2 = new QScrollBar(Qt::Vertical, this);
+    VScroll2->setGeometry(twips(3900, 825, 240, 315));
+
+    for (QLineEdit* box : {txtHeight, txtWidth}) {
+        box->setMaxLength(20);
+        box->installEventFilter(this);
+    }
+    for (QScrollBar* bar : {VScroll1, VScroll2}) {
+        bar->setRange(0, 50);
+        bar->setSingleStep(1);
+        bar->setPageStep(1);
+        bar->setValue(20);
+    }
+    // The labels share their box's line so the captions sit level with the text.
+    for (QLabel* label : {Label1, Label2})
+        label->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    Label1->setBuddy(txtHeight);
+    Label2->setBuddy(txtWidth);
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setGeometry(twips(630, 1470, 1590, 435));
+    cmdOK->setDefault(true);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel->setGeometry(twips(2415, 1470, 1590, 435));
+
+    connect(VScroll1, &QScrollBar::valueChanged, this, [this] { scrollChanged(VScroll1, txtHeight); });
+    connect(VScroll2, &QScrollBar::valueChanged, this, [this] { scrollChanged(VScroll2, txtWidth); });
+    connect(txtHeight, &QLineEdit::textChanged, this, [this] { textChanged(txtHeight, VScroll1); });
+    connect(txtWidth, &QLineEdit::textChanged, this, [this] { textChanged(txtWidth, VScroll2); });
+    connect(cmdOK, &QPushButton::clicked, this, &frmGridSize::cmdOK_Click);
+    connect(cmdCancel, &QPushButton::clicked, this, &frmGridSize::reject);
+}
+
+void frmGridSize::setSize(qint32 lngDefaultX, qint32 lngDefaultY)
+{
+    // The bars follow the boxes here without writing their clamped number back.
+    m_settingBars = true;
+    txtWidth->setText(QString::number(lngDefaultX));
+    txtHeight->setText(QString::number(lngDefaultY));
+    VScroll1->setValue(50 - std::clamp(lngDefaultY, 0, 50));
+    VScroll2->setValue(50 - std::clamp(lngDefaultX, 0, 50));
+    m_settingBars = false;
+    ScrollUpdating = false;
+}
+
+void frmGridSize::reject()
+{
+    CancelPressed = true;
+    QDialog::reject();
+}
+
+bool frmGridSize::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == txtHeight || watched == txtWidth))
+        ScrollUpdating = false;
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmGridSize::scrollChanged(QScrollBar* bar, QLineEdit* box)
+{
+    if (m_settingBars)
+        return;
+    ScrollUpdating = true;
+    box->setText(QString::number(50 - bar->value()));
+}
+
+void frmGridSize::textChanged(QLineEdit* box, QScrollBar* bar)
+{
+    const double v = sizeOf(box);
+    if (v > 0 && v < 51 && !ScrollUpdating && !m_settingBars) {
+        // Moving the bar must not rewrite the text being typed (12.5 stays 12.5).
+        m_settingBars = true;
+        bar->setValue(50 - roundHalfEven(v));
+        m_settingBars = false;
+    }
+}
+
+void frmGridSize::cmdOK_Click()
+{
+    const double width = sizeOf(txtWidth);
+    const double height = sizeOf(txtHeight);
+    if (width > kMaxGridSize || height > kMaxGridSize) {
+        MsgBox(QStringLiteral("The maximum height and width is 50."), Prompts::Buttons::Ok,
+               Prompts::Icon::Information, QStringLiteral("Kelmora"));
+        if (width > kMaxGridSize)
+            txtWidth->setText(QStringLiteral("50"));
+        if (height > kMaxGridSize)
+            txtHeight->setText(QStringLiteral("50"));
+        return;
+    }
+    if (width < kMinGridSize || height < kMinGridSize) {
+        MsgBox(QStringLiteral("The width and height must be numbers from 1 to 50."),
+               Prompts::Buttons::Ok, Prompts::Icon::Warning, QStringLiteral("Kelmora"));
+        QLineEdit* bad = width < kMinGridSize ? txtWidth : txtHeight;
+        bad->setFocus();
+        bad->selectAll();
+        return;
+    }
+    CancelPressed = false;
+    gDefaultX = roundHalfEven(width);
+    gDefaultY = roundHalfEven(height);
+    accept();
+}
+
+frmGridSize& GridSizeForm()
+{
+    static frmGridSize* form = nullptr;
+    if (!form) {
+        form = new frmGridSize;
+        // Widgets must go before the application object does.
+        qAddPostRoutine([] {
+            delete form;
+            form = nullptr;
+        });
+    }
+    return *form;
+}
+
+bool GetGridSize(qint32 lngDefaultX, qint32 lngDefaultY)
+{
+    frmGridSize& form = GridSizeForm();
+    form.setSize(lngDefaultX, lngDefaultY);
+    form.exec();
+    return !form.CancelPressed;
+}
