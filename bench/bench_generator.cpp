@@ -1,0 +1,128 @@
+// Generating one complete grid (placement and fill) per iteration for the
+// workloads of workloads.txt, seeds 1, 2, 3, ... in order.
+//
+//   bench_generator                 the benchmarks BM_Generate/a .. /e
+//   bench_generator --oracle=N      the literal reference's share of words
+//                                   placed over seeds 1..N, with a 95% interval
+#include "puzzle/PuzzleGenerator.h"
+
+#include <benchmark/benchmark.h>
+
+#include <QFile>
+#include <QStringList>
+#include <QTextStream>
+
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <string>
+
+namespace {
+
+struct Workload {
+    int width = 0;
+    int height = 0;
+    std::vector<QString> words;
+};
+
+std::map<std::string, Workload> loadWorkloads()
+{
+    std::map<std::string, Workload> out;
+    QFile file(QStringLiteral(KELMORA_BENCH_DIR "/workloads.txt"));
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Text)) {
+        std::fprintf(stderr, "cannot read workloads.txt\n");
+        return out;
+    }
+    QTextStream in(&file);
+    std::string pending;
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith(u'#'))
+            continue;
+        const QStringList parts = line.split(u' ', Qt::SkipEmptyParts);
+        if (parts.first() == QStringLiteral("workload") && parts.size() >= 5) {
+            pending = parts[1].toStdString();
+            out[pending].width = parts[2].toInt();
+            out[pending].height = parts[3].toInt();
+        } else if (!pending.empty()) {
+            for (const auto& w : parts)
+                out[pending].words.push_back(w);
+            pending.clear();
+        }
+    }
+    return out;
+}
+
+const DirectionSet kAll{true, true, true, true, true, true, true, true};
+
+int placedCount(const Puzzle& p)
+{
+    int n = 0;
+    for (const auto& w : p.placements)
+        n += w.placed;
+    return n;
+}
+
+void BM_Generate(benchmark::State& state, const Workload& work)
+{
+    std::uint64_t seed = 1;
+    long long placed = 0, total = 0;
+    RandomSource random(0);
+    for (auto _ : state) {
+        random.seed(seed++);
+        const Puzzle p = GeneratePuzzle(work.words, work.width, work.height, false, kAll, random);
+        placed += placedCount(p);
+        total += (long long)work.words.size();
+        benchmark::DoNotOptimize(p.cells.data());
+    }
+    state.counters["placed"] = total ? double(placed) / double(total) : 0.0;
+}
+
+int runOracle(const std::map<std::string, Workload>& works, int grids)
+{
+    std::printf("# Literal reference: share of words placed, seeds 1..%d, one grid per seed\n",
+                grids);
+    std::printf("# workload  grids  placed  95%%-interval (mean +- 1.96 sd/sqrt(grids))  seconds\n");
+    for (const auto& [name, work] : works) {
+        const auto t0 = std::chrono::steady_clock::now();
+        double sum = 0, sumSq = 0;
+        RandomSource random(0);
+        for (int s = 1; s <= grids; ++s) {
+            random.seed(std::uint64_t(s));
+            const Puzzle p =
+                GeneratePuzzleLiteral(work.words, work.width, work.height, false, kAll, random);
+            const double share = double(placedCount(p)) / double(work.words.size());
+            sum += share;
+            sumSq += share * share;
+        }
+        const double mean = sum / grids;
+        const double sd = std::sqrt(std::max(0.0, (sumSq - grids * mean * mean) / (grids - 1)));
+        const double half = 1.96 * sd / std::sqrt(double(grids));
+        const double secs =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        std::printf("%s %d %.5f %.5f..%.5f %.1f\n", name.c_str(), grids, mean, mean - half,
+                    mean + half, secs);
+        std::fflush(stdout);
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    static const auto works = loadWorkloads();
+    for (int i = 1; i < argc; ++i)
+        if (std::strncmp(argv[i], "--oracle=", 9) == 0)
+            return runOracle(works, std::max(2, std::atoi(argv[i] + 9)));
+    for (const auto& [name, work] : works)
+        benchmark::RegisterBenchmark(("BM_Generate/" + name).c_str(), BM_Generate, work);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -1,0 +1,561 @@
+#include "puzzle/PuzzleGenerator.h"
+#include "settings/SettingsStore.h"
+#include "support/TestEnv.h"
+
+#include <QtTest>
+
+#include <cmath>
+#include <map>
+#include <set>
+
+Q_DECLARE_METATYPE(DirectionSet)
+
+namespace {
+
+// The ways to run the generator: its default, each of its paths forced, and the
+// literal reference. All must give the same outcomes.
+enum Kind { Fast, Settle, Direct, Scan, Literal };
+const char* const kKindNames[] = {"fast", "settle", "direct", "scan", "literal"};
+
+const DirectionSet kAll{true, true, true, true, true, true, true, true};
+
+DirectionSet only(std::initializer_list<Direction> dirs)
+{
+    DirectionSet s{};
+    for (Direction d : dirs)
+        s[size_t(d)] = true;
+    return s;
+}
+
+Puzzle generate(int kind, const std::vector<QString>& words, int w, int h, bool numbers,
+                const DirectionSet& allowed, RandomSource& random)
+{
+    switch (kind) {
+    case Settle:
+        return GeneratePuzzle(words, w, h, numbers, allowed, random, {0, true});
+    case Direct:
+        return GeneratePuzzle(words, w, h, numbers, allowed, random, {1LL << 40, true});
+    case Scan:
+        return GeneratePuzzle(words, w, h, numbers, allowed, random, {4, false});
+    case Literal:
+        return GeneratePuzzleLiteral(words, w, h, numbers, allowed, random);
+    default:
+        return GeneratePuzzle(words, w, h, numbers, allowed, random);
+    }
+}
+
+void addKindRows()
+{
+    QTest::addColumn<int>("kind");
+    for (int k = Fast; k <= Literal; ++k)
+        QTest::newRow(kKindNames[k]) << k;
+}
+
+/// The cells a placed word covers, as indexes row * width + column.
+std::vector<int> cellsOf(const Puzzle& p, const WordPlacement& at, qsizetype len)
+{
+    std::vector<int> cells;
+    for (qsizetype k = 0; k < len; ++k)
+        cells.push_back(int((at.row + k * kRowStep[at.direction]) * p.width + at.column +
+                            k * kColumnStep[at.direction]));
+    return cells;
+}
+
+QString readBack(const Puzzle& p, const WordPlacement& at, qsizetype len)
+{
+    QString s;
+    for (int cell : cellsOf(p, at, len))
+        s += p.cells[size_t(cell)];
+    return s;
+}
+
+/// Every placed word reads as stored, inside the grid, from its start cell.
+void checkPlacedWords(const Puzzle& p, const std::vector<QString>& words)
+{
+    QCOMPARE(p.placements.size(), words.size());
+    QCOMPARE(p.cells.size(), size_t(p.width) * size_t(p.height));
+    for (size_t i = 0; i < words.size(); ++i) {
+        const WordPlacement& at = p.placements[i];
+        if (!at.placed)
+            continue;
+        QVERIFY(at.direction >= 0 && at.direction < 8);
+        for (int cell : cellsOf(p, at, words[i].size()))
+            QVERIFY(cell >= 0 && cell < p.width * p.height);
+        const int endColumn = at.column + int(words[i].size() - 1) * kColumnStep[at.direction];
+        QVERIFY(at.column >= 0 && at.column < p.width && endColumn >= 0 && endColumn < p.width);
+        QCOMPARE(readBack(p, at, words[i].size()), words[i]);
+    }
+}
+
+int placedCount(const Puzzle& p)
+{
+    int n = 0;
+    for (const auto& w : p.placements)
+        n += w.placed;
+    return n;
+}
+
+/// Upper 1e-6 point of chi-square with df degrees of freedom (Wilson-Hilferty).
+double chiSquareLimit(int df)
+{
+    const double z = 4.75;
+    const double a = 2.0 / (9.0 * df);
+    return df * std::pow(1.0 - a + z * std::sqrt(a), 3);
+}
+
+/// Two-sample chi-square of equal-sized samples; sparse outcomes are pooled.
+/// Returns the statistic and sets df.
+double twoSampleChiSquare(const std::map<long long, int>& x, const std::map<long long, int>& y,
+                          int& df)
+{
+    std::set<long long> keys;
+    for (const auto& [k, n] : x)
+        keys.insert(k);
+    for (const auto& [k, n] : y)
+        keys.insert(k);
+    double chi = 0;
+    int bins = 0;
+    double poolX = 0, poolY = 0;
+    for (long long k : keys) {
+        const double a = x.count(k) ? x.at(k) : 0, b = y.count(k) ? y.at(k) : 0;
+        if (a + b < 20) {
+            poolX += a;
+            poolY += b;
+            continue;
+        }
+        chi += (a - b) * (a - b) / (a + b);
+        ++bins;
+    }
+    if (poolX + poolY > 0) {
+        chi += (poolX - poolY) * (poolX - poolY) / (poolX + poolY);
+        ++bins;
+    }
+    df = std::max(1, bins - 1);
+    return chi;
+}
+
+long long outcomeKey(const WordPlacement& at)
+{
+    return at.placed ? (at.row * 1000LL + at.column) * 8 + at.direction : -1;
+}
+
+} // namespace
+
+class tst_PuzzleGenerator : public QObject {
+    Q_OBJECT
+private slots:
+    void wordsReadBackAsStored_data() { addKindRows(); }
+    void wordsReadBackAsStored()
+    {
+        // Blanks and lower case go in as stored; a blank shares only with a blank.
+        QFETCH(int, kind);
+        const std::vector<QString> words{QStringLiteral("ab c"), QStringLiteral("A B"),
+                                         QStringLiteral("  x"), QStringLiteral("Tea"),
+                                         QStringLiteral("tea"), QStringLiteral("X Y")};
+        int shared = 0;
+        for (std::uint64_t s = 1; s <= 300; ++s) {
+            RandomSource random(s);
+            const Puzzle p = generate(kind, words, 5, 4, false, kAll, random);
+            checkPlacedWords(p, words);
+            std::map<int, int> uses;
+            for (size_t i = 0; i < words.size(); ++i)
+                if (p.placements[i].placed)
+                    for (int c : cellsOf(p, p.placements[i], words[i].size()))
+                        shared += ++uses[c] == 2;
+        }
+        QVERIFY(shared > 0); // crossings happen, and each read back above
+    }
+
+    void onlyAllowedDirections_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<DirectionSet>("allowed");
+        for (int k : {Fast, Settle, Scan, Literal}) {
+            QTest::addRow("%s right", kKindNames[k]) << k << only({Right});
+            QTest::addRow("%s up+leftdown", kKindNames[k]) << k << only({Up, LeftDown});
+            QTest::addRow("%s rightup", kKindNames[k]) << k << only({RightUp});
+        }
+    }
+    void onlyAllowedDirections()
+    {
+        QFETCH(int, kind);
+        QFETCH(DirectionSet, allowed);
+        const std::vector<QString> words{QStringLiteral("CAT"), QStringLiteral("DOG"),
+                                         QStringLiteral("BIRD"), QStringLiteral("AT"),
+                                         QStringLiteral("OX")};
+        std::set<int> seen;
+        for (std::uint64_t s = 1; s <= 200; ++s) {
+            RandomSource random(s);
+            const Puzzle p = generate(kind, words, 6, 5, false, allowed, random);
+            checkPlacedWords(p, words);
+            QVERIFY(placedCount(p) > 0);
+            for (const auto& at : p.placements)
+                if (at.placed) {
+                    QVERIFY(allowed[size_t(at.direction)]);
+                    seen.insert(at.direction);
+                }
+        }
+        for (int d = 0; d < 8; ++d)
+            QCOMPARE(seen.count(d) == 1, allowed[size_t(d)]);
+    }
+
+    void startCellsAreFresh_data() { addKindRows(); }
+    void startCellsAreFresh()
+    {
+        // No two words start in one cell, and no word starts on an earlier letter.
+        QFETCH(int, kind);
+        const std::vector<QString> words{
+            QStringLiteral("AAB"), QStringLiteral("ABA"), QStringLiteral("BAA"),
+            QStringLiteral("AB"),  QStringLiteral("BA"),  QStringLiteral("AA"),
+            QStringLiteral("A"),   QStringLiteral("B"),   QStringLiteral("AAAA")};
+        for (std::uint64_t s = 1; s <= 300; ++s) {
+            RandomSource random(s);
+            const Puzzle p = generate(kind, words, 4, 3, false, kAll, random);
+            checkPlacedWords(p, words);
+            std::set<int> taken;
+            for (size_t i = 0; i < words.size(); ++i) {
+                const WordPlacement& at = p.placements[i];
+                if (!at.placed)
+                    continue;
+                QVERIFY(!taken.count(at.row * p.width + at.column));
+                for (int c : cellsOf(p, at, words[i].size()))
+                    taken.insert(c);
+            }
+        }
+    }
+
+    void wordLongerThanGrid_data() { addKindRows(); }
+    void wordLongerThanGrid()
+    {
+        // In a digits grid a letter left over belongs to a placed word; the long one leaves none.
+        QFETCH(int, kind);
+        const std::vector<QString> words{QStringLiteral("LONGWORD"), QStringLiteral("CAT")};
+        for (std::uint64_t s = 1; s <= 50; ++s) {
+            RandomSource random(s);
+            const Puzzle p = generate(kind, words, 5, 6, true, kAll, random);
+            QVERIFY(!p.placements[0].placed);
+            QVERIFY(p.placements[1].placed);
+            checkPlacedWords(p, words);
+            int letters = 0;
+            for (QChar c : p.cells) {
+                QVERIFY(c.isDigit() || QStringLiteral("CAT").contains(c));
+                letters += !c.isDigit();
+            }
+            QCOMPARE(letters, 3);
+        }
+    }
+
+    void wordAsWideAsGrid_data() { addKindRows(); }
+    void wordAsWideAsGrid()
+    {
+        QFETCH(int, kind);
+        const std::vector<QString> words{QStringLiteral("ABCDE")};
+        std::set<int> rows;
+        for (std::uint64_t s = 1; s <= 100; ++s) {
+            RandomSource random(s);
+            const Puzzle p = generate(kind, words, 5, 3, false, only({Right}), random);
+            const WordPlacement& at = p.placements[0];
+            QVERIFY(at.placed);
+            QCOMPARE(at.column, 0);
+            QCOMPARE(at.direction, int(Right));
+            for (int c = 0; c < 5; ++c)
+                QCOMPARE(p.at(c, at.row), QChar(u'A' + c));
+            rows.insert(at.row);
+        }
+        QCOMPARE(rows.size(), size_t(3));
+    }
+
+    void digitsFillNumbersGrid_data() { addKindRows(); }
+    void digitsFillNumbersGrid()
+    {
+        QFETCH(int, kind);
+        const std::vector<QString> words{QStringLiteral("1234"), QStringLiteral("XYZ")};
+        std::set<QChar> digits;
+        for (std::uint64_t s = 1; s <= 30; ++s) {
+            RandomSource random(s);
+            const Puzzle p = generate(kind, words, 8, 8, true, kAll, random);
+            checkPlacedWords(p, words);
+            QVERIFY(p.placements[1].placed);
+            std::set<int> wordCells;
+            for (int c : cellsOf(p, p.placements[1], 3))
+                wordCells.insert(c);
+            for (int c = 0; c < 64; ++c) {
+                if (wordCells.count(c))
+                    continue;
+                QVERIFY2(p.cells[size_t(c)].isDigit(), "a fill cell that is no digit");
+                digits.insert(p.cells[size_t(c)]);
+            }
+        }
+        QCOMPARE(digits.size(), size_t(10));
+    }
+
+    void vowelInEveryGroupOfFour_data()
+    {
+        QTest::addColumn<int>("columns");
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("wordEvery"); // every n-th cell holds a word character (0: none)
+        QTest::newRow("empty 6x6") << 6 << 6 << 0;
+        QTest::newRow("5x7, word cells between") << 5 << 7 << 3;
+        QTest::newRow("51x51, word cells between") << 51 << 51 << 7;
+    }
+    void vowelInEveryGroupOfFour()
+    {
+        // Groups count fill cells in fill order, across rows, skipping word cells.
+        QFETCH(int, columns);
+        QFETCH(int, rows);
+        QFETCH(int, wordEvery);
+        const QString vowels = QStringLiteral("AEIOUY");
+        int groups = 0;
+        for (std::uint64_t s = 1; s <= 100; ++s) {
+            std::vector<int> working(size_t(columns * rows), kEmptyCell);
+            if (wordEvery)
+                for (size_t i = 0; i < working.size(); i += size_t(wordEvery))
+                    working[i] = u'b'; // a word character, no vowel
+            const std::vector<int> before = working;
+            RandomSource random(s);
+            FillFreeCells(working, columns, rows, false, random);
+            QString fill;
+            for (size_t i = 0; i < working.size(); ++i) {
+                if (before[i] != kEmptyCell) {
+                    QCOMPARE(working[i], before[i]);
+                    continue;
+                }
+                QVERIFY(working[i] >= u'A' && working[i] <= u'Z');
+                fill += QChar(char16_t(working[i]));
+            }
+            for (qsizetype g = 0; g + 4 <= fill.size(); g += 4, ++groups) {
+                const QString group = fill.mid(g, 4);
+                QVERIFY2(std::any_of(group.begin(), group.end(),
+                                     [&](QChar c) { return vowels.contains(c); }),
+                         qPrintable(group));
+            }
+        }
+        QVERIFY(groups > 100);
+    }
+
+    void emptyCategory_data() { addKindRows(); }
+    void emptyCategory()
+    {
+        QFETCH(int, kind);
+        RandomSource random(7);
+        const Puzzle p = generate(kind, {}, 4, 3, false, kAll, random);
+        QCOMPARE(p.width, 4);
+        QCOMPARE(p.height, 3);
+        QVERIFY(p.placements.empty());
+        QCOMPARE(p.cells.size(), size_t(12));
+        for (QChar c : p.cells)
+            QVERIFY(c >= u'A' && c <= u'Z');
+    }
+
+    void wordsNotPlaceable_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<QString>("placed"); // per word: 1 placed, 0 given up
+        for (int k = Fast; k <= Literal; ++k) {
+            // The grid is full: later words find no empty start cell and are given up.
+            QTest::addRow("%s full 2x1", kKindNames[k])
+                << k << 2 << 1 << QStringList{"AB", "CD", "E", "B"} << "1000";
+            QTest::addRow("%s full 1x1", kKindNames[k])
+                << k << 1 << 1 << QStringList{"A", "A"} << "10";
+            // A word of no characters is never placed, however much room there is.
+            QTest::addRow("%s empty word", kKindNames[k])
+                << k << 5 << 5 << QStringList{"", "CAT", ""} << "010";
+            QTest::addRow("%s no cells", kKindNames[k])
+                << k << 0 << 4 << QStringList{"A", ""} << "00";
+            QTest::addRow("%s negative size", kKindNames[k])
+                << k << -3 << 2 << QStringList{"A"} << "0";
+        }
+    }
+    void wordsNotPlaceable()
+    {
+        QFETCH(int, kind);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QStringList, words);
+        QFETCH(QString, placed);
+        const std::vector<QString> list(words.begin(), words.end());
+        for (std::uint64_t s = 1; s <= 20; ++s) {
+            RandomSource random(s);
+            const Puzzle p = generate(kind, list, width, height, false, kAll, random);
+            checkPlacedWords(p, list);
+            QVERIFY(!p.noDirections);
+            QCOMPARE(p.cells.size(), size_t(std::max(width, 0) * std::max(height, 0)));
+            for (qsizetype i = 0; i < placed.size(); ++i)
+                QCOMPARE(p.placements[size_t(i)].placed, placed[i] == u'1');
+        }
+    }
+
+    void noDirectionAllowed_data() { addKindRows(); }
+    void noDirectionAllowed()
+    {
+        QFETCH(int, kind);
+        const std::vector<QString> words{QStringLiteral("CAT"), QStringLiteral("A")};
+        RandomSource random(3);
+        const Puzzle p = generate(kind, words, 6, 6, false, DirectionSet{}, random);
+        QVERIFY(p.noDirections);
+        QCOMPARE(placedCount(p), 0);
+        QCOMPARE(p.cells.size(), size_t(36));
+        for (QChar c : p.cells)
+            QVERIFY(c >= u'A' && c <= u'Z');
+        RandomSource again(3);
+        QVERIFY(!generate(kind, words, 6, 6, false, only({Down}), again).noDirections);
+    }
+
+    void directionsFromStore_data()
+    {
+        QTest::addColumn<QString>("stored"); // stored under "Up"; empty: never written
+        QTest::addColumn<bool>("allowed");
+        QTest::newRow("never written") << QString() << true;
+        QTest::newRow("0") << "0" << false;
+        QTest::newRow("1") << "1" << true;
+        QTest::newRow("-2") << "-2" << true;
+        QTest::newRow("false") << "false" << false;
+        QTest::newRow("TRUE") << "TRUE" << true;
+        QTest::newRow("not a truth value") << "maybe" << true;
+    }
+    void directionsFromStore()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, allowed);
+        TestEnv env;
+        SettingsStore::Save(QStringLiteral("Directions"), QStringLiteral("LeftUp"),
+                            QStringLiteral("0"));
+        if (!stored.isNull())
+            SettingsStore::Save(QStringLiteral("Directions"), QStringLiteral("Up"), stored);
+        const DirectionSet d = ReadAllowedDirections();
+        QCOMPARE(d[Up], allowed);
+        QCOMPARE(d[LeftUp], false);
+        for (Direction other : {Left, Right, Down, LeftDown, RightDown, RightUp})
+            QCOMPARE(d[size_t(other)], true);
+    }
+
+    void snapshotAndWordTable()
+    {
+        WordTable table = makeWordTable(3, 3);
+        table[0][1] = QStringLiteral("CAT");
+        table[0][2] = QStringLiteral("a pet");
+        table[1][1] = QStringLiteral("DOG");
+        QCOMPARE(WordsOfTable(table), (std::vector<QString>{"CAT", "DOG"}));
+        QVERIFY(WordsOfTable(makeWordTable(1, 3)).empty());
+        QVERIFY(WordsOfTable(WordTable()).empty());
+
+        RandomSource random(5);
+        const Puzzle p = GeneratePuzzle(WordsOfTable(table), 3, 2, false, kAll, random);
+        const GridDataPtr grid = PuzzleSnapshot(p);
+        QCOMPARE(grid->Cells().Count(), 6);
+        QCOMPARE(grid->Circles().Count(), 0);
+        for (int k = 1; k <= 6; ++k) {
+            QCOMPARE(grid->Cells().Item(k).Index, k - 1);
+            QCOMPARE(grid->Cells().Item(k).Tag, QString());
+            QCOMPARE(grid->Cells().Item(k).Caption, QString(p.cells[size_t(k - 1)]));
+        }
+    }
+
+    void sameOutcomesAsLiteral_data()
+    {
+        QTest::addColumn<int>("kind");
+        QTest::addColumn<int>("width");
+        QTest::addColumn<int>("height");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<DirectionSet>("allowed");
+        QTest::addColumn<int>("runs");
+        const QStringList crowded{"ABCD", "ABC", "BCA", "CAB", "DD", "AB", "XYZW", "CC", "A"};
+        const QStringList mixed{"TOP", "POT", "OPT", "STOP", "POST", "SPOT", "TOPS", "OPTS"};
+        for (int k : {Fast, Settle, Direct, Scan}) {
+            QTest::addRow("%s 4x4 crowded", kKindNames[k]) << k << 4 << 4 << crowded << kAll << 6000;
+            QTest::addRow("%s 5x5 right", kKindNames[k])
+                << k << 5 << 5 << mixed << only({Right}) << 4000;
+            QTest::addRow("%s 5x4 three dirs", kKindNames[k])
+                << k << 5 << 4 << mixed << only({Left, Up, RightDown}) << 4000;
+            // One start cell and one direction fit: the attempt limit shows in the rate.
+            QTest::addRow("%s 7x1 one spot", kKindNames[k])
+                << k << 7 << 1 << QStringList{"ABCDEFG", "Q"}
+                << only({Right, Up, Down, LeftDown, RightDown, LeftUp, RightUp}) << 4000;
+            QTest::addRow("%s 6x6 mixed", kKindNames[k]) << k << 6 << 6 << (mixed + crowded) << kAll
+                                                         << 3000;
+        }
+        // Wider than one row bitset: the cell scan.
+        QTest::addRow("fast 66x2") << int(Fast) << 66 << 2
+                                   << QStringList{QString(65, u'Q'), "QQQ", QString(66, u'R'), "RQ"}
+                                   << only({Left, Right, RightUp}) << 2000;
+    }
+    void sameOutcomesAsLiteral()
+    {
+        // Each word's outcome (not placed, or start cell and direction) has the
+        // same distribution as under the literal rules.
+        QFETCH(int, kind);
+        QFETCH(int, width);
+        QFETCH(int, height);
+        QFETCH(QStringList, words);
+        QFETCH(DirectionSet, allowed);
+        QFETCH(int, runs);
+        const std::vector<QString> list(words.begin(), words.end());
+        std::vector<std::map<long long, int>> ours(list.size()), literal(list.size());
+        for (int s = 0; s < runs; ++s) {
+            RandomSource a(std::uint64_t(s) * 2 + 1), b(std::uint64_t(s) * 2 + 2);
+            const Puzzle p = generate(kind, list, width, height, false, allowed, a);
+            const Puzzle q = GeneratePuzzleLiteral(list, width, height, false, allowed, b);
+            for (size_t i = 0; i < list.size(); ++i) {
+                ++ours[i][outcomeKey(p.placements[i])];
+                ++literal[i][outcomeKey(q.placements[i])];
+            }
+        }
+        for (size_t i = 0; i < list.size(); ++i) {
+            const double p1 = double(runs - (ours[i].count(-1) ? ours[i][-1] : 0)) / runs;
+            const double p2 = double(runs - (literal[i].count(-1) ? literal[i][-1] : 0)) / runs;
+            const double pooled = (p1 + p2) / 2;
+            const double sigma = std::sqrt(pooled * (1 - pooled) * 2.0 / runs);
+            QVERIFY2(std::abs(p1 - p2) <= 5 * sigma + 1e-12,
+                     qPrintable(QStringLiteral("word %1 placed %2 vs literal %3")
+                                    .arg(list[i]).arg(p1).arg(p2)));
+            int df = 0;
+            const double chi = twoSampleChiSquare(ours[i], literal[i], df);
+            QVERIFY2(chi <= chiSquareLimit(df),
+                     qPrintable(QStringLiteral("word %1: chi-square %2 with %3 df")
+                                    .arg(list[i]).arg(chi).arg(df)));
+        }
+    }
+
+    void sameShareAsLiteralOverFull()
+    {
+        // The over-full 10 x 10 benchmark workload: the same share of words placed.
+        const QStringList words = QStringLiteral(
+            "ATOM BAGEL BALLET BRANCH BRISKET BROWNIE CATFISH CLIFF COOKIE CYMBAL DATE FINCH "
+            "GRANOLA HEATHER HIPPO JOURNALIST JUDGE LAKE LARK LIBRARY LOCUST LYRE MIST OATMEAL "
+            "PEONY PHARMACIST REINDEER RISOTTO SAND SEAPLANE SOCCER SPATULA STEAMSHIP THROAT "
+            "TORNADO TRACTOR TRAPEZOID VILLAGE WHISK WORKBENCH").split(u' ');
+        const std::vector<QString> list(words.begin(), words.end());
+        const int runs = 400;
+        std::vector<int> ours(list.size()), literal(list.size());
+        double sumOurs = 0, sumLiteral = 0, sqOurs = 0, sqLiteral = 0;
+        for (int s = 0; s < runs; ++s) {
+            RandomSource a(std::uint64_t(s) + 1000), b(std::uint64_t(s) + 5000);
+            const Puzzle p = GeneratePuzzle(list, 10, 10, false, kAll, a);
+            const Puzzle q = GeneratePuzzleLiteral(list, 10, 10, false, kAll, b);
+            checkPlacedWords(p, list);
+            const double x = double(placedCount(p)) / double(list.size());
+            const double y = double(placedCount(q)) / double(list.size());
+            sumOurs += x, sqOurs += x * x, sumLiteral += y, sqLiteral += y * y;
+            for (size_t i = 0; i < list.size(); ++i) {
+                ours[i] += p.placements[i].placed;
+                literal[i] += q.placements[i].placed;
+            }
+        }
+        const double m1 = sumOurs / runs, m2 = sumLiteral / runs;
+        const double v = (sqOurs / runs - m1 * m1 + sqLiteral / runs - m2 * m2) / runs;
+        QVERIFY2(std::abs(m1 - m2) <= 5 * std::sqrt(v),
+                 qPrintable(QStringLiteral("share %1 vs literal %2").arg(m1).arg(m2)));
+        for (size_t i = 0; i < list.size(); ++i) {
+            const double p1 = double(ours[i]) / runs, p2 = double(literal[i]) / runs;
+            const double pooled = (p1 + p2) / 2;
+            QVERIFY2(std::abs(p1 - p2) <= 5 * std::sqrt(pooled * (1 - pooled) * 2.0 / runs) + 1e-12,
+                     qPrintable(list[i]));
+        }
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_PuzzleGenerator)
+#include "tst_PuzzleGenerator.moc"
