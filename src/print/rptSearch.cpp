@@ -1,0 +1,234 @@
+#include "print/rptSearch.h"
+
+#include "platform/AppError.h"
+#include "platform/ErrorHandler.h"
+
+#include <QCoreApplication>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QTextLayout>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+std::function<void(const rptSearch&)>& previewHook()
+{
+    static std::function<void(const rptSearch&)> hook;
+    return hook;
+}
+
+QFont reportFont(int twips, bool bold)
+{
+    QFont f(QStringLiteral("Arial"));
+    // Pixel size in the painter's unit, the twip; no hinting, so the width
+    // measured for wrapping is the width on every page.
+    f.setPixelSize(twips);
+    f.setBold(bold);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    f.setKerning(false);
+    return f;
+}
+
+QTextLayout* layoutText(QTextLayout& layout, qreal width, bool wrap, Qt::Alignment align)
+{
+    QTextOption option(align);
+    option.setWrapMode(wrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::NoWrap);
+    layout.setTextOption(option);
+    layout.setCacheEnabled(true);
+    layout.beginLayout();
+    qreal y = 0;
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid())
+            break;
+        line.setLineWidth(width);
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    return &layout;
+}
+
+// A text box: its text laid out in its width, top-aligned; only the lines
+// that fit whole are drawn, as a box that does not grow shows them.
+void drawBox(QPainter& p, const QRectF& box, const QString& text, const QFont& font, bool wrap,
+             Qt::Alignment align)
+{
+    if (text.isEmpty())
+        return;
+    QTextLayout layout(text, font);
+    layoutText(layout, box.width(), wrap, align);
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        const QTextLine line = layout.lineAt(i);
+        if (i > 0 && line.y() + line.height() > box.height())
+            break;
+        line.draw(&p, box.topLeft());
+        if (!wrap)
+            break;
+    }
+}
+
+} // namespace
+
+QFont rptSearch::HeadingFont() { return reportFont(18 * 20, true); }
+
+QFont rptSearch::DetailFont() { return reportFont(165, false); } // 8.25 pt
+
+qreal rptSearch::TextWidthTwips(const QString& text)
+{
+    QTextLayout layout(text, DetailFont());
+    layoutText(layout, 1e9, false, Qt::AlignLeft);
+    return layout.lineCount() > 0 ? layout.lineAt(0).naturalTextWidth() : 0.0;
+}
+
+QString rptSearch::fieldText(qint32 row, const QString& field) const
+{
+    return m_data.Field(row, field);
+}
+
+QList<rptSearch::Page> rptSearch::Paginate(qreal bodyHeightTwips) const
+{
+    const qint32 detail = DetailHeight();
+    const qint32 rows = m_data.RowCount();
+    QList<Page> pages;
+    qint32 next = 0;
+    do {
+        Page page;
+        page.FirstRow = next;
+        page.ReportHeader = pages.isEmpty();
+        qreal room = bodyHeightTwips - PageHeaderHeight - PageFooterHeight
+                     - (page.ReportHeader ? ReportHeaderHeight : 0);
+        qint32 fit = room > 0 ? qint32(std::floor(room / detail)) : 0;
+        // A page always takes at least one line, so an odd paper size still ends.
+        if (fit < 1 && next < rows)
+            fit = 1;
+        page.RowCount = std::min(fit, rows - next);
+        next += page.RowCount;
+        pages.append(page);
+    } while (next < rows);
+    return pages;
+}
+
+void rptSearch::PaintPage(QPainter& p, const Page& page, qreal bodyHeightTwips) const
+{
+    p.save();
+    p.setPen(Qt::black);
+    qreal top = 0;
+    if (page.ReportHeader) {
+        const QFont heading = HeadingFont();
+        const QRectF label = lblCategoryRect();
+        const QString caption =
+            QFontMetricsF(heading).elidedText(lblCategoryCaption, Qt::ElideRight, label.width());
+        drawBox(p, label, caption, heading, false, Qt::AlignHCenter);
+        p.fillRect(RuleRect(), Qt::black);
+        top += ReportHeaderHeight;
+    }
+    top += PageHeaderHeight;
+
+    const QFont detail = DetailFont();
+    const qint32 height = DetailHeight();
+    const bool wrapWord = txtWordHeight > SingleLineHeight;
+    for (qint32 r = 0; r < page.RowCount; ++r) {
+        const qint32 row = page.FirstRow + r;
+        const QPointF origin(0, top + qreal(r) * height);
+        if (!txtWordDataField.isEmpty())
+            drawBox(p, txtWordRect().translated(origin), fieldText(row, txtWordDataField), detail,
+                    wrapWord, Qt::AlignLeft);
+        for (int k = 1; k <= LetterBoxes; ++k) {
+            const TextBox& box = Text[size_t(k - 1)];
+            if (box.Visible && !box.DataField.isEmpty())
+                drawBox(p, TextRect(k).translated(origin), fieldText(row, box.DataField), detail,
+                        false, Qt::AlignHCenter);
+        }
+    }
+    // The page footer (empty) takes the last 450 twips of the body.
+    Q_UNUSED(bodyHeightTwips);
+    p.restore();
+}
+
+void rptSearch::Print(QPrinter* printer) const
+{
+    if (!printer)
+        throw AppError(AppError::InvalidArgument, QStringLiteral("There is no printer to print on"));
+    const qreal bodyHeight = printer->pageRect(QPrinter::Point).height() * 20.0;
+    const QList<Page> pages = Paginate(bodyHeight);
+    QPainter painter;
+    if (!painter.begin(printer))
+        throw AppError(AppError::FileAccess,
+                       QStringLiteral("The report could not be printed: the printer or file could not be opened"));
+    const qreal scale = qreal(printer->resolution()) / 1440.0;
+    for (qsizetype i = 0; i < pages.size(); ++i) {
+        if (i > 0 && !printer->newPage())
+            throw AppError(AppError::FileAccess, QStringLiteral("The printer refused a new page"));
+        painter.save();
+        painter.scale(scale, scale);
+        PaintPage(painter, pages.at(i), bodyHeight);
+        painter.restore();
+    }
+    painter.end();
+}
+
+qreal rptSearch::BodyHeight(const QPageSize& size)
+{
+    return size.size(QPageSize::Inch).height() * 1440.0 - 2 * 1440.0;
+}
+
+QImage rptSearch::RenderPage(int pageIndex, const QPageSize& size, int dpi) const
+{
+    const QList<Page> pages = Paginate(BodyHeight(size));
+    if (pageIndex < 0 || pageIndex >= pages.size())
+        throw AppError(AppError::InvalidArgument, QStringLiteral("The report has no page %1").arg(pageIndex + 1));
+    const QSizeF inches = size.size(QPageSize::Inch);
+    QImage image(qRound(inches.width() * dpi), qRound(inches.height() * dpi), QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dpi / 0.0254));
+    image.setDotsPerMeterY(qRound(dpi / 0.0254));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    const qreal scale = qreal(dpi) / 1440.0;
+    painter.scale(scale, scale);
+    painter.translate(1440, 1440);
+    PaintPage(painter, pages.at(pageIndex), BodyHeight(size));
+    return image;
+}
+
+void rptSearch::setPreviewHook(std::function<void(const rptSearch&)> hook)
+{
+    previewHook() = std::move(hook);
+}
+
+void rptSearch::Show()
+{
+    if (previewHook()) {
+        previewHook()(*this);
+        return;
+    }
+    if (m_preview)
+        delete m_preview.data();
+    auto* preview = new QPrintPreviewDialog();
+    preview->setAttribute(Qt::WA_DeleteOnClose);
+    preview->setWindowTitle(QStringLiteral("Kelmora"));
+    preview->setModal(false);
+    preview->printer()->setPageMargins(QMarginsF(1, 1, 1, 1), QPageLayout::Inch);
+    QObject::connect(preview, &QPrintPreviewDialog::paintRequested, preview, [this](QPrinter* printer) {
+        trap(QStringLiteral("rptSearch.Print()"), [&] { Print(printer); });
+    });
+    m_preview = preview;
+    preview->show();
+}
+
+rptSearch& Report()
+{
+    static rptSearch report;
+    static const bool cleanup = [] {
+        // The preview window goes before the application does.
+        qAddPostRoutine([] { delete report.Preview(); });
+        return true;
+    }();
+    Q_UNUSED(cleanup);
+    return report;
+}

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "print/ReportData.h"
+
+#include <QFont>
+#include <QImage>
+#include <QPageSize>
+#include <QPointer>
+#include <QPrintPreviewDialog>
+#include <QRectF>
+#include <QString>
+#include <array>
+#include <functional>
+
+class QPainter;
+class QPrinter;
+
+
+/// The printed puzzle: a heading with its rule, then one detail line per row
+/// of its data (numbered entry on the left, grid letters on the right).
+/// Measures are twips from the left of the report body and the top of a
+/// section. One painting routine serves the preview, the printer and PDF.
+class rptSearch {
+public:
+    static constexpr qint32 BodyWidth = 9360;
+    static constexpr qint32 ReportHeaderHeight = 540;
+    static constexpr qint32 PageHeaderHeight = 213;
+    static constexpr qint32 PageFooterHeight = 450;
+    static constexpr qint32 ReportFooterHeight = 0;
+    static constexpr qint32 SingleLineHeight = 288;
+    static constexpr qint32 TwoLineHeight = 432;
+    static constexpr int LetterBoxes = 21;
+
+    static QRectF lblCategoryRect() { return {72, 0, 9216, 435}; }
+    static QRectF RuleRect() { return {2592, 432, 4176, 20}; }
+    QRectF txtWordRect() const { return {144, 0, 2736, qreal(txtWordHeight)}; }
+    /// Letter box Text<k>, k from 1.
+    static QRectF TextRect(int k) { return {3168.0 + 288.0 * (k - 1), 0, 285, 285}; }
+
+    /// Arial 18 pt bold and Arial 8.25 pt, sized in twips (20 per point).
+    static QFont HeadingFont();
+    static QFont DetailFont();
+    /// Width of a text in the detail font, in twips, as the page lays it out.
+    static qreal TextWidthTwips(const QString& text);
+
+    /// One letter box of the detail section.
+    struct TextBox {
+        QString DataField;
+        bool Visible = false;
+    };
+
+    QString lblCategoryCaption = QStringLiteral("CATEGORY");
+    QString txtWordDataField;
+    qint32 txtWordHeight = SingleLineHeight;
+    std::array<TextBox, LetterBoxes> Text{};
+
+    void setDataSource(ReportData data) { m_data = std::move(data); }
+    const ReportData& DataSource() const { return m_data; }
+
+    /// The detail section grows to hold its tallest box.
+    qint32 DetailHeight() const { return std::max(SingleLineHeight, txtWordHeight); }
+
+    /// Rows of the data on one page.
+    struct Page {
+        qint32 FirstRow = 0;
+        qint32 RowCount = 0;
+        bool ReportHeader = false;
+    };
+    /// Splits the data into pages of a body this many twips high.
+    QList<Page> Paginate(qreal bodyHeightTwips) const;
+
+    /// Paints one page; the painter's unit is one twip and its origin the
+    /// top-left corner of the body.
+    void PaintPage(QPainter& painter, const Page& page, qreal bodyHeightTwips) const;
+    /// Prints every page on a printer (or a PDF), inside its margins.
+    void Print(QPrinter* printer) const;
+    /// One page as an image at the given resolution, with one-inch margins.
+    QImage RenderPage(int pageIndex, const QPageSize& size, int dpi) const;
+    /// Body height in twips of a page of that size with one-inch margins.
+    static qreal BodyHeight(const QPageSize& size);
+
+    /// Opens the preview window titled "Kelmora" (not modal), replacing an
+    /// earlier one, so only one view of the shared report is ever open.
+    void Show();
+    QPrintPreviewDialog* Preview() const { return m_preview; }
+
+    /// Tests replace opening the preview window with this hook.
+    static void setPreviewHook(std::function<void(const rptSearch&)> hook);
+
+private:
+    QString fieldText(qint32 row, const QString& field) const;
+
+    ReportData m_data;
+    QPointer<QPrintPreviewDialog> m_preview;
+};
+
+/// The one report, shared by every preview.
+rptSearch& Report();

@@ -1,0 +1,249 @@
+#include "platform/AppError.h"
+#include "print/frmPrintOptions.h"
+#include "print/rptSearch.h"
+#include "support/PrintFixtures.h"
+#include "support/TestEnv.h"
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QtTest>
+#include <functional>
+
+using namespace PrintFixtures;
+
+namespace {
+
+const WordTable& animals()
+{
+    static const WordTable t = words({QStringLiteral("CAT"), QStringLiteral("DOG"), QStringLiteral("EMU")},
+                                     {QStringLiteral("Purrs"), QStringLiteral("Barks"), QString()});
+    return t;
+}
+
+// Runs ShowOptions while `act` works the modal dialog; a guard closes it
+// should `act` leave it open, so a broken test fails instead of hanging.
+void showWith(const std::function<void(frmPrintOptions&)>& act, const QString& heading = QStringLiteral("Animals"),
+              const CGridData& g = grid(5, 5), bool* timedOut = nullptr)
+{
+    frmPrintOptions& form = PrintOptionsForm();
+    QTimer::singleShot(0, &form, [&form, act] { act(form); });
+    QTimer guard;
+    guard.setSingleShot(true);
+    bool fired = false;
+    QObject::connect(&guard, &QTimer::timeout, &form, [&] {
+        fired = true;
+        form.reject();
+    });
+    guard.start(10000);
+    form.ShowOptions(heading, animals(), g);
+    if (timedOut)
+        *timedOut = fired;
+}
+
+struct PreviewRecorder {
+    int calls = 0;
+    QString heading;
+    ReportData data;
+    qint32 height = 0;
+    PreviewRecorder()
+    {
+        rptSearch::setPreviewHook([this](const rptSearch& r) {
+            ++calls;
+            heading = r.lblCategoryCaption;
+            data = r.DataSource();
+            height = r.txtWordHeight;
+        });
+    }
+    ~PreviewRecorder() { rptSearch::setPreviewHook({}); }
+};
+
+} // namespace
+
+class tst_frmPrintOptions : public QObject {
+    Q_OBJECT
+private slots:
+    void dialogControls()
+    {
+        TestEnv env;
+        frmPrintOptions& form = PrintOptionsForm();
+        QCOMPARE(&form, &PrintOptionsForm());
+        QCOMPARE(form.windowTitle(), QStringLiteral("Print Options"));
+        QCOMPARE(form.Label1->text(), QStringLiteral("Report Heading:"));
+        QCOMPARE(form.optPrintWords[0]->text(), QStringLiteral("Print Words"));
+        QCOMPARE(form.optPrintWords[1]->text(), QStringLiteral("Print Definitions"));
+        QVERIFY(form.optPrintWords[0]->isChecked());
+        QCOMPARE(form.cmdPreview->text(), QStringLiteral("Preview..."));
+        QCOMPARE(form.cmdCancel->text(), QStringLiteral("Cancel"));
+        QVERIFY(form.cmdPreview->isDefault());
+        QVERIFY(!(form.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+        form.adjustSize();
+        QCOMPARE(form.minimumSize(), form.maximumSize());
+    }
+
+    void cancelBuildsNothing_data()
+    {
+        QTest::addColumn<int>("how");
+        QTest::newRow("Cancel") << 0;
+        QTest::newRow("window frame") << 1;
+        QTest::newRow("Escape") << 2;
+    }
+    void cancelBuildsNothing()
+    {
+        QFETCH(int, how);
+        TestEnv env;
+        PreviewRecorder preview;
+        Report().lblCategoryCaption = QStringLiteral("UNTOUCHED");
+        Report().setDataSource({});
+        bool timedOut = false;
+        showWith(
+            [how](frmPrintOptions& f) {
+                f.optPrintWords[1]->setChecked(true);
+                f.txtHeading->setText(QStringLiteral("Edited"));
+                if (how == 0)
+                    f.cmdCancel->click();
+                else if (how == 1)
+                    f.close();
+                else
+                    QTest::keyClick(f.txtHeading, Qt::Key_Escape);
+            },
+            QStringLiteral("Animals"), grid(5, 5), &timedOut);
+        QVERIFY(!timedOut);
+        QCOMPARE(preview.calls, 0);
+        QCOMPARE(Report().lblCategoryCaption, QStringLiteral("UNTOUCHED"));
+        QCOMPARE(Report().DataSource().RowCount(), 0);
+        QVERIFY(!PrintOptionsForm().isVisible());
+        // Unloaded: the next showing starts again with "Print Words".
+        bool wordsChecked = false;
+        showWith([&](frmPrintOptions& f) {
+            wordsChecked = f.optPrintWords[0]->isChecked();
+            f.cmdCancel->click();
+        });
+        QVERIFY(wordsChecked);
+    }
+
+    void previewFillsReportAndKeepsChoice()
+    {
+        TestEnv env;
+        PreviewRecorder preview;
+        QString shownHeading;
+        showWith([&](frmPrintOptions& f) {
+            shownHeading = f.txtHeading->text();
+            QVERIFY(f.isModal());
+            f.txtHeading->setText(QStringLiteral("Pets & more"));
+            f.optPrintWords[1]->setChecked(true);
+            f.cmdPreview->click();
+        });
+        QCOMPARE(shownHeading, QStringLiteral("Animals"));
+        QCOMPARE(preview.calls, 1);
+        QCOMPARE(preview.heading, QStringLiteral("Pets & more"));
+        QCOMPARE(preview.data.RowCount(), 5);
+        QCOMPARE(preview.data.Field(0, QStringLiteral("Word")), QStringLiteral("1. Purrs"));
+        QCOMPARE(preview.data.Field(2, QStringLiteral("Word")), QStringLiteral("3. "));
+        QCOMPARE(preview.data.Field(4, QStringLiteral("Word")), QString());
+        QCOMPARE(preview.data.Field(4, QStringLiteral("Column5")), caption(25));
+        QCOMPARE(preview.height, 288);
+        QVERIFY(!PrintOptionsForm().isVisible());
+
+        // Hidden, not unloaded: the choice stays, the heading is reset.
+        bool defsChecked = false;
+        showWith(
+            [&](frmPrintOptions& f) {
+                defsChecked = f.optPrintWords[1]->isChecked();
+                shownHeading = f.txtHeading->text();
+                f.cmdPreview->click();
+            },
+            QStringLiteral("Birds"));
+        QVERIFY(defsChecked);
+        QCOMPARE(shownHeading, QStringLiteral("Birds"));
+        QCOMPARE(preview.calls, 2);
+        QCOMPARE(preview.heading, QStringLiteral("Birds"));
+
+        // Back to words.
+        showWith([&](frmPrintOptions& f) {
+            f.optPrintWords[0]->setChecked(true);
+            f.cmdPreview->click();
+        });
+        QCOMPARE(preview.data.Field(0, QStringLiteral("Word")), QStringLiteral("1. CAT"));
+        showWith([](frmPrintOptions& f) { f.cmdCancel->click(); });
+    }
+
+    void enterTakesPreviewAndEmptyHeadingPrints()
+    {
+        TestEnv env;
+        PreviewRecorder preview;
+        showWith([](frmPrintOptions& f) {
+            f.txtHeading->clear();
+            QTest::keyClick(f.txtHeading, Qt::Key_Return);
+        });
+        QCOMPARE(preview.calls, 1);
+        QCOMPARE(preview.heading, QString());
+        QCOMPARE(preview.data.RowCount(), 5);
+    }
+
+    void wideEntryMakesTwoLineEntries()
+    {
+        TestEnv env;
+        PreviewRecorder preview;
+        static const WordTable t = words({QStringLiteral("CAT")},
+                                         {QStringLiteral("A small domestic animal that purrs, hunts mice and sleeps all day")});
+        frmPrintOptions& form = PrintOptionsForm();
+        QTimer::singleShot(0, &form, [&form] {
+            form.optPrintWords[1]->setChecked(true);
+            form.cmdPreview->click();
+        });
+        form.ShowOptions(QStringLiteral("Cats"), t, grid(3, 3));
+        QCOMPARE(preview.calls, 1);
+        QCOMPARE(preview.height, 432);
+        showWith([](frmPrintOptions& f) {
+            f.optPrintWords[0]->setChecked(true);
+            f.cmdPreview->click();
+        });
+        // The next, short print is one line high again.
+        QCOMPARE(preview.calls, 2);
+        QCOMPARE(preview.height, 288);
+    }
+
+    void failurePassesToCaller()
+    {
+        TestEnv env;
+        PreviewRecorder preview;
+        CGridData unset = grid(4, 4);
+        unset.setCellsPerRow(0);
+        QVERIFY_THROWS_EXCEPTION(AppError, showWith([](frmPrintOptions& f) { f.cmdPreview->click(); },
+                                                    QStringLiteral("Animals"), unset));
+        QCOMPARE(preview.calls, 0);
+        QVERIFY(env.errorLog().isEmpty()); // logging is the caller's
+    }
+
+    void previewWindow()
+    {
+        TestEnv env;
+        showWith([](frmPrintOptions& f) { f.cmdPreview->click(); });
+        QPointer<QPrintPreviewDialog> first = Report().Preview();
+        QVERIFY(first);
+        QCOMPARE(first->windowTitle(), QStringLiteral("Kelmora"));
+        QVERIFY(!first->isModal());
+        QVERIFY(first->isVisible());
+        const QMarginsF margins = first->printer()->pageLayout().margins(QPageLayout::Inch);
+        QCOMPARE(margins, QMarginsF(1, 1, 1, 1));
+        // The options dialog returned while the preview stays open.
+        QVERIFY(!PrintOptionsForm().isVisible());
+
+        // A second preview replaces the first: one view of the shared report.
+        showWith([](frmPrintOptions& f) { f.cmdPreview->click(); }, QStringLiteral("Again"));
+        QTRY_VERIFY(!first);
+        QVERIFY(Report().Preview());
+        QCOMPARE(Report().lblCategoryCaption, QStringLiteral("Again"));
+        Report().Preview()->close();
+        QTRY_VERIFY(!Report().Preview());
+    }
+};
+
+QTEST_MAIN(tst_frmPrintOptions)
+#include "tst_frmPrintOptions.moc"
