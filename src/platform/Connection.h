@@ -10,6 +10,9 @@ struct sqlite3;
 /// A connection to the password-protected word list database. Open takes the
 /// program's connection string and reads the file and the password out of it.
 /// Failures throw AppError with a clear text naming the file (never the password).
+///
+/// Keying a file costs tens of milliseconds, so closed connections hand their
+/// keyed engine handle back to a per-file pool and the next Open reuses it.
 class Connection {
 public:
     Connection();
@@ -17,7 +20,10 @@ public:
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;
 
+    /// Opens an existing database file; a missing file is an error (never created here).
     void Open(const QString& connectionString);
+    /// Creates a new, empty, keyed database file and opens it; fails when the file exists.
+    void Create(const QString& connectionString);
     void Close();
     bool IsOpen() const;
 
@@ -31,10 +37,44 @@ public:
 
     /// The engine handle, for the layer's own record sets.
     sqlite3* handle() const;
+    /// The database file of the open connection (empty when closed).
+    QString filePath() const;
+
+    /// The file and password parts of a connection string: the text before the
+    /// last "\WordLists.sdb;JET OLEDB:Database Password=" names the folder,
+    /// the text after it is the password. Throws AppError when malformed.
+    struct Target {
+        QString folder;
+        QString file;
+        QString password;
+    };
+    static Target parseConnectionString(const QString& connectionString);
+
+    /// Closes the pooled handles no connection is using (before a file is
+    /// replaced or removed; at program end this happens by itself).
+    static void releaseIdleHandles();
+    /// The number of times a file has been keyed by this process (for tests).
+    static qint64 keyDerivations();
 
 private:
+    friend class Recordset;
     struct Impl;
     std::unique_ptr<Impl> d;
+    void openTarget(const QString& connectionString, bool create);
+};
+
+/// Scope guard for a transaction: commits on commit(), rolls back when left otherwise.
+class Transaction {
+public:
+    explicit Transaction(Connection& connection);
+    ~Transaction();
+    Transaction(const Transaction&) = delete;
+    Transaction& operator=(const Transaction&) = delete;
+    void commit();
+
+private:
+    Connection& m_connection;
+    bool m_done = false;
 };
 
 /// A result set opened from a statement on a connection.
@@ -51,9 +91,11 @@ public:
     Recordset(const Recordset&) = delete;
     Recordset& operator=(const Recordset&) = delete;
 
+    /// An updatable set must be "SELECT * FROM <one table> ...".
     void Open(const QString& sql, Connection& connection, Mode mode,
               const QVariantList& params = {});
     void Close();
+    bool IsOpen() const;
 
     bool IsEOF() const; ///< past the last row
     bool IsBOF() const; ///< right after opening: true exactly when the set is empty
@@ -72,7 +114,7 @@ public:
     void AddNew();
     void SetField(const QString& name, const QVariant& value);
     void Update();
-    /// Deletes the current row of an updatable set.
+    /// Deletes the current row of an updatable set; the set moves on to the next row.
     void Delete();
 
 private:

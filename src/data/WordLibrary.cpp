@@ -1,0 +1,51 @@
+#include "data/WordLibrary.h"
+
+#include "data/Statements.h"
+#include "data/WordListFile.h"
+#include "platform/Connection.h"
+
+namespace WordLibrary {
+
+qint32 FindOrAddCategory(Connection& cn, const QString& name, const QString& description, bool numbers)
+{
+    Recordset rs;
+    rs.Open(Statements::FindCategoryByName(), cn, Recordset::Mode::Updatable, {name});
+    if (rs.IsBOF())
+        rs.AddNew();
+    rs.SetField(QStringLiteral("Name"), name);
+    rs.SetField(QStringLiteral("Description"), description);
+    rs.SetField(QStringLiteral("Numbers"), numbers);
+    rs.Update();
+    const qint32 key = rs.Field(QStringLiteral("CategoryID")).toInt();
+    rs.Close();
+    return key;
+}
+
+qint32 FindOrAddWord(Connection& cn, qint32 categoryID, const QString& word, const QString& definition)
+{
+    Recordset rs;
+    rs.Open(Statements::FindWordInCategory(), cn, Recordset::Mode::Updatable, {categoryID, word});
+    if (rs.IsBOF())
+        rs.AddNew();
+    rs.SetField(QStringLiteral("CategoryID"), categoryID);
+    rs.SetField(QStringLiteral("Word"), word);
+    rs.SetField(QStringLiteral("Definition"), definition);
+    rs.Update();
+    const qint32 key = rs.Field(QStringLiteral("WordID")).toInt();
+    rs.Close();
+    return key;
+}
+
+qint32 ImportWordList(Connection& cn, const WordListFile& file, bool numbers)
+{
+    Transaction t(cn);
+    const qint32 category = FindOrAddCategory(cn, file.categoryName, file.categoryDescription, numbers);
+    for (const WordListEntry& e : file.words) {
+        if (!e.word.isEmpty())
+            FindOrAddWord(cn, category, e.word, e.definition);
+    }
+    t.commit();
+    return category;
+}
+
+} // namespace WordLibrary

@@ -1,0 +1,370 @@
+#include "app/modGlobals.h"
+#include "data/Schema.h"
+#include "platform/AppError.h"
+#include "platform/Connection.h"
+#include "support/TestEnv.h"
+
+#include <QFile>
+#include <QtTest>
+
+#include <unistd.h>
+
+namespace {
+const QString kPassword = QStringLiteral("p;w'1\"");
+
+QByteArray bytesOf(const QString& path)
+{
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+/// A keyed database with the schema and one table of our own.
+void makeDatabase(const QString& folder, const QString& password = kPassword)
+{
+    Connection cn;
+    cn.Create(BuildConnectionString(folder, password));
+    Schema::create(cn);
+    cn.Execute(QStringLiteral("CREATE TABLE t (id INTEGER PRIMARY KEY AUTOINCREMENT, a TEXT, b REAL)"));
+    cn.Close();
+    Connection::releaseIdleHandles(); // folds the log into the file
+}
+
+QString openError(const QString& cs)
+{
+    try {
+        Connection cn;
+        cn.Open(cs);
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM tblCategories;"), cn, Recordset::Mode::ReadOnlyPass);
+    } catch (const AppError& e) {
+        return e.description();
+    }
+    return {};
+}
+}
+
+class tst_Connection : public QObject {
+    Q_OBJECT
+private slots:
+    void cleanup() { Connection::releaseIdleHandles(); }
+
+    void parsesAtLastMarker_data()
+    {
+        QTest::addColumn<QString>("folder");
+        QTest::addColumn<QString>("password");
+        QTest::newRow("plain") << QStringLiteral("/games/kelmora") << QStringLiteral("abc123");
+        QTest::newRow("semicolons") << QStringLiteral("/a;b/c") << QStringLiteral("x;y;z=");
+        QTest::newRow("marker in folder")
+            << QStringLiteral("/odd\\WordLists.sdb;JET OLEDB:Database Password=dir")
+            << QStringLiteral("secret");
+        QTest::newRow("marker-like password") << QStringLiteral("/f")
+                                              << QStringLiteral("Data Source=;Password=");
+    }
+    void parsesAtLastMarker()
+    {
+        QFETCH(QString, folder);
+        QFETCH(QString, password);
+        const auto t = Connection::parseConnectionString(BuildConnectionString(folder, password));
+        if (QString(QTest::currentDataTag()) == QStringLiteral("marker in folder")) {
+            // The last marker wins: the password can never leak into the path.
+            QCOMPARE(t.password, password);
+            QVERIFY(t.folder.startsWith(QStringLiteral("/odd")));
+        } else {
+            QCOMPARE(t.folder, folder);
+            QCOMPARE(t.password, password);
+        }
+        QCOMPARE(t.file, t.folder + QStringLiteral("/WordLists.sdb"));
+    }
+
+    void malformedConnectionStringIsAnError()
+    {
+        QVERIFY_THROWS_EXCEPTION(AppError, Connection::parseConnectionString(QStringLiteral("Data Source=/x")));
+    }
+
+    void fileIsKeyedAndHandleReused()
+    {
+        TestEnv env;
+        makeDatabase(env.folder());
+        const QString file = env.file(QStringLiteral("WordLists.sdb"));
+        QVERIFY(!bytesOf(file).startsWith("SQLite format 3"));
+
+        const QString cs = BuildConnectionString(env.folder(), kPassword);
+        const qint64 before = Connection::keyDerivations();
+        for (int i = 0; i < 5; ++i) {
+            Connection cn;
+            cn.Open(cs);
+            cn.Execute(QStringLiteral("INSERT INTO t (a) VALUES (?)"), {i});
+            cn.Close();
+        }
+        QCOMPARE(Connection::keyDerivations() - before, 1);
+
+        // Two connections open at once get two handles; both see the same data.
+        Connection a, b;
+        a.Open(cs);
+        b.Open(cs);
+        QVERIFY(a.handle() != b.handle());
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM t"), b, Recordset::Mode::Counted);
+        QCOMPARE(rs.RecordCount(), 5);
+    }
+
+    void badFilesGiveClearErrorAndStayUnchanged_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("wrong password") << "password" << "the password is wrong";
+        QTest::newRow("not a database") << "text" << "the password is wrong or the file is not";
+        QTest::newRow("truncated") << "truncated" << "WordLists.sdb";
+        QTest::newRow("empty file") << "empty" << "is empty";
+    }
+    void badFilesGiveClearErrorAndStayUnchanged()
+    {
+        QFETCH(QString, kind);
+        QFETCH(QString, expected);
+        TestEnv env;
+        const QString file = env.file(QStringLiteral("WordLists.sdb"));
+        QString password = kPassword;
+        if (kind == u"password" || kind == u"truncated") {
+            makeDatabase(env.folder());
+            if (kind == u"password")
+                password = QStringLiteral("wrong!");
+            else
+                QVERIFY(QFile::resize(file, 1500));
+        } else {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            if (kind == u"text")
+                f.write(QByteArray("Birds;Common birds\r\nEMU;\r\n").repeated(200));
+        }
+        const QByteArray before = bytesOf(file);
+        const QString error = openError(BuildConnectionString(env.folder(), password));
+        QVERIFY2(error.contains(expected), qPrintable(error));
+        QVERIFY(error.contains(file));
+        QVERIFY(!error.contains(password));
+        QCOMPARE(bytesOf(file), before);
+        QVERIFY(!QFile::exists(file + QStringLiteral("-wal")) || kind != u"password");
+    }
+
+    void missingFileIsNotCreated()
+    {
+        TestEnv env;
+        const QString error = openError(BuildConnectionString(env.folder(), kPassword));
+        QVERIFY2(error.contains(QStringLiteral("was not found")), qPrintable(error));
+        QVERIFY(!QFile::exists(env.file(QStringLiteral("WordLists.sdb"))));
+    }
+
+    void readOnlyFileRefusesWritesClearly()
+    {
+        if (::geteuid() == 0)
+            QSKIP("file permissions do not bind the superuser");
+        TestEnv env;
+        makeDatabase(env.folder());
+        const QString file = env.file(QStringLiteral("WordLists.sdb"));
+        QFile::setPermissions(file, QFile::ReadOwner);
+        const QByteArray before = bytesOf(file);
+        Connection cn;
+        QString error;
+        try {
+            cn.Open(BuildConnectionString(env.folder(), kPassword));
+            cn.Execute(QStringLiteral("INSERT INTO t (a) VALUES ('x')"));
+        } catch (const AppError& e) {
+            error = e.description();
+        }
+        QVERIFY2(error.contains(file), qPrintable(error));
+        QCOMPARE(bytesOf(file), before);
+        QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void replacedFileIsNotServedFromAStaleHandle()
+    {
+        TestEnv env;
+        makeDatabase(env.folder());
+        const QString cs = BuildConnectionString(env.folder(), kPassword);
+        {
+            Connection cn;
+            cn.Open(cs);
+            cn.Execute(QStringLiteral("INSERT INTO t (a) VALUES ('old')"));
+        } // handle goes idle in the pool
+        QFile::remove(env.file(QStringLiteral("WordLists.sdb")));
+        QFile::remove(env.file(QStringLiteral("WordLists.sdb-wal")));
+        QFile::remove(env.file(QStringLiteral("WordLists.sdb-shm")));
+        makeDatabase(env.folder());
+        Connection cn;
+        cn.Open(cs);
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM t"), cn, Recordset::Mode::Counted);
+        QCOMPARE(rs.RecordCount(), 0);
+    }
+
+    void updatableSetAddsEditsDeletes()
+    {
+        TestEnv env;
+        makeDatabase(env.folder());
+        Connection cn;
+        cn.Open(BuildConnectionString(env.folder(), kPassword));
+
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM t WHERE id = -1;"), cn, Recordset::Mode::Updatable);
+        QVERIFY(rs.IsBOF());
+        QVERIFY(rs.IsEOF());
+        QCOMPARE(rs.RecordCount(), 0);
+        QList<qint32> keys;
+        for (const char* a : {"one", "two", "three"}) {
+            rs.AddNew();
+            rs.SetField(QStringLiteral("A"), QString::fromLatin1(a)); // name case ignored
+            rs.Update();
+            keys << rs.Field(QStringLiteral("ID")).toInt();
+            QCOMPARE(rs.Text(QStringLiteral("a")), QString::fromLatin1(a));
+            QVERIFY(!rs.Field(QStringLiteral("b")).isValid()); // null
+        }
+        QCOMPARE(keys, (QList<qint32>{1, 2, 3}));
+        QCOMPARE(rs.RecordCount(), 3);
+        rs.Close();
+
+        rs.Open(QStringLiteral("SELECT * FROM t ORDER BY id"), cn, Recordset::Mode::Updatable);
+        QVERIFY(!rs.IsBOF());
+        QCOMPARE(rs.RecordCount(), 3);
+        rs.MoveLast();
+        QCOMPARE(rs.Text(QStringLiteral("a")), QStringLiteral("three"));
+        rs.Delete();
+        QVERIFY(rs.IsEOF());
+        QCOMPARE(rs.RecordCount(), 2);
+        rs.MoveFirst();
+        rs.SetField(QStringLiteral("b"), 2.5);
+        rs.Update();
+        QCOMPARE(rs.Field(QStringLiteral("b")).toDouble(), 2.5);
+        rs.MoveNext();
+        QCOMPARE(rs.Text(QStringLiteral("a")), QStringLiteral("two"));
+        rs.MoveNext();
+        QVERIFY(rs.IsEOF());
+        QVERIFY_THROWS_EXCEPTION(AppError, rs.Field(QStringLiteral("a")));
+        QVERIFY_THROWS_EXCEPTION(AppError, rs.Field(QStringLiteral("nosuch")));
+        rs.Close();
+
+        // The deleted key is never handed out again.
+        rs.Open(QStringLiteral("SELECT * FROM t WHERE id = -1"), cn, Recordset::Mode::Updatable);
+        rs.AddNew();
+        rs.SetField(QStringLiteral("a"), QStringLiteral("four"));
+        rs.Update();
+        QCOMPARE(rs.Field(QStringLiteral("id")).toInt(), 4);
+        rs.Close();
+
+        Recordset ro;
+        ro.Open(QStringLiteral("SELECT a, b FROM t ORDER BY id"), cn, Recordset::Mode::ReadOnlyPass);
+        QStringList seen;
+        for (; !ro.IsEOF(); ro.MoveNext())
+            seen << ro.Text(QStringLiteral("a"));
+        QCOMPARE(seen, (QStringList{"one", "two", "four"}));
+        ro.MoveFirst();
+        QVERIFY_THROWS_EXCEPTION(AppError, ro.SetField(QStringLiteral("a"), 1));
+        QVERIFY_THROWS_EXCEPTION(AppError, ro.AddNew());
+        QVERIFY_THROWS_EXCEPTION(AppError, ro.Delete());
+    }
+
+    void updatableNeedsOneTable()
+    {
+        TestEnv env;
+        makeDatabase(env.folder());
+        Connection cn;
+        cn.Open(BuildConnectionString(env.folder(), kPassword));
+        Recordset rs;
+        QVERIFY_THROWS_EXCEPTION(AppError, rs.Open(QStringLiteral("SELECT a FROM t"), cn,
+                                                   Recordset::Mode::Updatable));
+    }
+
+    void parametersArePlainText_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("apostrophe") << QStringLiteral("O'Brien's");
+        QTest::newRow("quotes") << QStringLiteral("say \"hi\"");
+        QTest::newRow("injection") << QStringLiteral("x'); DROP TABLE t; --");
+        QTest::newRow("like wildcards") << QStringLiteral("100% _sure_");
+        QTest::newRow("unicode") << QStringLiteral("Ünïcödé ✓ 𝄞");
+        QTest::newRow("empty") << QString();
+    }
+    void parametersArePlainText()
+    {
+        QFETCH(QString, text);
+        TestEnv env;
+        makeDatabase(env.folder());
+        Connection cn;
+        cn.Open(BuildConnectionString(env.folder(), kPassword));
+        cn.Execute(QStringLiteral("INSERT INTO t (a) VALUES (?)"), {text});
+        cn.Execute(QStringLiteral("INSERT INTO t (a) VALUES ('other')"));
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM t WHERE a = ?"), cn, Recordset::Mode::Counted, {text});
+        QCOMPARE(rs.RecordCount(), 1);
+        QCOMPARE(rs.Text(QStringLiteral("a")), text);
+        QVERIFY(rs.Field(QStringLiteral("a")).isValid()); // an empty text is not null
+        rs.Open(QStringLiteral("SELECT count(*) AS n FROM t"), cn, Recordset::Mode::ReadOnlyPass);
+        QCOMPARE(rs.Field(QStringLiteral("n")).toInt(), 2);
+    }
+
+    void transactionsCommitOrRollBack()
+    {
+        TestEnv env;
+        makeDatabase(env.folder());
+        const QString cs = BuildConnectionString(env.folder(), kPassword);
+        Connection cn;
+        cn.Open(cs);
+        {
+            Transaction t(cn);
+            cn.Execute(QStringLiteral("INSERT INTO t (a) VALUES ('kept')"));
+            cn.BeginTrans(); // nested: joins
+            cn.Execute(QStringLiteral("INSERT INTO t (a) VALUES ('kept too')"));
+            cn.CommitTrans();
+            t.commit();
+        }
+        {
+            Transaction t(cn);
+            cn.Execute(QStringLiteral("INSERT INTO t (a) VALUES ('dropped')"));
+        } // left without commit
+        cn.BeginTrans();
+        cn.Execute(QStringLiteral("INSERT INTO t (a) VALUES ('dropped at close')"));
+        cn.Close();
+
+        Connection other;
+        other.Open(cs);
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM t ORDER BY id"), other, Recordset::Mode::Counted);
+        QCOMPARE(rs.RecordCount(), 2);
+        QVERIFY_THROWS_EXCEPTION(AppError, other.CommitTrans());
+    }
+
+    void readerIsNotBlockedByAWriter()
+    {
+        TestEnv env;
+        makeDatabase(env.folder());
+        const QString cs = BuildConnectionString(env.folder(), kPassword);
+        Connection writer, reader;
+        writer.Open(cs);
+        reader.Open(cs);
+        writer.Execute(QStringLiteral("INSERT INTO t (a) VALUES ('before')"));
+        writer.BeginTrans();
+        writer.Execute(QStringLiteral("INSERT INTO t (a) VALUES ('pending')"));
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM t"), reader, Recordset::Mode::Counted);
+        QCOMPARE(rs.RecordCount(), 1);
+        writer.CommitTrans();
+        rs.Open(QStringLiteral("SELECT * FROM t"), reader, Recordset::Mode::Counted);
+        QCOMPARE(rs.RecordCount(), 2);
+    }
+
+    void closedConnectionIsAnError()
+    {
+        TestEnv env;
+        makeDatabase(env.folder());
+        Connection cn;
+        cn.Open(BuildConnectionString(env.folder(), kPassword));
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM t"), cn, Recordset::Mode::Updatable);
+        cn.Close();
+        QVERIFY_THROWS_EXCEPTION(AppError, cn.Execute(QStringLiteral("SELECT 1")));
+        rs.AddNew();
+        rs.SetField(QStringLiteral("a"), 1);
+        QVERIFY_THROWS_EXCEPTION(AppError, rs.Update());
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_Connection)
+#include "tst_Connection.moc"
