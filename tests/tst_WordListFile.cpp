@@ -1,0 +1,77 @@
+#include "data/WordListFile.h"
+#include "platform/AppError.h"
+#include "support/TestEnv.h"
+
+#include <QFile>
+#include <QtTest>
+
+class tst_WordListFile : public QObject {
+    Q_OBJECT
+private slots:
+    void splitsWordLines_data()
+    {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<QString>("word");
+        QTest::addColumn<QString>("definition");
+        QTest::newRow("word and definition") << "WREN;small bird" << ";" << "WREN" << "small bird";
+        QTest::newRow("no separator") << "EMU" << ";" << "EMU" << "";
+        QTest::newRow("trailing separator") << "EMU;" << ";" << "EMU" << "";
+        QTest::newRow("second separator cuts") << "WREN;small;brown" << ";" << "WREN" << "small";
+        QTest::newRow("blanks kept") << "WREN ; small" << ";" << "WREN " << " small";
+        QTest::newRow("lower case kept") << "wren;x" << ";" << "wren" << "x";
+        QTest::newRow("other separator") << "A,B;C,D" << "," << "A" << "B;C";
+        QTest::newRow("blank line") << "" << ";" << "" << "";
+        QTest::newRow("leading separator") << ";def" << ";" << "" << "def";
+    }
+    void splitsWordLines()
+    {
+        QFETCH(QString, line);
+        QFETCH(QString, separator);
+        QFETCH(QString, word);
+        QFETCH(QString, definition);
+        QString a, b;
+        WordListFile::splitLine(line, separator, a, b);
+        QCOMPARE(a, word);
+        QCOMPARE(b, definition);
+    }
+
+    void categoryLineIsOptional()
+    {
+        const QStringList lines{"Birds;Common;Garden", "EMU;", "WREN;small bird"};
+        const auto with = WordListFile::parse(lines, QStringLiteral(";"), true);
+        QVERIFY(with.hasCategoryLine);
+        QCOMPARE(with.categoryName, QStringLiteral("Birds"));
+        QCOMPARE(with.categoryDescription, QStringLiteral("Common"));
+        QCOMPARE(with.words.size(), 2);
+        QCOMPARE(with.words.at(1).definition, QStringLiteral("small bird"));
+
+        const auto without = WordListFile::parse(lines, QStringLiteral(";"), false);
+        QVERIFY(!without.hasCategoryLine);
+        QCOMPARE(without.words.size(), 3);
+        QCOMPARE(without.words.first().word, QStringLiteral("Birds"));
+    }
+
+    void readsFilesAndRoundTrips()
+    {
+        TestEnv env;
+        const QString path = env.file(QStringLiteral("birds.txt"));
+        {
+            QFile f(path);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            // Windows-1252 bytes, CR LF and a last line without a line end.
+            f.write("Caf\xE9s;Places\r\nCR\xC8ME;dessert\r\nTEA;hot drink");
+        }
+        const auto file = WordListFile::read(path, QStringLiteral(";"), true);
+        QCOMPARE(file.categoryName, QStringLiteral("Cafés"));
+        QCOMPARE(file.words.size(), 2);
+        QCOMPARE(file.words.first().word, QStringLiteral("CRÈME"));
+        QCOMPARE(file.words.last().definition, QStringLiteral("hot drink"));
+        QCOMPARE(file.toLines(), (QStringList{"Cafés;Places", "CRÈME;dessert", "TEA;hot drink"}));
+        QVERIFY_THROWS_EXCEPTION(AppError, WordListFile::read(env.file(QStringLiteral("none.txt")),
+                                                              QStringLiteral(";"), true));
+    }
+};
+
+QTEST_GUILESS_MAIN(tst_WordListFile)
+#include "tst_WordListFile.moc"
