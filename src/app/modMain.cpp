@@ -2,6 +2,7 @@
 
 #include "app/frmMain.h"
 #include "app/modGlobals.h"
+#include "data/DatabaseFile.h"
 #include "gridview/WordGrid.h"
 #include "platform/Folders.h"
 #include "settings/SettingsStore.h"
@@ -62,6 +63,7 @@ void LoadGridSettings()
 void Main(const StartOptions& options)
 {
     gConnectionString = BuildConnectionString(DataFolder::path(), DatabasePassword());
+    DatabaseFile::EnsureDatabase(); // a new player starts from the shipped word lists
 
     frmMain& form = MainForm();
     gGrid = form.grid();
