@@ -1,0 +1,191 @@
+#include "extras/frmSplash.h"
+
+#include "extras/VideoBackend.h"
+#include "platform/Folders.h"
+
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMediaPlayer>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+#include <QTimer>
+#include <QWindow>
+#include <QUrl>
+#include <QVideoWidget>
+
+namespace {
+constexpr int twips(int t) { return t / 15; }
+}
+
+frmSplash::frmSplash(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
+{
+    setFixedSize(twips(6510), twips(4635));
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, Qt::black);
+    setPalette(pal);
+    setAutoFillBackground(true);
+
+    Picture1 = new QWidget(this);
+    Picture1->setGeometry((width() - twips(4800)) / 2, twips(240), twips(4800), twips(3600));
+    Picture1->setPalette(pal);
+    Picture1->setAutoFillBackground(true);
+    Picture1->installEventFilter(this);
+
+    Label1 = new QLabel(QStringLiteral("Click to continue..."), this);
+    Label1->setTextFormat(Qt::PlainText);
+    Label1->setAlignment(Qt::AlignCenter);
+    QFont f = Label1->font();
+    f.setPointSizeF(9.75);
+    f.setBold(true);
+    Label1->setFont(f);
+    Label1->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
+    Label1->setGeometry(0, Picture1->geometry().bottom() + twips(150), width(), twips(360));
+    Label1->installEventFilter(this);
+    Label1->hide();
+
+    Form_Load();
+}
+
+frmSplash::~frmSplash() { stopVideo(); }
+
+void frmSplash::Form_Load()
+{
+    const QString file = ProgramFolder::file(QStringLiteral("Intro.avi"));
+    // A missing file or no working backend leaves the picture black, quietly.
+    if (!QFileInfo(file).isFile() || !VideoBackend::prepare())
+        return;
+    m_video = new QVideoWidget(Picture1);
+    m_video->setGeometry(Picture1->rect());
+    m_video->setAttribute(Qt::WA_TransparentForMouseEvents);
+    m_video->installEventFilter(this);
+    m_player = new QMediaPlayer(this);
+    m_player->setVideoOutput(m_video);
+    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
+        watchVideoWindows();
+        if (s == QMediaPlayer::EndOfMedia)
+            MMControl1_Done();
+        else if (s == QMediaPlayer::InvalidMedia)
+            stopVideo();
+    });
+    connect(m_player, &QMediaPlayer::errorOccurred, this, [this] { stopVideo(); });
+    m_player->setSource(QUrl::fromLocalFile(file));
+    if (m_player)
+        m_player->play();
+    if (m_video)
+        m_video->show();
+}
+
+QList<QWindow*> frmSplash::videoWindows() const
+{
+    QList<QWindow*> out;
+    const QWindow* top = windowHandle();
+    if (!top)
+        return out;
+    for (QWindow* w : QGuiApplication::allWindows()) {
+        for (const QWindow* up = w->parent(); up; up = up->parent()) {
+            if (up == top) {
+                out.append(w);
+                break;
+            }
+        }
+    }
+    return out;
+}
+
+void frmSplash::watchVideoWindows()
+{
+    // Qt's video widget draws into a native child window, which takes the
+    // clicks itself: let them through, and catch any that still arrive.
+    for (QWindow* w : videoWindows()) {
+        w->setFlag(Qt::WindowTransparentForInput);
+        w->removeEventFilter(this);
+        w->installEventFilter(this);
+    }
+}
+
+void frmSplash::showEvent(QShowEvent* event)
+{
+    QDialog::showEvent(event);
+    watchVideoWindows();
+    QTimer::singleShot(0, this, &frmSplash::watchVideoWindows);
+}
+
+void frmSplash::MMControl1_Done() { Label1->show(); }
+
+void frmSplash::stopVideo()
+{
+    if (m_player) {
+        QMediaPlayer* player = m_player;
+        m_player = nullptr;
+        player->disconnect(this);
+        player->stop();
+        player->deleteLater(); // closing the file; never inside its own signal
+
+    }
+    if (m_video) {
+        m_video->hide();
+        m_video->deleteLater();
+        m_video = nullptr;
+    }
+}
+
+void frmSplash::Form_Unload() { stopVideo(); }
+
+void frmSplash::done(int result)
+{
+    Form_Unload();
+    QDialog::done(result);
+}
+
+void frmSplash::mousePressEvent(QMouseEvent* event)
+{
+    event->accept();
+    accept();
+}
+
+void frmSplash::keyPressEvent(QKeyEvent* event)
+{
+    // Keyboard players close it too; other keys are ignored rather than letting Esc reject.
+    switch (event->key()) {
+    case Qt::Key_Escape:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+        accept();
+        break;
+    default:
+        event->ignore();
+    }
+}
+
+bool frmSplash::eventFilter(QObject* watched, QEvent* event)
+{
+    if (event->type() == QEvent::MouseButtonPress
+        && (watched == Picture1 || watched == Label1 || watched == m_video || watched->isWindowType())) {
+        accept();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void frmSplash::paintEvent(QPaintEvent* event)
+{
+    QDialog::paintEvent(event);
+    QPainter p(this);
+    p.setPen(QColor(96, 96, 96));
+    p.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+void ShowSplash()
+{
+    frmSplash w;
+    if (QScreen* screen = QGuiApplication::primaryScreen()) {
+        const QRect area = screen->availableGeometry();
+        w.move(area.center() - QPoint(w.width() / 2, w.height() / 2));
+    }
+    w.exec();
+}

@@ -1,0 +1,161 @@
+#include "extras/frmTip.h"
+
+#include "extras/ExtrasArt.h"
+#include "platform/AppError.h"
+#include "platform/Clock.h"
+#include "platform/Folders.h"
+#include "platform/TextFile.h"
+#include "settings/SettingsStore.h"
+
+#include <QCheckBox>
+#include <QFileInfo>
+#include <QLabel>
+#include <QPainter>
+#include <QPushButton>
+
+#include <cmath>
+#include <cstring>
+
+namespace {
+
+constexpr int twips(int t) { return t / 15; }
+const QString kOptions = QStringLiteral("Options");
+const QString kShowTips = QStringLiteral("ShowTips");
+
+/// The white tip area with our picture at its left.
+class TipPanel : public QWidget {
+public:
+    using QWidget::QWidget;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), Qt::white);
+        p.setPen(QColor(160, 160, 160));
+        p.drawRect(rect().adjusted(0, 0, -1, -1));
+        const int side = twips(540);
+        p.drawImage(QPoint(twips(120), twips(120)), ExtrasArt::puzzleBadge(side, devicePixelRatioF()));
+    }
+};
+
+std::uint64_t clockSeed()
+{
+    const double now = ClockNow();
+    std::uint64_t bits = 0;
+    static_assert(sizeof bits == sizeof now);
+    std::memcpy(&bits, &now, sizeof bits);
+    return bits;
+}
+
+} // namespace
+
+bool ShowTipsSetting()
+{
+    return SettingsStore::getWholeNumber(kOptions, kShowTips, 1) != 0;
+}
+
+frmTip::frmTip(QWidget* parent, bool ignoreShowTips)
+    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+      m_random(0)
+{
+    setWindowTitle(QStringLiteral("Tip of the Day"));
+    setFixedSize(twips(5415), twips(3285));
+
+    Picture1 = new TipPanel(this);
+    Picture1->setGeometry(twips(120), twips(120), twips(3855), twips(2520));
+
+    Label1 = new QLabel(QStringLiteral("Did you know..."), Picture1);
+    Label1->setTextFormat(Qt::PlainText);
+    QFont bold = Label1->font();
+    bold.setBold(true);
+    bold.setPointSizeF(bold.pointSizeF() * 1.15);
+    Label1->setFont(bold);
+    Label1->setGeometry(twips(840), twips(150), twips(2900), twips(360));
+
+    lblTipText = new QLabel(Picture1);
+    lblTipText->setTextFormat(Qt::PlainText);
+    lblTipText->setWordWrap(true);
+    lblTipText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblTipText->setGeometry(twips(840), twips(600), twips(2900), twips(1800));
+
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK->setGeometry(twips(4095), twips(120), twips(1215), twips(375));
+    cmdOK->setDefault(true);
+    cmdOK->setAutoDefault(true);
+    cmdNextTip = new QPushButton(QStringLiteral("&Next Tip"), this);
+    cmdNextTip->setGeometry(twips(4095), twips(600), twips(1215), twips(375));
+    cmdNextTip->setAutoDefault(false);
+
+    chkLoadTipsAtStartup = new QCheckBox(QStringLiteral("&Show Tips at Startup"), this);
+    chkLoadTipsAtStartup->setGeometry(twips(120), twips(2760), twips(3855), twips(375));
+
+    // QDialog's Esc already rejects; Enter goes to the default OK.
+    connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cmdNextTip, &QPushButton::clicked, this, &frmTip::ShowNextTip);
+    // clicked, not toggled: only the player's clicks are stored.
+    connect(chkLoadTipsAtStartup, &QCheckBox::clicked, this, [](bool ticked) {
+        SettingsStore::Save(kOptions, kShowTips, ticked ? QStringLiteral("1") : QStringLiteral("0"));
+    });
+
+    Form_Load(ignoreShowTips);
+}
+
+frmTip::~frmTip() = default;
+
+void frmTip::Form_Load(bool ignoreShowTips)
+{
+    const bool show = ShowTipsSetting();
+    if (!show && !ignoreShowTips) {
+        m_wanted = false;
+        return;
+    }
+    chkLoadTipsAtStartup->setChecked(show);
+    m_random.seed(clockSeed());
+    // A file with no lines reads as successfully as a full one, but has nothing to show.
+    if (!LoadTips(ProgramFolder::file(QStringLiteral("TIPOFDAY.TXT"))) || m_tips.isEmpty())
+        lblTipText->setText(QStringLiteral("There are no tips."));
+}
+
+bool frmTip::LoadTips(const QString& sFile)
+{
+    if (sFile.isEmpty() || !QFileInfo(sFile).isFile())
+        return false;
+    QStringList lines;
+    try {
+        lines = TextFile::readLines(sFile);
+    } catch (const AppError&) {
+        return false; // unreadable: the caller says there are no tips
+    }
+    m_tips += lines;
+    ShowRandomTip();
+    return true;
+}
+
+void frmTip::ShowRandomTip()
+{
+    m_currentTip = static_cast<int>(std::floor(m_random.next() * m_tips.size() + 1));
+    DisplayCurrentTip();
+}
+
+void frmTip::ShowNextTip()
+{
+    ++m_currentTip;
+    if (m_currentTip > m_tips.size())
+        m_currentTip = 1;
+    DisplayCurrentTip();
+}
+
+void frmTip::DisplayCurrentTip()
+{
+    if (m_tips.isEmpty())
+        return;
+    lblTipText->setText(m_tips.at(m_currentTip - 1));
+}
+
+void ShowTipOfTheDay(QWidget* parent, bool ignoreShowTips)
+{
+    frmTip w(parent, ignoreShowTips);
+    if (w.wantsShowing())
+        w.exec();
+}

@@ -1,0 +1,64 @@
+#include "extras/frmAbout.h"
+#include "support/TestEnv.h"
+
+#include <QFontInfo>
+#include <QLabel>
+#include <QPushButton>
+#include <QtTest>
+
+class tst_frmAbout : public QObject {
+    Q_OBJECT
+private slots:
+    void showsNameAndVersion()
+    {
+        TestEnv env;
+        frmAbout w;
+        QCOMPARE(w.windowTitle(), QStringLiteral("About Kelmora"));
+        QCOMPARE(w.lblTitle->text(), QStringLiteral("Kelmora"));
+        QCOMPARE(w.lblVersion->text(), QStringLiteral("Version 2.0.2"));
+        QCOMPARE(frmAbout::versionText(), QStringLiteral("Version %1.%2.%3")
+                                              .arg(KELMORA_VERSION_MAJOR)
+                                              .arg(KELMORA_VERSION_MINOR)
+                                              .arg(KELMORA_VERSION_PATCH));
+        QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
+        QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
+        QCOMPARE(w.size(), QSize(316, 176));
+    }
+
+    void titleUsesAShippedSerifFace()
+    {
+        TestEnv env;
+        frmAbout w;
+        const QFontInfo info(w.lblTitle->font());
+        QVERIFY2(info.family().contains(QLatin1String("Serif")), qPrintable(info.family()));
+        QCOMPARE(info.pointSize(), 18);
+        // The name is not clipped by its label.
+        QVERIFY(w.lblTitle->fontMetrics().horizontalAdvance(w.lblTitle->text()) <= w.lblTitle->width());
+    }
+
+    void closeIsDefaultAndCloses_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("click") << false;
+        QTest::newRow("Enter") << true;
+    }
+    void closeIsDefaultAndCloses()
+    {
+        QFETCH(bool, byKey);
+        TestEnv env;
+        frmAbout w;
+        QVERIFY(w.cmdClose->isDefault());
+        QCOMPARE(w.cmdClose->text(), QStringLiteral("Close"));
+        QTimer::singleShot(0, [&] {
+            if (byKey)
+                QTest::keyClick(&w, Qt::Key_Return);
+            else
+                QTest::mouseClick(w.cmdClose, Qt::LeftButton);
+        });
+        QCOMPARE(w.exec(), int(QDialog::Accepted));
+        QVERIFY(!w.isVisible());
+    }
+};
+
+QTEST_MAIN(tst_frmAbout)
+#include "tst_frmAbout.moc"
