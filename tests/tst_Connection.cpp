@@ -4,6 +4,7 @@
 #include "platform/Connection.h"
 #include "support/TestEnv.h"
 
+#include <QDir>
 #include <QFile>
 #include <QtTest>
 
@@ -173,6 +174,32 @@ private slots:
         QVERIFY2(error.contains(file), qPrintable(error));
         QCOMPARE(bytesOf(file), before);
         QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+    }
+
+    void readOnlyFolderGivesClearErrorAndKeepsFile()
+    {
+        if (::geteuid() == 0)
+            QSKIP("folder permissions do not bind the superuser");
+        TestEnv env;
+        const QString folder = env.file(QStringLiteral("ro"));
+        QVERIFY(QDir().mkpath(folder));
+        makeDatabase(folder);
+        const QString file = folder + QStringLiteral("/WordLists.sdb");
+        const QByteArray before = bytesOf(file);
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::ExeOwner);
+        QString error;
+        try {
+            Connection cn;
+            cn.Open(BuildConnectionString(folder, kPassword));
+            cn.Execute(QStringLiteral("INSERT INTO t (a) VALUES ('x')"));
+        } catch (const AppError& e) {
+            error = e.description();
+        }
+        QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QVERIFY2(error.contains(file), qPrintable(error));
+        QVERIFY2(error.contains(QStringLiteral("folder")), qPrintable(error));
+        QVERIFY(!error.contains(kPassword));
+        QCOMPARE(bytesOf(file), before);
     }
 
     void replacedFileIsNotServedFromAStaleHandle()

@@ -52,6 +52,27 @@ private slots:
         QCOMPARE(env.prompts.asked.size(), 1);
     }
 
+    void copyTakesTheConfiguredPassword()
+    {
+        TestEnv env;
+        QVERIFY(QFile::copy(kShipped, env.file(DatabaseFile::shippedName())));
+        qputenv("KELMORA_DB_PASSWORD", "mine;42");
+        const auto outcome = DatabaseFile::EnsureDatabase();
+        qputenv("KELMORA_DB_PASSWORD", "");
+        QCOMPARE(outcome, DatabaseFile::Outcome::Copied);
+        QVERIFY(!QFile::exists(env.file(QStringLiteral("WordLists.sdb.setup"))));
+        Connection cn;
+        cn.Open(BuildConnectionString(env.folder(), QStringLiteral("mine;42")));
+        Recordset rs;
+        rs.Open(Statements::SelectCategories(), cn, Recordset::Mode::Counted);
+        QVERIFY(rs.RecordCount() >= 12);
+        rs.Close();
+        cn.Close();
+        Connection::releaseIdleHandles();
+        QVERIFY_THROWS_EXCEPTION(AppError, cn.Open(BuildConnectionString(
+                                               env.folder(), QStringLiteral(KELMORA_DEFAULT_DB_PASSWORD))));
+    }
+
     void nothingToCopySaysNothing()
     {
         TestEnv env;

@@ -52,9 +52,18 @@ QString shown(const QString& file) { return QDir::toNativeSeparators(file); }
         text = QStringLiteral("The word list database %1 is read-only, so the change was not saved.")
                    .arg(shown(file));
         break;
-    case SQLITE_CANTOPEN:
-        text = QStringLiteral("The word list database %1 cannot be opened (%2).").arg(shown(file), engine);
+    case SQLITE_CANTOPEN: {
+        const QFileInfo info(file);
+        if (info.exists() && !info.isReadable())
+            text = QStringLiteral("The word list database %1 cannot be opened: reading it is not allowed.")
+                       .arg(shown(file));
+        else if (!QFileInfo(info.absolutePath()).isWritable())
+            text = QStringLiteral("The word list database %1 cannot be opened: its folder does not "
+                                  "allow changes, which the database needs.").arg(shown(file));
+        else
+            text = QStringLiteral("The word list database %1 cannot be opened (%2).").arg(shown(file), engine);
         break;
+    }
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
         text = QStringLiteral("The word list database %1 is busy in another window or program.")
@@ -503,6 +512,23 @@ void Connection::RollbackTrans()
     d->ref->depth = 0;
     if (!sqlite3_get_autocommit(d->ref->db()))
         execPlain(d->ref->db(), "ROLLBACK;", d->ref->file());
+}
+
+void Connection::Rekey(const QString& newPassword)
+{
+    if (!IsOpen())
+        fail(QStringLiteral("The word list database connection is closed."));
+    Handle& h = *d->ref->handle;
+    if (newPassword.isEmpty())
+        fail(QStringLiteral("No new password was given for the word list database %1.").arg(shown(h.file)));
+    if (d->ref->depth > 0 || !sqlite3_get_autocommit(h.db))
+        fail(QStringLiteral("The word list database %1 cannot change its password inside a transaction.")
+                 .arg(shown(h.file)));
+    const QByteArray key = newPassword.toUtf8();
+    const int rc = sqlite3_rekey(h.db, key.constData(), int(key.size()));
+    if (rc != SQLITE_OK)
+        failEngine(h.db, rc, h.file);
+    h.password = newPassword;
 }
 
 sqlite3* Connection::handle() const { return IsOpen() ? d->ref->db() : nullptr; }

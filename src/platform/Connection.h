@@ -35,6 +35,9 @@ public:
     void CommitTrans();
     void RollbackTrans();
 
+    /// Re-encrypts the open file with a new password (not inside a transaction).
+    void Rekey(const QString& newPassword);
+
     /// The engine handle, for the layer's own record sets.
     sqlite3* handle() const;
     /// The database file of the open connection (empty when closed).
