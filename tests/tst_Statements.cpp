@@ -2,6 +2,7 @@
 #include "data/Schema.h"
 #include "data/Statements.h"
 #include "data/WordLibrary.h"
+#include "data/WordListFile.h"
 #include "platform/AppError.h"
 #include "platform/Connection.h"
 #include "support/TestEnv.h"
@@ -112,6 +113,37 @@ private slots:
         QCOMPARE(rs.Field(QStringLiteral("Numbers")).toBool(), true);
         rs.Open(Statements::SelectCategory(cat), cn, Recordset::Mode::Updatable);
         QCOMPARE(rs.Text(QStringLiteral("Description")), QStringLiteral("e"));
+    }
+
+    void updatesByKey()
+    {
+        const qint32 zebra = WordLibrary::FindOrAddWord(cn, animals, QStringLiteral("ZEBRA"), QString());
+        QCOMPARE(WordLibrary::UpdateWord(cn, zebra, animals, QStringLiteral("ZEBU"), QStringLiteral("ox")), zebra);
+        QCOMPARE(column(cn, Statements::SelectWords(animals), QStringLiteral("Word")), QStringList{"ZEBU"});
+        // A word deleted meanwhile comes back as a new row of the given category.
+        cn.Execute(Statements::DeleteWord(zebra));
+        const qint32 again = WordLibrary::UpdateWord(cn, zebra, animals, QStringLiteral("ZEBU"), QString());
+        QVERIFY(again > zebra);
+        QCOMPARE(column(cn, Statements::SelectWords(animals), QStringLiteral("Word")), QStringList{"ZEBU"});
+
+        QCOMPARE(WordLibrary::UpdateCategory(cn, animals, QStringLiteral("Beasts"), QStringLiteral("d"), true), animals);
+        QVERIFY(column(cn, Statements::SelectCategories(), QStringLiteral("Name")).contains(QStringLiteral("Beasts")));
+        cn.Execute(Statements::DeleteCategory(animals));
+        const QStringList before = column(cn, Statements::SelectCategories(), QStringLiteral("Name"));
+        QCOMPARE(WordLibrary::UpdateCategory(cn, animals, QStringLiteral("Ghost"), QString(), false), 0);
+        QCOMPARE(column(cn, Statements::SelectCategories(), QStringLiteral("Name")), before);
+    }
+
+    void importAddsOneCategoryOnce()
+    {
+        const auto file = WordListFile::parse({"Birds;Garden birds", "ROBIN;red breast", "", "robin;again",
+                                               "JAY"},
+                                              QStringLiteral(";"), true);
+        const qint32 first = WordLibrary::ImportWordList(cn, file, false);
+        QCOMPARE(first, birds); // "Birds" finds "birds"
+        QCOMPARE(WordLibrary::ImportWordList(cn, file, false), first);
+        QCOMPARE(column(cn, Statements::SelectWords(birds), QStringLiteral("Word")),
+                 (QStringList{"Albatross", "EMU", "JAY", "owl", "robin", "wren"}));
     }
 
     void deletesByKeyAndKeysAreNotReused()

@@ -36,6 +36,38 @@ qint32 FindOrAddWord(Connection& cn, qint32 categoryID, const QString& word, con
     return key;
 }
 
+qint32 UpdateWord(Connection& cn, qint32 wordID, qint32 categoryID, const QString& word,
+                  const QString& definition)
+{
+    Recordset rs;
+    rs.Open(Statements::SelectWord(wordID), cn, Recordset::Mode::Updatable);
+    if (rs.IsBOF())
+        rs.AddNew();
+    rs.SetField(QStringLiteral("CategoryID"), categoryID);
+    rs.SetField(QStringLiteral("Word"), word);
+    rs.SetField(QStringLiteral("Definition"), definition);
+    rs.Update();
+    const qint32 key = rs.Field(QStringLiteral("WordID")).toInt();
+    rs.Close();
+    return key;
+}
+
+qint32 UpdateCategory(Connection& cn, qint32 categoryID, const QString& name,
+                      const QString& description, bool numbers)
+{
+    Recordset rs;
+    rs.Open(Statements::SelectCategory(categoryID), cn, Recordset::Mode::Updatable);
+    if (rs.IsBOF())
+        return 0;
+    rs.SetField(QStringLiteral("Name"), name);
+    rs.SetField(QStringLiteral("Description"), description);
+    rs.SetField(QStringLiteral("Numbers"), numbers);
+    rs.Update();
+    const qint32 key = rs.Field(QStringLiteral("CategoryID")).toInt();
+    rs.Close();
+    return key;
+}
+
 qint32 ImportWordList(Connection& cn, const WordListFile& file, bool numbers)
 {
     Transaction t(cn);

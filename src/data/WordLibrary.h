@@ -15,6 +15,13 @@ namespace WordLibrary {
 qint32 FindOrAddCategory(Connection& cn, const QString& name, const QString& description, bool numbers);
 /// Finds the word in the category (case ignored) or adds it; writes word and definition.
 qint32 FindOrAddWord(Connection& cn, qint32 categoryID, const QString& word, const QString& definition);
+/// Rewrites the word with this key; when its row has gone, adds the word to
+/// the category again. Returns the row's key.
+qint32 UpdateWord(Connection& cn, qint32 wordID, qint32 categoryID, const QString& word,
+                  const QString& definition);
+/// Rewrites the category with this key; returns 0 (and writes nothing) when it has gone.
+qint32 UpdateCategory(Connection& cn, qint32 categoryID, const QString& name,
+                      const QString& description, bool numbers);
 /// Adds a parsed file as one category in one transaction, skipping empty words.
 /// Returns the category key.
 qint32 ImportWordList(Connection& cn, const WordListFile& file, bool numbers);
