@@ -1,59 +1,46 @@
 #include "saved/SavedGames.h"
 
 #include "app/modGlobals.h"
+#include "data/Statements.h"
 #include "platform/AppError.h"
 #include "platform/Connection.h"
 
 namespace {
 
-QString key(qint32 id) { return QString::number(id); }
-
-/// Rolls back unless committed, so a failure part-way leaves the old game.
-class Transaction {
-public:
-    explicit Transaction(Connection& cn) : m_cn(cn) { m_cn.BeginTrans(); }
-    ~Transaction()
-    {
-        if (!m_done) {
-            try {
-                m_cn.RollbackTrans();
-            } catch (...) {
-                // The original failure is the one worth reporting.
-            }
-        }
-    }
-    void commit()
-    {
-        m_cn.CommitTrans();
-        m_done = true;
-    }
-
-private:
-    Connection& m_cn;
-    bool m_done = false;
-};
-
 /// Replaces the owner's rows of a child table: clear, then add in the open set.
 template <class Fill>
-void replaceChildren(Connection& cn, const QString& table, qint32 id, Fill&& fill)
+void replaceChildren(Connection& cn, const QString& deletion, const QString& selection, Fill&& fill)
 {
-    cn.Execute(QStringLiteral("DELETE FROM %1 WHERE SavedID = %2;").arg(table, key(id)));
+    cn.Execute(deletion);
     Recordset rs;
-    rs.Open(QStringLiteral("SELECT * FROM %1 WHERE SavedID = %2;").arg(table, key(id)), cn,
-            Recordset::Mode::Updatable);
+    rs.Open(selection, cn, Recordset::Mode::Updatable);
     fill(rs);
     rs.Close();
+}
+
+std::function<void(const char*)>& stageHook()
+{
+    static std::function<void(const char*)> hook;
+    return hook;
+}
+
+void stage(const char* name)
+{
+    if (stageHook())
+        stageHook()(name);
 }
 
 } // namespace
 
 namespace SavedGames {
 
+void setStageHookForTests(std::function<void(const char*)> hook) { stageHook() = std::move(hook); }
+
 QList<SavedGameEntry> List(Connection& cn)
 {
     QList<SavedGameEntry> out;
     Recordset rs;
-    rs.Open(QStringLiteral("SELECT * FROM tblSaved ORDER BY Name;"), cn, Recordset::Mode::ReadOnlyPass);
+    rs.Open(Statements::SelectSavedGames(), cn, Recordset::Mode::ReadOnlyPass);
     while (!rs.IsEOF()) {
         out.append({rs.Field(QStringLiteral("SavedID")).toInt(), rs.Text(QStringLiteral("Name"))});
         rs.MoveNext();
@@ -67,13 +54,11 @@ qint32 Save(Connection& cn, qint32 overwriteId, const SavedGame& game)
     Transaction tx(cn);
     Recordset rs;
     if (overwriteId > 0) {
-        rs.Open(QStringLiteral("SELECT * FROM tblSaved WHERE SavedID = %1;").arg(key(overwriteId)),
-                cn, Recordset::Mode::Updatable);
+        rs.Open(Statements::SelectSavedGame(overwriteId), cn, Recordset::Mode::Updatable);
         if (rs.IsBOF()) // deleted meanwhile: save it as a new game
             rs.AddNew();
     } else {
-        rs.Open(QStringLiteral("SELECT * FROM tblSaved WHERE SavedID = -1;"), cn,
-                Recordset::Mode::Updatable);
+        rs.Open(Statements::SelectNoSavedGame(), cn, Recordset::Mode::Updatable);
         rs.AddNew();
     }
     rs.SetField(QStringLiteral("CategoryID"), game.CategoryID);
@@ -89,7 +74,7 @@ qint32 Save(Connection& cn, qint32 overwriteId, const SavedGame& game)
     if (id <= 0)
         throw AppError(AppError::Database, QStringLiteral("The saved game received no key."));
 
-    replaceChildren(cn, QStringLiteral("tblSavedWords"), id, [&](Recordset& words) {
+    replaceChildren(cn, Statements::DeleteSavedWords(id), Statements::SelectSavedWordsForUpdate(id), [&](Recordset& words) {
         for (qsizetype i = 0; i + 1 < game.Words.size(); ++i) {
             const QStringList& row = game.Words.at(i);
             words.AddNew();
@@ -103,7 +88,8 @@ qint32 Save(Connection& cn, qint32 overwriteId, const SavedGame& game)
 
     static const CGridData empty;
     const CGridData& grid = game.Grid ? *game.Grid : empty;
-    replaceChildren(cn, QStringLiteral("tblSavedCells"), id, [&](Recordset& cells) {
+    stage("cells");
+    replaceChildren(cn, Statements::DeleteSavedCells(id), Statements::SelectSavedCellsForUpdate(id), [&](Recordset& cells) {
         for (qint32 i = 1; i <= grid.Cells().Count(); ++i) {
             const CCellInfo& c = grid.Cells().Item(i);
             cells.AddNew();
@@ -114,7 +100,8 @@ qint32 Save(Connection& cn, qint32 overwriteId, const SavedGame& game)
             cells.Update();
         }
     });
-    replaceChildren(cn, QStringLiteral("tblSavedCircles"), id, [&](Recordset& marks) {
+    stage("marks");
+    replaceChildren(cn, Statements::DeleteSavedCircles(id), Statements::SelectSavedCirclesForUpdate(id), [&](Recordset& marks) {
         for (qint32 i = 1; i <= grid.Circles().Count(); ++i) {
             const CCircleInfo& m = grid.Circles().Item(i);
             marks.AddNew();
@@ -133,8 +120,7 @@ qint32 Save(Connection& cn, qint32 overwriteId, const SavedGame& game)
 bool Open(Connection& cn, qint32 savedId, SavedGame& game)
 {
     Recordset rs;
-    rs.Open(QStringLiteral("SELECT * FROM tblSaved WHERE SavedID = %1;").arg(key(savedId)), cn,
-            Recordset::Mode::ReadOnlyPass);
+    rs.Open(Statements::SelectSavedGame(savedId), cn, Recordset::Mode::ReadOnlyPass);
     if (rs.IsEOF())
         return false;
     const auto take = [&](const char* column, auto& target) {
@@ -152,8 +138,7 @@ bool Open(Connection& cn, qint32 savedId, SavedGame& game)
     rs.Close();
 
     Recordset words;
-    words.Open(QStringLiteral("SELECT * FROM tblSavedWords WHERE SavedID = %1 ORDER BY Word;").arg(key(savedId)),
-               cn, Recordset::Mode::Counted);
+    words.Open(Statements::SelectSavedWords(savedId), cn, Recordset::Mode::Counted);
     const qint32 n = words.RecordCount();
     game.Words = makeWordTable(n + 1, 3);
     for (qint32 i = 0; i < n && !words.IsEOF(); ++i) {
@@ -168,8 +153,7 @@ bool Open(Connection& cn, qint32 savedId, SavedGame& game)
 
     auto grid = std::make_shared<CGridData>();
     Recordset cells;
-    cells.Open(QStringLiteral("SELECT * FROM tblSavedCells WHERE SavedID = %1 ORDER BY \"Index\";").arg(key(savedId)),
-               cn, Recordset::Mode::Counted);
+    cells.Open(Statements::SelectSavedCells(savedId), cn, Recordset::Mode::Counted);
     grid->Cells().reserve(cells.RecordCount());
     while (!cells.IsEOF()) {
         grid->Cells().Add(cells.Field(QStringLiteral("Index")).toInt(), cells.Text(QStringLiteral("Tag")),
@@ -179,8 +163,7 @@ bool Open(Connection& cn, qint32 savedId, SavedGame& game)
     cells.Close();
 
     Recordset marks;
-    marks.Open(QStringLiteral("SELECT * FROM tblSavedCircles WHERE SavedID = %1;").arg(key(savedId)), cn,
-               Recordset::Mode::Counted);
+    marks.Open(Statements::SelectSavedCircles(savedId), cn, Recordset::Mode::Counted);
     while (!marks.IsEOF()) {
         grid->Circles().Add(marks.Field(QStringLiteral("EndY")).toInt(), marks.Field(QStringLiteral("EndX")).toInt(),
                             marks.Field(QStringLiteral("BeginY")).toInt(),
@@ -194,12 +177,7 @@ bool Open(Connection& cn, qint32 savedId, SavedGame& game)
 
 void Delete(Connection& cn, qint32 savedId)
 {
-    Transaction tx(cn);
-    cn.Execute(QStringLiteral("DELETE FROM tblSaved WHERE SavedID = %1;").arg(key(savedId)));
-    for (const char* child : {"tblSavedWords", "tblSavedCells", "tblSavedCircles"})
-        cn.Execute(QStringLiteral("DELETE FROM %1 WHERE SavedID = %2;")
-                       .arg(QString::fromLatin1(child), key(savedId)));
-    tx.commit();
+    cn.Execute(Statements::DeleteSavedGame(savedId));
 }
 
 QString CheckFits(const SavedGame& game)

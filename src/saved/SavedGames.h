@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class Connection;
 
@@ -44,7 +45,11 @@ qint32 Save(Connection& cn, qint32 overwriteId, const SavedGame& game);
 /// when no such game exists.
 bool Open(Connection& cn, qint32 savedId, SavedGame& game);
 
-/// Deletes the game's row (child rows are never read again; they go too).
+/// Tests only: called between the child tables of a save ("cells", "marks"),
+/// so a test can make the save fail part-way.
+void setStageHookForTests(std::function<void(const char*)> hook);
+
+/// Deletes the game's row (the database drops its child rows with it).
 void Delete(Connection& cn, qint32 savedId);
 
 /// Checks that a game read back fits its grid: sizes 1 to 50, exactly X x Y
