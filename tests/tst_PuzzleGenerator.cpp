@@ -32,11 +32,11 @@ Puzzle generate(int kind, const std::vector<QString>& words, int w, int h, bool 
 {
     switch (kind) {
     case Settle:
-        return GeneratePuzzle(words, w, h, numbers, allowed, random, {0, true});
+        return GeneratePuzzle(words, w, h, numbers, allowed, random, {0, 0, true});
     case Direct:
-        return GeneratePuzzle(words, w, h, numbers, allowed, random, {1LL << 40, true});
+        return GeneratePuzzle(words, w, h, numbers, allowed, random, {1LL << 40, 1LL << 40, true});
     case Scan:
-        return GeneratePuzzle(words, w, h, numbers, allowed, random, {4, false});
+        return GeneratePuzzle(words, w, h, numbers, allowed, random, {4, 1, false});
     case Literal:
         return GeneratePuzzleLiteral(words, w, h, numbers, allowed, random);
     default:

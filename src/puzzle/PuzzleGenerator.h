@@ -62,8 +62,10 @@ GridDataPtr PuzzleSnapshot(const Puzzle& puzzle);
 /// How the generator spends its work; the outcome distribution is the same
 /// for every choice. Tests use it to drive each path.
 struct GeneratorTuning {
-    /// Attempts drawn one by one before the rest are settled in one step.
+    /// Attempts drawn one by one before the rest are settled in one step...
     long long literalAttempts = 12;
+    /// ... and after the word before needed the settling step.
+    long long literalAttemptsAfterMiss = 2;
     /// Row bitsets for the fit search (grids up to 64 wide); else a cell scan.
     bool useBitsets = true;
 };
