@@ -94,8 +94,11 @@ void drawArc(QPainter& p, double cx, double cy, double r, double sx, double sy, 
     p.drawArc(QRectF(cx - r, cy - r, 2 * r, 2 * r), int(std::lround(a0 * 16)), int(std::lround(span * 16)));
 }
 
-/// The rounded band of a mark: two arcs facing away from each other and two side lines.
-void drawOutline(QPainter& p, const CCircle& m, const QColor& colour)
+/// The rounded band of a mark: two arcs facing away from each other and two
+/// side lines. Smoothing long diagonal lines costs milliseconds in Qt's
+/// raster engine, too slow for every mouse move, so the dragged selection
+/// draws them unsmoothed; the marks of found words are drawn once and smooth.
+void drawOutline(QPainter& p, const CCircle& m, const QColor& colour, bool smoothDiagonals = true)
 {
     auto R = [](float v) { return double(std::nearbyint(double(v))); };
     QPen pen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
@@ -107,8 +110,12 @@ void drawOutline(QPainter& p, const CCircle& m, const QColor& colour)
             R(m.Line2Y1));
     drawArc(p, R(m.Circle2X), R(m.Circle2Y), R(m.Circle2Radius), R(m.Line2X2), R(m.Line2Y2), R(m.Line1X2),
             R(m.Line1Y2));
-    p.drawLine(QPointF(R(m.Line1X1), R(m.Line1Y1)), QPointF(R(m.Line1X2), R(m.Line1Y2)));
-    p.drawLine(QPointF(R(m.Line2X1), R(m.Line2Y1)), QPointF(R(m.Line2X2), R(m.Line2Y2)));
+    const QLineF side1(R(m.Line1X1), R(m.Line1Y1), R(m.Line1X2), R(m.Line1Y2));
+    const QLineF side2(R(m.Line2X1), R(m.Line2Y1), R(m.Line2X2), R(m.Line2Y2));
+    if (!smoothDiagonals && side1.dx() != 0 && side1.dy() != 0)
+        p.setRenderHint(QPainter::Antialiasing, false);
+    p.drawLine(side1);
+    p.drawLine(side2);
     p.restore();
 }
 
@@ -174,6 +181,8 @@ struct WordGrid::Impl {
     // Colour each outline was last drawn in on the back surface: an outline is
     // drawn again only in a new colour, so smoothed edges do not thicken.
     QHash<const CCircle*, QRgb> outlineDrawn;
+    // Likewise the colour each locked cell was last filled in.
+    QHash<const cell*, QRgb> fillDrawn;
 
     QTimer autoScroll;
     bool dragging = false;
@@ -417,6 +426,7 @@ void WordGrid::LoadGrid(const CGridData& data, bool bSavedGrid, qint32 X, qint32
     d->lockedCells = std::move(locked);
     d->found = std::make_unique<CCircles>();
     d->outlineDrawn.clear();
+    d->fillDrawn.clear();
     // A stale anchor could lie outside a smaller grid: start without one.
     d->anchor.reset();
     d->newCircle.reset();
@@ -443,6 +453,7 @@ void WordGrid::ClearGrid()
 {
     d->backSurface().fill(d->backBg);
     d->outlineDrawn.clear();
+    d->fillDrawn.clear();
     d->frontBlank = true;
     d->frontBg = colorFromBgr(d->cellBack);
     d->overlay = Overlay();
@@ -605,11 +616,16 @@ void WordGrid::DrawCircles()
     {
         QPainter p(&back);
         if (d->circleMode != 0) {
-            // Filling the locked cells once gives what one fill per mark would.
+            // One fill per cell gives what one fill per mark would; a cell
+            // already filled in this colour is left as it is.
             const qreal s = back.devicePixelRatio();
             for (const CellPtr& c : *d->lockedCells) {
+                auto it = d->fillDrawn.find(c.get());
+                if (it != d->fillDrawn.end() && it.value() == colour.rgb())
+                    continue;
                 p.fillRect(QRect(c->Left, c->Top, c->Width, c->Height), colour);
                 d->drawCaption(p, *c, d->backText, s);
+                d->fillDrawn.insert(c.get(), colour.rgb());
             }
             d->outlineDrawn.clear();
         } else {
@@ -619,6 +635,7 @@ void WordGrid::DrawCircles()
                     continue;
                 drawOutline(p, *m, colour);
                 d->outlineDrawn.insert(m.get(), colour.rgb());
+                d->fillDrawn.clear();
             }
         }
     }
@@ -868,7 +885,7 @@ void WordGrid::paintFront(QPainter& p, const QRegion& region) const
             d->drawCaption(p, c, o.textColour, s);
         }
     } else {
-        drawOutline(p, o.circle, o.colour);
+        drawOutline(p, o.circle, o.colour, false);
     }
     p.restore();
 }
@@ -889,6 +906,11 @@ QImage WordGrid::renderFront() const
 QRegion WordGrid::lastChangedRegion() const { return d->lastChanged; }
 const QImage& WordGrid::backSurface() const { return d->backSurface(); }
 void WordGrid::setSurfaceScale(qreal scale) { d->scaleOverride = scale; }
+
+const cell* WordGrid::CellAt(double X, double Y) const
+{
+    return d->hit(roundHalfEven(X), roundHalfEven(Y)).get();
+}
 
 qint32 WordGrid::GridColumns() const { return d->gridColumns; }
 qint32 WordGrid::GridRows() const { return d->gridRows; }

@@ -97,6 +97,9 @@ public:
     void MouseDown(qint32 Button, qint32 Shift, double X, double Y);
     void MouseMove(qint32 Button, qint32 Shift, double X, double Y);
 
+    /// The cell under a surface point (rounded half to even), or null: a point
+    /// on a grid line or outside the grid hits none.
+    const cell* CellAt(double X, double Y) const;
     /// Pixel centre of a cell on the surfaces: (22 * column + 11, 22 * row + 11).
     static QPoint CellCentre(qint32 row, qint32 column) { return {22 * column + 11, 22 * row + 11}; }
 
