@@ -1,5 +1,6 @@
 #include "app/KelmoraApplication.h"
 
+#include "app/modMain.h"
 #include "platform/DialogPrompts.h"
 #include "platform/ErrorHandler.h"
 #include "platform/QtDialogs.h"
@@ -19,6 +20,8 @@ KelmoraApplication::KelmoraApplication(int& argc, char** argv) : QApplication(ar
     ColourChooser::install(std::make_unique<QtColourChooser>());
     installFontSubstitutes();
 }
+
+KelmoraApplication::~KelmoraApplication() { ShutDown(); }
 
 bool KelmoraApplication::notify(QObject* receiver, QEvent* event)
 {

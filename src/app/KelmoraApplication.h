@@ -8,6 +8,8 @@ class KelmoraApplication : public QApplication {
     Q_OBJECT
 public:
     KelmoraApplication(int& argc, char** argv);
+    /// Releases the main window and the grid view while the application still exists.
+    ~KelmoraApplication() override;
 
     bool notify(QObject* receiver, QEvent* event) override;
 

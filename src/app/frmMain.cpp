@@ -1,57 +1,414 @@
 #include "app/frmMain.h"
 
+#include "app/modGlobals.h"
+#include "app/modMain.h"
+#include "platform/Clock.h"
+#include "platform/Connection.h"
+#include "platform/ErrorHandler.h"
+#include "platform/Prompts.h"
+#include "scores/frmScores.h"
+#include "settings/SettingsStore.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
 #include <QLabel>
+#include <QLinearGradient>
+#include <QListWidget>
+#include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
+#include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QTimer>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+const QString kPause = QStringLiteral("Pause");
+const QString kUnpause = QStringLiteral("Unpause");
+const QString kHideTimer = QStringLiteral("Hide Timer");
+const QString kShowTimer = QStringLiteral("Show Timer");
+const QString kNoCategories = QStringLiteral("No Categories Available");
+
+// The layout rules were written for the outer size of a classic window. We
+// measure the client area and add that window's frame (4-pixel borders, a
+// caption and a menu bar), so the rules leave the same margins whether or not
+// a window manager draws a frame.
+constexpr qint32 kFrameWidthTwips = 120;
+constexpr qint32 kFrameHeightTwips = 690;
+// Small enough for any screen, large enough that no layout step goes negative
+// and the overlay messages fit.
+constexpr int kMinClientWidth = 720;
+constexpr int kMinClientHeight = 480;
+
+QFont faceFont(const QString& family, double points, bool bold)
+{
+    QFont f(family);
+    f.setPointSizeF(points);
+    f.setBold(bold);
+    return f;
+}
+
+QFont sansSerif(double points, bool bold) { return faceFont(QStringLiteral("MS Sans Serif"), points, bold); }
+
+void placeTwips(QWidget* w, qint32 left, qint32 top, qint32 width, qint32 height)
+{
+    w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), std::max(0, TwipsToPixels(width)),
+                   std::max(0, TwipsToPixels(height)));
+}
+
+void moveTwips(QWidget* w, qint32 left, qint32 top) { w->move(TwipsToPixels(left), TwipsToPixels(top)); }
+
+QLabel* makeLabel(const QString& text, const QFont& font, QWidget* parent)
+{
+    auto* l = new QLabel(text, parent);
+    l->setTextFormat(Qt::PlainText);
+    l->setFont(font);
+    return l;
+}
+
+void paintWhite(QWidget* w)
+{
+    QPalette p = w->palette();
+    p.setColor(QPalette::Window, Qt::white);
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+// The decoration along the top edge: pale letter tiles with two found-word
+// outlines, so the headings above the grid sit on a hint of the game.
+QPixmap drawImage1()
+{
+    const QSize size(TwipsToPixels(7200), TwipsToPixels(5010));
+    QPixmap pix(size);
+    pix.fill(Qt::white);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient sky(0, 0, 0, size.height());
+    sky.setColorAt(0, QColor(0xEE, 0xF4, 0xFB));
+    sky.setColorAt(0.35, Qt::white);
+    p.fillRect(pix.rect(), sky);
+
+    constexpr int cell = 22;
+    const QString letters = QStringLiteral("KELMORAWORDSEARCHFINDHIDDENLETTERSGRID");
+    QFont f(QStringLiteral("DejaVu Sans"));
+    f.setPixelSize(12);
+    f.setBold(true);
+    p.setFont(f);
+    RandomSource r(0x4B454C4DULL);
+    const QColor tints[] = {QColor(0xC9, 0xDC, 0xF2), QColor(0xD3, 0xEB, 0xCE), QColor(0xF4, 0xDD, 0xC4),
+                            QColor(0xE6, 0xD3, 0xEE)};
+    for (int row = 0; row * cell < size.height(); ++row) {
+        // Tiles fade out downwards, where the list and the grid cover the picture.
+        const int alpha = std::max(0, 200 - row * 70);
+        if (alpha == 0)
+            break;
+        for (int col = 0; col * cell < size.width(); ++col) {
+            if (r.below(5) == 0)
+                continue;
+            QColor tint = tints[r.below(4)];
+            tint.setAlpha(alpha);
+            const QRectF box(col * cell + 2, row * cell + 2, cell - 4, cell - 4);
+            p.setPen(Qt::NoPen);
+            p.setBrush(tint);
+            p.drawRoundedRect(box, 4, 4);
+            p.setPen(QColor(0x8A, 0xA0, 0xBC, alpha / 3));
+            p.drawText(box, Qt::AlignCenter, QString(letters.at(r.below(int(letters.size())))));
+        }
+    }
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(QColor(0x6C, 0xB0, 0x6C, 140), 2));
+    p.drawRoundedRect(QRectF(3 * cell + 1, 1, 6 * cell - 2, cell - 2), 10, 10);
+    p.setPen(QPen(QColor(0xD0, 0x7A, 0xC0, 110), 2));
+    p.drawRoundedRect(QRectF(13 * cell + 1, cell + 1, 5 * cell - 2, cell - 2), 10, 10);
+    return pix;
+}
+
+/// A picture that shows in full colour although it is disabled (a disabled
+/// label would grey it out).
+class Decoration : public QWidget {
+public:
+    Decoration(const QPixmap& pixmap, QWidget* parent) : QWidget(parent), m_pixmap(pixmap) {}
+
+protected:
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(0, 0, m_pixmap); }
+
+private:
+    QPixmap m_pixmap;
+};
+
+/// Doubles "&" so that a category name shows as typed in a menu.
+QString menuText(const QString& caption)
+{
+    QString t = caption;
+    t.replace(u'&', QStringLiteral("&&"));
+    return t;
+}
+
+} // namespace
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(QStringLiteral("Kelmora"));
     auto* central = new QWidget(this);
+    paintWhite(central);
+    central->setMinimumSize(kMinClientWidth, kMinClientHeight);
     setCentralWidget(central);
 
     m_grid = new WordGrid(this);
+    buildControls(central);
+    buildMenus();
+    central->installEventFilter(this);
+    LoadCategories();
+}
+
+frmMain::~frmMain()
+{
+    if (gGrid == m_grid)
+        gGrid = nullptr;
+}
+
+void frmMain::buildControls(QWidget* central)
+{
+    const QPixmap art = drawImage1();
+    for (int i = 0; i < 3; ++i) {
+        auto* image = new Decoration(art, central);
+        image->setEnabled(false);
+        image->setAttribute(Qt::WA_TransparentForMouseEvents);
+        placeTwips(image, i * 7140, 0, 7200, 5010);
+        Image1.append(image);
+    }
+
+    Label1 = makeLabel(QStringLiteral("Category:"), sansSerif(18, true), central);
+    moveTwips(Label1, 1890, 105);
+    Label1->adjustSize();
+
+    lblCategory = makeLabel(QString(), faceFont(QStringLiteral("Impact"), 20.25, true), central);
+    placeTwips(lblCategory, 3675, 105, 6105, 540);
+
+    Label2 = makeLabel(QStringLiteral("Time:"), sansSerif(9.75, true), central);
+    paintWhite(Label2);
+    placeTwips(Label2, 8505, 420, 645, 225);
+
+    lblTime = makeLabel(QStringLiteral("0"), sansSerif(9.75, true), central);
+    lblTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    paintWhite(lblTime);
+    placeTwips(lblTime, 9240, 420, 1275, 225);
+
+    cmdHideTimer = new QPushButton(kHideTimer, central);
+    cmdHideTimer->setFont(sansSerif(8.25, false));
+    placeTwips(cmdHideTimer, 10710, 315, 1380, 330);
+    connect(cmdHideTimer, &QPushButton::clicked, this, &frmMain::cmdHideTimer_Click);
+
+    Label3 = makeLabel(QStringLiteral("Word List:"), sansSerif(9.75, true), central);
+    placeTwips(Label3, 210, 630, 2115, 225);
+
+    lstWords = new QListWidget(central);
+    lstWords->setFont(sansSerif(9.75, false));
+    lstWords->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lstWords->setSelectionMode(QAbstractItemView::SingleSelection);
+    placeTwips(lstWords, 0, 840, 3165, 6810);
+    connect(lstWords->model(), &QAbstractItemModel::dataChanged, this,
+            [this](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
+                if (!roles.contains(Qt::CheckStateRole))
+                    return;
+                for (int row = topLeft.row(); row <= bottomRight.row(); ++row)
+                    lstWords_ItemCheck(row);
+            });
+
+    lstDefinitions = new QListWidget(central);
+    lstDefinitions->hide();
+
+    txtDefinition = new QPlainTextEdit(central);
+    txtDefinition->setReadOnly(true);
+    txtDefinition->setFont(sansSerif(9.75, false));
+    placeTwips(txtDefinition, 0, 7665, 3165, 1170);
+
     PicContainer = new QWidget(central);
+    moveTwips(PicContainer, 3150, 840);
     Picture1 = new GridSurface(PicContainer);
     VScroll1 = new QScrollBar(Qt::Vertical, PicContainer);
     HScroll1 = new QScrollBar(Qt::Horizontal, PicContainer);
     cmdCorner = new QPushButton(PicContainer);
+    cmdCorner->setFocusPolicy(Qt::NoFocus);
 
-    fraPaused = new QWidget(central);
+    fraPaused = new QFrame(central);
+    fraPaused->setFrameShape(QFrame::Box);
+    paintWhite(fraPaused);
+    const QFont message = sansSerif(12, true);
+    auto makeMessage = [&](const QString& text, qint32 w, qint32 h) {
+        QLabel* l = makeLabel(text, message, fraPaused);
+        l->setWordWrap(true);
+        l->setAlignment(Qt::AlignCenter);
+        l->resize(TwipsToPixels(w), TwipsToPixels(h));
+        return l;
+    };
     lblOpeningMessage =
-        new QLabel(QStringLiteral("Select a Category from the Categories menu to begin!"), fraPaused);
-    lblWaitMessage = new QLabel(QStringLiteral("Please Wait while grid loads..."), fraPaused);
-    lblPauseMessage = new QLabel(
-        QStringLiteral("Game is paused. Press F5 to continue, or select Unpause from the menu."),
-        fraPaused);
+        makeMessage(QStringLiteral("Select a Category from the Categories menu to begin!"), 6600, 375);
+    lblWaitMessage = makeMessage(QStringLiteral("Please Wait while grid loads..."), 3690, 435);
+    lblWaitMessage->hide();
+    lblPauseMessage = makeMessage(
+        QStringLiteral("Game is paused. Press F5 to continue, or select Unpause from the menu."), 5475, 750);
     fraPaused->hide();
 
-    QMenu* game = menuBar()->addMenu(QStringLiteral("&Game"));
-    QMenu* mode = game->addMenu(QStringLiteral("Mode"));
-    mnuFileModeWords = mode->addAction(QStringLiteral("Words"));
-    mnuFileModeWords->setCheckable(true);
-    mnuFileModeDefs = mode->addAction(QStringLiteral("Definitions"));
-    mnuFileModeDefs->setCheckable(true);
+    Timer1 = new QTimer(this);
+    Timer1->setInterval(1000);
+    connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
 }
 
-frmMain::~frmMain() = default;
+void frmMain::buildMenus()
+{
+    auto add = [this](QMenu* menu, const QString& caption, void (frmMain::*slot)(),
+                      const QKeySequence& key = {}) {
+        QAction* a = menu->addAction(caption);
+        if (!key.isEmpty())
+            a->setShortcut(key);
+        connect(a, &QAction::triggered, this, slot);
+        return a;
+    };
+
+    mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
+    mnuFileNew = add(mnuGame, QStringLiteral("New"), &frmMain::mnuFileNew_Click, Qt::Key_F2);
+    mnuFileCustom = add(mnuGame, QStringLiteral("Custom..."), &frmMain::mnuFileCustom_Click);
+    mnuFileCustom->setEnabled(false);
+    mnuFileOpen = add(mnuGame, QStringLiteral("Open..."), &frmMain::mnuFileOpen_Click, QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFileOpen->setEnabled(false);
+    mnuFileSave = add(mnuGame, QStringLiteral("Save..."), &frmMain::mnuFileSave_Click, QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFileSave->setEnabled(false);
+    mnuGame->addSeparator();
+    mnuGamePause = add(mnuGame, kPause, &frmMain::mnuGamePause_Click, Qt::Key_F5);
+    mnuGamePause->setEnabled(false);
+    mnuGame->addSeparator();
+    mnuFileMode = mnuGame->addMenu(QStringLiteral("Mode"));
+    mnuFileModeWords = add(mnuFileMode, QStringLiteral("Words"), &frmMain::mnuFileModeWords_Click);
+    mnuFileModeWords->setCheckable(true);
+    mnuFileModeWords->setChecked(true);
+    mnuFileModeDefs = add(mnuFileMode, QStringLiteral("Definitions"), &frmMain::mnuFileModeDefs_Click);
+    mnuFileModeDefs->setCheckable(true);
+    mnuGame->addSeparator();
+    mnuProperties = add(mnuGame, QStringLiteral("Properties..."), &frmMain::mnuProperties_Click);
+    mnuProperties->setEnabled(false);
+    mnuGame->addSeparator();
+    mnuFilePrint = add(mnuGame, QStringLiteral("Print..."), &frmMain::mnuFilePrint_Click);
+    mnuFilePrint->setEnabled(false);
+    mnuGame->addSeparator();
+    mnuFileTimes = add(mnuGame, QStringLiteral("Fastest Times..."), &frmMain::mnuFileTimes_Click);
+    mnuFileTimes->setEnabled(false);
+    mnuGame->addSeparator();
+    mnuFileExit = add(mnuGame, QStringLiteral("Exit"), &frmMain::mnuFileExit_Click);
+
+    mnuCategories = menuBar()->addMenu(QStringLiteral("&Categories"));
+    mnuCategoriesUpdate = add(mnuCategories, QStringLiteral("Add/Edit Categories..."),
+                              &frmMain::mnuCategoriesUpdate_Click);
+    mnuCategoriesUpdate->setEnabled(false);
+    mnuCategories->addSeparator();
+    addCategoryEntry();
+    setCategoryEntry(0, kNoCategories, QString(), QStringLiteral("False"), false);
+
+    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
+    mnuHelpFindWord = add(mnuHelp, QStringLiteral("Find Word..."), &frmMain::mnuHelpFindWord_Click);
+    mnuHelpFindAll = add(mnuHelp, QStringLiteral("I Give up! Find all."), &frmMain::mnuHelpFindAll_Click);
+    mnuHelp->addSeparator();
+    mnuHelpContents = mnuHelp->addAction(QStringLiteral("Contents..."));
+    mnuHelpContents->setEnabled(false);
+    mnuHelp->addSeparator();
+    mnuAbout = add(mnuHelp, QStringLiteral("About"), &frmMain::mnuAbout_Click);
+    mnuAbout->setEnabled(false);
+}
+
+QAction* frmMain::addCategoryEntry()
+{
+    QAction* a = mnuCategories->addAction(QString());
+    a->setCheckable(true);
+    connect(a, &QAction::triggered, this, [this, a] {
+        const int i = int(mnuCategory.indexOf(a));
+        if (i >= 0)
+            mnuCategory_Click(i);
+    });
+    mnuCategory.append(a);
+    mnuCategoryNumbers.append(QStringLiteral("False"));
+    return a;
+}
+
+void frmMain::setCategoryEntry(int i, const QString& caption, const QString& tag,
+                               const QString& numbers, bool ticked)
+{
+    QAction* a = mnuCategory.at(i);
+    a->setText(menuText(caption));
+    a->setProperty("caption", caption);
+    a->setData(tag);
+    a->setChecked(ticked);
+    a->setVisible(true);
+    mnuCategoryNumbers[i] = numbers;
+}
+
+QString frmMain::categoryCaption(int i) const { return mnuCategory.at(i)->property("caption").toString(); }
+QString frmMain::categoryTag(int i) const { return mnuCategory.at(i)->data().toString(); }
 
 void frmMain::attachGrid()
 {
     m_grid->SetControls(PicContainer, Picture1, &Picture2, VScroll1, HScroll1, cmdCorner, &Line1);
 }
 
+// ---- Layout and overlay -------------------------------------------------------
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == centralWidget() && event->type() == QEvent::Resize)
+        trap(QStringLiteral("frmMain.Form_Resize()"), [this] { layoutControls(); });
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void frmMain::layoutControls()
+{
+    if (isMinimized())
+        return;
+    const qint32 W = PixelsToTwips(centralWidget()->width()) + kFrameWidthTwips;
+    const qint32 H = PixelsToTwips(centralWidget()->height()) + kFrameHeightTwips;
+    const qint32 listWidth = PixelsToTwips(lstWords->width());
+    const qint32 defHeight = PixelsToTwips(txtDefinition->height());
+
+    m_grid->setHeight(std::max(0, H - 1550));
+    m_grid->setWidth(std::max(0, W - listWidth - 100));
+    // Read back: the grid view keeps whole pixels.
+    const qint32 gridHeight = m_grid->Height();
+    const qint32 listTop = PixelsToTwips(lstWords->y());
+    const qint32 listHeight = std::max(0, gridHeight - defHeight);
+    placeTwips(lstWords, 0, listTop, listWidth, listHeight);
+    moveTwips(txtDefinition, 0, listTop + listHeight);
+    moveTwips(cmdHideTimer, W - 1650, PixelsToTwips(cmdHideTimer->y()));
+    moveTwips(lblTime, W - 3120, PixelsToTwips(lblTime->y()));
+    moveTwips(Label2, W - 3855, PixelsToTwips(Label2->y()));
+    fraPaused->resize(TwipsToPixels(m_grid->Width()), TwipsToPixels(m_grid->Height()));
+    // The message stays centred when the window is maximised or resized after it was shown.
+    centreMessage();
+}
+
+void frmMain::centreMessage()
+{
+    for (QLabel* l : {lblPauseMessage, lblWaitMessage, lblOpeningMessage})
+        if (!l->isHidden())
+            l->move((fraPaused->width() - l->width()) / 2, (fraPaused->height() - l->height()) / 2);
+}
+
 void frmMain::SetFrameMode(int intFrameMode)
 {
+    m_frameMode = intFrameMode;
     if (intFrameMode == 3) {
         fraPaused->hide();
         return;
     }
-    lblPauseMessage->setVisible(intFrameMode == 0);
-    lblWaitMessage->setVisible(intFrameMode == 1);
-    lblOpeningMessage->setVisible(intFrameMode == 2);
-    fraPaused->setGeometry(PicContainer->geometry());
+    QLabel* shown = intFrameMode == 0 ? lblPauseMessage : intFrameMode == 1 ? lblWaitMessage : lblOpeningMessage;
+    for (QLabel* l : {lblPauseMessage, lblWaitMessage, lblOpeningMessage})
+        l->setVisible(l == shown);
+    fraPaused->setGeometry(TwipsToPixels(m_grid->Left()), TwipsToPixels(m_grid->Top()),
+                           TwipsToPixels(m_grid->Width()), TwipsToPixels(m_grid->Height()));
+    centreMessage();
     fraPaused->show();
     fraPaused->raise();
     fraPaused->repaint();
@@ -63,4 +420,540 @@ void frmMain::setWordModeTicks(int mode)
     mnuFileModeDefs->setChecked(mode != 0);
 }
 
+// Start-up hooks of the extras (splash, tip of the day); they show nothing until those windows exist.
 void frmMain::showSplash() {}
+void frmMain::showTipOfTheDay() {}
+
+bool frmMain::event(QEvent* event)
+{
+    if (event->type() == QEvent::WindowActivate && !TipShown && m_showTip) {
+        TipShown = true;
+        // Shown after the activation is processed: a modal loop inside it would stall the window.
+        QTimer::singleShot(0, this, [this] { showTipOfTheDay(); });
+    }
+    return QMainWindow::event(event);
+}
+
+void frmMain::closeEvent(QCloseEvent* event)
+{
+    Timer1->stop();
+    if (gGrid == m_grid)
+        gGrid = nullptr;
+    event->accept();
+    // Hidden windows of the program must not keep it alive.
+    QCoreApplication::quit();
+}
+
+// ---- Categories and word lists ------------------------------------------------
+
+void frmMain::LoadCategories()
+{
+    trap(QStringLiteral("frmMain.LoadCategories()"), [this] {
+        struct Row {
+            QString name;
+            qint32 id;
+            bool numbers;
+        };
+        QList<Row> rows;
+        Connection cn;
+        cn.Open(gConnectionString);
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM tblCategories ORDER BY name;"), cn,
+                Recordset::Mode::ReadOnlyPass);
+        while (!rs.IsEOF()) {
+            rows.append({rs.Text(QStringLiteral("Name")), rs.Field(QStringLiteral("CategoryID")).toInt(),
+                         rs.Field(QStringLiteral("Numbers")).toBool()});
+            rs.MoveNext();
+        }
+        rs.Close();
+        cn.Close();
+
+        // The menu changes only after the whole table was read, so a failure leaves it as it was.
+        while (mnuCategory.size() > 1) {
+            QAction* a = mnuCategory.takeLast();
+            mnuCategoryNumbers.removeLast();
+            mnuCategories->removeAction(a);
+            a->deleteLater();
+        }
+        if (rows.isEmpty()) {
+            // The stale first entry would start a game on a category that is gone.
+            setCategoryEntry(0, kNoCategories, QString(), QStringLiteral("False"), false);
+            return;
+        }
+        for (int i = 0; i < rows.size(); ++i) {
+            if (i > 0)
+                addCategoryEntry();
+            const Row& row = rows.at(i);
+            setCategoryEntry(i, row.name, QString::number(row.id),
+                             row.numbers ? QStringLiteral("True") : QStringLiteral("False"),
+                             row.id == CurrentCategoryID);
+        }
+    });
+}
+
+std::optional<WordTable> frmMain::LoadWordList(qint32 lngCategoryID)
+{
+    std::optional<WordTable> result;
+    trap(QStringLiteral("frmMain.LoadWordList()"), [&] {
+        QList<QPair<QString, QString>> rows;
+        Connection cn;
+        cn.Open(gConnectionString);
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM tblWords WHERE categoryID = ? ORDER BY word;"), cn,
+                Recordset::Mode::ReadOnlyPass, {lngCategoryID});
+        while (!rs.IsEOF()) {
+            rows.append({rs.Text(QStringLiteral("Word")), rs.Text(QStringLiteral("Definition"))});
+            rs.MoveNext();
+        }
+        rs.Close();
+        cn.Close();
+        WordTable table = makeWordTable(rows.size() + 1, 3);
+        for (int i = 0; i < rows.size(); ++i) {
+            table[i][1] = rows.at(i).first;
+            table[i][2] = rows.at(i).second;
+        }
+        result = std::move(table);
+    });
+    return result;
+}
+
+bool frmMain::selectCategoryEntry(qint32 lngCategoryID)
+{
+    int match = -1;
+    for (int i = 0; i < mnuCategory.size(); ++i)
+        if (!categoryTag(i).isEmpty() && categoryTag(i).toInt() == lngCategoryID)
+            match = i;
+    if (match < 0)
+        return false;
+    for (int i = 0; i < mnuCategory.size(); ++i)
+        mnuCategory.at(i)->setChecked(i == match);
+    lblCategory->setText(categoryCaption(match));
+    CurrentCategoryID = lngCategoryID;
+    CategoryNumbers = SettingsStore::toTruth(mnuCategoryNumbers.at(match));
+    return true;
+}
+
+void frmMain::mnuCategory_Click(int index)
+{
+    trap(QStringLiteral("frmMain.mnuCategory_Click(%1)").arg(index), [&] {
+        if (index < 0 || index >= mnuCategory.size())
+            return;
+        if (categoryTag(index).isEmpty()) {
+            mnuCategory.at(index)->setChecked(false); // the trigger's own toggle
+            return;
+        }
+        struct Previous {
+            QList<bool> ticks;
+            QString caption;
+            qint32 id;
+            bool numbers;
+        } before{{}, lblCategory->text(), CurrentCategoryID, CategoryNumbers};
+        for (QAction* a : mnuCategory)
+            before.ticks.append(a->isChecked());
+
+        for (int i = 0; i < mnuCategory.size(); ++i)
+            mnuCategory.at(i)->setChecked(i == index);
+        lblCategory->setText(categoryCaption(index));
+        CurrentCategoryID = categoryTag(index).toInt();
+        CategoryNumbers = SettingsStore::toTruth(mnuCategoryNumbers.at(index));
+        if (!NewGame()) {
+            // The word list could not be read: the game in progress keeps its own category.
+            for (int i = 0; i < mnuCategory.size() && i < before.ticks.size(); ++i)
+                mnuCategory.at(i)->setChecked(before.ticks.at(i));
+            lblCategory->setText(before.caption);
+            CurrentCategoryID = before.id;
+            CategoryNumbers = before.numbers;
+        }
+    });
+}
+
+// ---- New game and the generator -----------------------------------------------
+
+bool frmMain::NewGame()
+{
+    if (CurrentCategoryID == 0) {
+        MsgBox(QStringLiteral("Please select a category first!"), Prompts::Buttons::Ok,
+               Prompts::Icon::Warning, QStringLiteral("Start New Game"));
+        return false;
+    }
+    // Read first: when the list cannot be read, the game in progress stays as it was.
+    std::optional<WordTable> words = LoadWordList(CurrentCategoryID);
+    if (!words)
+        return false;
+    if (mnuGamePause->text() == kUnpause)
+        resumeGame();
+    try {
+        Generate(*words, gDefaultX, gDefaultY, CategoryNumbers);
+    } catch (...) {
+        abandonGame();
+        throw;
+    }
+    startClock(0);
+    return true;
+}
+
+void frmMain::abandonGame()
+{
+    Timer1->stop();
+    mnuGamePause->setEnabled(false);
+    mnuGamePause->setText(kPause);
+    GameOver = true;
+    {
+        const QSignalBlocker b1(lstWords), b2(lstDefinitions);
+        lstWords->clear();
+        lstDefinitions->clear();
+    }
+    LoadingLists = false;
+    PrintWordTable.clear();
+    m_lastPuzzle = {};
+    setCurrentGame(0, 0, gWordMode);
+    try {
+        m_grid->ClearGrid();
+    } catch (...) {
+        ErrorHandler::logCurrent(QStringLiteral("frmMain.ClearGrid()"));
+    }
+    SetFrameMode(2);
+}
+
+void frmMain::Generate(const WordTable& Words, qint32 lngXMax, qint32 lngYMax, bool blnNumbers)
+{
+    static const char* const keys[8] = {"Left",      "Right",  "Up",     "Down",
+                                        "LeftDown", "RightDown", "LeftUp", "RightUp"};
+    DirectionSet allowed{};
+    bool anyAllowed = false;
+    for (int d = 0; d < 8; ++d) {
+        allowed[d] = SettingsStore::toTruth(
+            SettingsStore::Get(QStringLiteral("Directions"), QString::fromLatin1(keys[d]), qint64(1)));
+        anyAllowed = anyAllowed || allowed[d];
+    }
+
+    LoadingLists = true;
+    lstDefinitions->clear();
+    lstWords->clear();
+
+    const qsizetype n = std::max<qsizetype>(0, Words.size() - 1);
+    std::vector<QString> words;
+    words.reserve(size_t(n));
+    const bool wordsMode = gWordMode == 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const QStringList& row = Words.at(i);
+        const QString word = row.value(1);
+        const QString definition = row.value(2);
+        auto* entry = new QListWidgetItem(wordsMode ? word : definition);
+        entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        entry->setCheckState(Qt::Unchecked);
+        lstWords->addItem(entry);
+        lstDefinitions->addItem(wordsMode ? definition : word);
+        words.push_back(word);
+    }
+
+    Puzzle puzzle = GeneratePuzzle(words, lngXMax, lngYMax, blnNumbers, allowed, m_random);
+    for (qsizetype i = 0; i < n; ++i)
+        if (size_t(i) >= puzzle.placements.size() || !puzzle.placements[size_t(i)].placed)
+            lstWords->item(int(i))->setCheckState(Qt::Checked);
+
+    CGridData data;
+    data.Cells().reserve(qsizetype(lngXMax) * lngYMax);
+    for (qint32 r = 0; r < lngYMax; ++r)
+        for (qint32 c = 0; c < lngXMax; ++c)
+            data.Cells().Add(r * lngXMax + c, QString(), QString(puzzle.at(c, r)));
+
+    setWordListExtent();
+    PrintWordTable = Words;
+    setCurrentGame(lngXMax, lngYMax, gWordMode);
+    m_lastPuzzle = std::move(puzzle);
+    m_grid->LoadGrid(data, false, lngXMax, lngYMax);
+
+    LoadingLists = false;
+    SetFrameMode(3);
+    if (!anyAllowed && n > 0)
+        MsgBox(QStringLiteral("No direction is allowed for hiding words, so no word could be hidden.\n"
+                              "Please allow at least one direction in Properties."),
+               Prompts::Buttons::Ok, Prompts::Icon::Warning, QStringLiteral("Kelmora"));
+}
+
+void frmMain::setWordListExtent()
+{
+    // The widest entry followed by seven blanks, as the list's own font measures it.
+    const QFontMetrics fm(lstWords->font());
+    qint32 widestTwips = 0;
+    for (int i = 0; i < lstWords->count(); ++i)
+        widestTwips = std::max(widestTwips,
+                               PixelsToTwips(fm.horizontalAdvance(lstWords->item(i)->text() + QString(7, u' '))));
+    m_wordListExtent = qint32(std::nearbyint(widestTwips / 15.0));
+    // Each row as wide as the extent, so the list scrolls sideways that far (and
+    // never less than an entry needs with its tick box).
+    const int natural = lstWords->count() > 0 ? lstWords->sizeHintForColumn(0) : 0;
+    const int rowHeight = lstWords->count() > 0 ? lstWords->sizeHintForRow(0) : 0;
+    const int width = std::max(m_wordListExtent, natural);
+    for (int i = 0; i < lstWords->count(); ++i)
+        lstWords->item(i)->setSizeHint(QSize(width, rowHeight));
+}
+
+void frmMain::setCurrentGame(qint32 width, qint32 height, qint32 mode)
+{
+    m_gameWidth = width;
+    m_gameHeight = height;
+    m_gameMode = mode;
+}
+
+// ---- Clock and pause ----------------------------------------------------------
+
+QString frmMain::formatSeconds(double seconds)
+{
+    return QString::number(qint64(std::round(seconds)));
+}
+
+double frmMain::gameSeconds() const
+{
+    return Timer1->isActive() ? ClockNow() - StartTime + ElapsedTime : ElapsedTime;
+}
+
+bool frmMain::isRunning() const { return Timer1->isActive(); }
+bool frmMain::isPaused() const { return mnuGamePause->text() == kUnpause; }
+
+void frmMain::startClock(double dblElapsed)
+{
+    mnuGamePause->setEnabled(true);
+    mnuGamePause->setText(kPause);
+    ElapsedTime = dblElapsed;
+    StartTime = ClockNow();
+    Timer1->start();
+    GameOver = false;
+}
+
+void frmMain::pauseGame()
+{
+    Timer1->stop();
+    StopTime = ClockNow();
+    ElapsedTime = StopTime - StartTime + ElapsedTime;
+    lblTime->setText(formatSeconds(ElapsedTime));
+    SetFrameMode(0);
+    mnuGamePause->setText(kUnpause);
+}
+
+void frmMain::resumeGame()
+{
+    StartTime = ClockNow();
+    Timer1->start();
+    SetFrameMode(3);
+    mnuGamePause->setText(kPause);
+}
+
+void frmMain::pauseCommand()
+{
+    if (mnuGamePause->text() == kPause)
+        pauseGame();
+    else
+        resumeGame();
+}
+
+void frmMain::mnuGamePause_Click()
+{
+    trap(QStringLiteral("frmMain.mnuGamePause_Click()"), [this] { pauseCommand(); });
+}
+
+void frmMain::Timer1_Timer()
+{
+    lblTime->setText(formatSeconds(ClockNow() - StartTime + ElapsedTime));
+}
+
+void frmMain::cmdHideTimer_Click()
+{
+    if (cmdHideTimer->text() == kHideTimer) {
+        lblTime->hide();
+        cmdHideTimer->setText(kShowTimer);
+    } else {
+        lblTime->show();
+        cmdHideTimer->setText(kHideTimer);
+    }
+}
+
+// ---- Menu commands ------------------------------------------------------------
+
+void frmMain::mnuFileNew_Click()
+{
+    trap(QStringLiteral("frmMain.mnuFileNew_Click()"), [this] { NewGame(); });
+}
+
+void frmMain::setGridSizeChooser(std::function<bool(qint32, qint32)> chooser)
+{
+    m_gridSizeChooser = std::move(chooser);
+    mnuFileCustom->setEnabled(bool(m_gridSizeChooser));
+}
+
+void frmMain::mnuFileCustom_Click()
+{
+    trap(QStringLiteral("frmMain.mnuFileCustom_Click()"), [this] {
+        if (!m_gridSizeChooser)
+            return;
+        // With no category chosen the new size only waits in gDefaultX/gDefaultY.
+        if (m_gridSizeChooser(gDefaultX, gDefaultY) && CurrentCategoryID > 0)
+            NewGame();
+    });
+}
+
+void frmMain::chooseWordMode(int mode)
+{
+    SettingsStore::Save(QStringLiteral("Properties"), QStringLiteral("Mode"), QString::number(mode));
+    gWordMode = mode;
+    setWordModeTicks(mode);
+    // A game kept after No goes on in the mode it was built with.
+    if (MsgBox(QStringLiteral("Start new game?"), Prompts::Buttons::YesNo, Prompts::Icon::Question,
+               QStringLiteral("Kelmora")) == Prompts::Answer::Yes)
+        NewGame();
+}
+
+void frmMain::mnuFileModeWords_Click()
+{
+    trap(QStringLiteral("frmMain.mnuFileModeWords_Click()"), [this] { chooseWordMode(0); });
+}
+
+void frmMain::mnuFileModeDefs_Click()
+{
+    trap(QStringLiteral("frmMain.mnuFileModeDefs_Click()"), [this] { chooseWordMode(1); });
+}
+
+// The commands below open windows that other parts of the program provide;
+// each entry stays disabled until its window hooks in here.
+void frmMain::mnuFileOpen_Click() {}
+void frmMain::mnuFileSave_Click() {}
+void frmMain::mnuProperties_Click() {}
+void frmMain::mnuFilePrint_Click() {}
+void frmMain::mnuCategoriesUpdate_Click() {}
+void frmMain::mnuAbout_Click() {}
+
+void frmMain::mnuFileTimes_Click()
+{
+    trap(QStringLiteral("frmMain.mnuFileTimes_Click()"), [] { ScoresForm().show(); });
+}
+
+void frmMain::mnuFileExit_Click() { close(); }
+
+// ---- Ticking words off, hints, end of game -------------------------------------
+
+QString frmMain::wordOfEntry(int i) const
+{
+    const QListWidget* source = m_gameMode == 0 ? lstWords : lstDefinitions;
+    const QListWidgetItem* item = source->item(i);
+    return item ? item->text() : QString();
+}
+
+void frmMain::setTickInCode(int i, bool ticked)
+{
+    QListWidgetItem* item = lstWords->item(i);
+    if (!item)
+        return;
+    const bool before = UntickingInCode;
+    UntickingInCode = true;
+    const auto restore = qScopeGuard([&] { UntickingInCode = before; });
+    item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+}
+
+bool frmMain::AllWordsTicked() const
+{
+    if (lstWords->count() == 0)
+        return false;
+    for (int i = 0; i < lstWords->count(); ++i)
+        if (lstWords->item(i)->checkState() != Qt::Checked)
+            return false;
+    return true;
+}
+
+void frmMain::lstWords_ItemCheck(int item)
+{
+    // Tick changes the program makes itself (loading the lists, refusing or
+    // restoring a tick) are never the player's.
+    if (LoadingLists || UntickingInCode)
+        return;
+    trap(QStringLiteral("frmMain.lstWords_ItemCheck(%1)").arg(item), [&] {
+        QListWidgetItem* entry = lstWords->item(item);
+        if (!entry || lstWords->currentRow() < 0)
+            return;
+        if (entry->checkState() == Qt::Checked) {
+            bool accepted = false;
+            // Also on a failure: a tick the grid view never accepted does not stay.
+            const auto removeRefused = qScopeGuard([&] {
+                if (!accepted)
+                    setTickInCode(item, false);
+            });
+            const QString word = wordOfEntry(item);
+            if (!m_grid->LockSelection(word)) {
+                MsgBox(QStringLiteral("Sorry that word is not found."), Prompts::Buttons::Ok,
+                       Prompts::Icon::Warning, QStringLiteral("Kelmora"));
+                return;
+            }
+            accepted = true;
+            const QListWidgetItem* other = lstDefinitions->item(item);
+            txtDefinition->setPlainText(other ? other->text() : QString());
+        } else {
+            // A tick, once accepted, cannot be taken back by the player.
+            setTickInCode(item, true);
+        }
+        if (AllWordsTicked() && !GameOver)
+            endGame();
+    });
+}
+
+void frmMain::endGame()
+{
+    GameOver = true;
+    const bool wasRunning = Timer1->isActive();
+    Timer1->stop();
+    StopTime = ClockNow();
+    mnuGamePause->setEnabled(false);
+    if (wasRunning)
+        ElapsedTime = StopTime - StartTime + ElapsedTime;
+    // The game's own size and mode: the defaults may have changed since it began.
+    emit gameEnded(CurrentCategoryID, m_gameWidth, m_gameHeight, m_gameMode, ElapsedTime);
+    frmScores& scores = ScoresForm();
+    scores.DisplayHighScores(CurrentCategoryID, m_gameWidth, m_gameHeight, m_gameMode, ElapsedTime);
+    // A window already open from the menu cannot become modal while visible.
+    if (scores.isVisible())
+        scores.hide();
+    scores.exec();
+}
+
+void frmMain::mnuHelpFindWord_Click()
+{
+    trap(QStringLiteral("frmMain.mnuHelpFindWord_Click()"), [this] {
+        const std::optional<QString> answer = Prompts::instance().input(
+            QStringLiteral("Please type the word here.\nNote: You will recieve a 50 second penalty."),
+            QStringLiteral("Cheater!"), QString());
+        if (!answer || answer->trimmed().isEmpty())
+            return;
+        if (m_grid->FindWord(answer->toUpper()))
+            ElapsedTime += 50;
+        else
+            MsgBox(QStringLiteral("Could not find the word!"), Prompts::Buttons::Ok, Prompts::Icon::Warning,
+                   QStringLiteral("Cheater!"));
+    });
+}
+
+void frmMain::mnuHelpFindAll_Click()
+{
+    trap(QStringLiteral("frmMain.mnuHelpFindAll_Click()"), [this] {
+        if (MsgBox(QStringLiteral("Are you sure you want to give up?\n"
+                                  "Note: You will recieve a 50 second penalty for each word."),
+                   Prompts::Buttons::YesNo, Prompts::Icon::Question,
+                   QStringLiteral("Cheater!")) != Prompts::Answer::Yes)
+            return;
+        QStringList words;
+        for (int i = 0; i < lstWords->count(); ++i)
+            if (lstWords->item(i)->checkState() != Qt::Checked)
+                words.append(wordOfEntry(i));
+        const qsizetype n = words.size();
+        words.append(QString()); // the empty trailing element FindAll skips
+        bool allFound = false;
+        {
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+            const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
+            allFound = m_grid->FindAll(words);
+        }
+        if (allFound)
+            ElapsedTime += 50.0 * double(n);
+        else
+            MsgBox(QStringLiteral("All words could not be found."), Prompts::Buttons::Ok,
+                   Prompts::Icon::Information, QStringLiteral("Cheater!"));
+    });
+}

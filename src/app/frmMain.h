@@ -1,14 +1,31 @@
 #pragma once
 
 #include "gridview/WordGrid.h"
+#include "puzzle/PuzzleGenerator.h"
+#include "puzzle/WordTable.h"
 
 #include <QMainWindow>
+#include <functional>
+#include <optional>
 
 class QAction;
+class QFrame;
 class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QMenu;
+class QPlainTextEdit;
 class QPushButton;
 class QScrollBar;
+class QTimer;
 class QWidget;
+
+/// Twips to logical pixels (15 twips a pixel), rounded to the nearest.
+constexpr int TwipsToPixels(qint32 twips)
+{
+    return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15);
+}
+constexpr qint32 PixelsToTwips(int pixels) { return pixels * 15; }
 
 /// The main window: where the game is played.
 class frmMain : public QMainWindow {
@@ -24,10 +41,56 @@ public:
 
     /// 0 paused, 1 loading a saved game, 2 no game yet, 3 playing.
     void SetFrameMode(int intFrameMode);
+    int frameMode() const { return m_frameMode; }
     /// Ticks "Words" for mode 0 and "Definitions" otherwise.
     void setWordModeTicks(int mode);
     void showSplash();
     void setShowTipOnActivation(bool show) { m_showTip = show; }
+
+    /// Rebuilds the Categories menu from the database.
+    void LoadCategories();
+    /// The words of one category in the generator's layout; nothing when reading failed.
+    std::optional<WordTable> LoadWordList(qint32 lngCategoryID);
+    /// Builds and shows a new puzzle from the word table (see PuzzleGenerator).
+    void Generate(const WordTable& Words, qint32 lngXMax, qint32 lngYMax, bool blnNumbers);
+    /// True when lstWords has entries and all are ticked.
+    bool AllWordsTicked() const;
+
+    // Game clock and pause command, for the save and open commands.
+    /// Seconds of the game so far: ElapsedTime plus the running stretch.
+    double gameSeconds() const;
+    /// The game clock runs (not paused, not ended, a game exists).
+    bool isRunning() const;
+    bool isPaused() const;
+    /// Pause (when running) or resume (when paused), as F5 does.
+    void pauseCommand();
+    /// Starts the game clock at dblElapsed seconds with the pause command
+    /// enabled (New game; opening a saved game).
+    void startClock(double dblElapsed);
+    /// The random source of the generator (tests seed it).
+    RandomSource& random() { return m_random; }
+    /// Size and word mode of the game in progress (the defaults may change mid-game).
+    qint32 currentGameWidth() const { return m_gameWidth; }
+    qint32 currentGameHeight() const { return m_gameHeight; }
+    qint32 currentGameMode() const { return m_gameMode; }
+    void setCurrentGame(qint32 width, qint32 height, qint32 mode);
+    /// The word of entry i in the game's mode (lstWords or lstDefinitions).
+    QString wordOfEntry(int i) const;
+    /// Sets the sideways scroll extent of lstWords from its widest entry.
+    void setWordListExtent();
+    qint32 wordListExtent() const { return m_wordListExtent; }
+    /// Ticks or unticks an entry without the tick handler taking it as the player's.
+    void setTickInCode(int i, bool ticked);
+    /// Ticks the category entry whose tag is lngCategoryID and shows it; false when none matches.
+    bool selectCategoryEntry(qint32 lngCategoryID);
+    /// Where each word of the last generated game went.
+    const Puzzle& lastPuzzle() const { return m_lastPuzzle; }
+    /// Formats seconds as "#0": whole seconds, halves away from zero.
+    static QString formatSeconds(double seconds);
+
+    /// The custom size dialog: returns true when a size was chosen (it then
+    /// sets gDefaultX/gDefaultY). Setting it enables "Custom...".
+    void setGridSizeChooser(std::function<bool(qint32, qint32)> chooser);
 
     // The controls handed to the grid view.
     QWidget* PicContainer = nullptr;
@@ -38,15 +101,122 @@ public:
     QPushButton* cmdCorner = nullptr;
     QLineF Line1;
 
-    QWidget* fraPaused = nullptr;
+    QLabel* Label1 = nullptr;
+    QLabel* lblCategory = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* lblTime = nullptr;
+    QPushButton* cmdHideTimer = nullptr;
+    QLabel* Label3 = nullptr;
+    QListWidget* lstWords = nullptr;
+    QListWidget* lstDefinitions = nullptr;
+    QPlainTextEdit* txtDefinition = nullptr;
+    QFrame* fraPaused = nullptr;
     QLabel* lblOpeningMessage = nullptr;
     QLabel* lblWaitMessage = nullptr;
     QLabel* lblPauseMessage = nullptr;
+    QTimer* Timer1 = nullptr;
+    QList<QWidget*> Image1;
 
+    QMenu* mnuGame = nullptr;
+    QAction* mnuFileNew = nullptr;
+    QAction* mnuFileCustom = nullptr;
+    QAction* mnuFileOpen = nullptr;
+    QAction* mnuFileSave = nullptr;
+    QAction* mnuGamePause = nullptr;
+    QMenu* mnuFileMode = nullptr;
     QAction* mnuFileModeWords = nullptr;
     QAction* mnuFileModeDefs = nullptr;
+    QAction* mnuProperties = nullptr;
+    QAction* mnuFilePrint = nullptr;
+    QAction* mnuFileTimes = nullptr;
+    QAction* mnuFileExit = nullptr;
+    QMenu* mnuCategories = nullptr;
+    QAction* mnuCategoriesUpdate = nullptr;
+    /// One entry per category (entry 0 is the placeholder until categories exist).
+    QList<QAction*> mnuCategory;
+    /// The twin of each category entry: its Numbers flag as "True" or "False".
+    QStringList mnuCategoryNumbers;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuHelpFindWord = nullptr;
+    QAction* mnuHelpFindAll = nullptr;
+    QAction* mnuHelpContents = nullptr;
+    QAction* mnuAbout = nullptr;
+
+    /// The category name of entry i, as shown (without the doubled "&").
+    QString categoryCaption(int i) const;
+    /// The CategoryID of entry i as decimal text; empty for the placeholder.
+    QString categoryTag(int i) const;
+
+    // State of the game in progress.
+    qint32 CurrentCategoryID = 0;
+    bool CategoryNumbers = false;
+    bool LoadingLists = false;
+    bool GameOver = false;
+    bool UntickingInCode = false;
+    double StartTime = 0;
+    double StopTime = 0;
+    double ElapsedTime = 0;
+    WordTable PrintWordTable;
+    bool TipShown = false;
+
+signals:
+    /// The last entry was ticked: the game's category, size, word mode and time,
+    /// as handed to the fastest times.
+    void gameEnded(qint32 lngCategoryID, qint32 lngX, qint32 lngY, qint32 intMode, double dblTime);
+
+public slots:
+    void mnuFileNew_Click();
+    void mnuFileCustom_Click();
+    void mnuFileOpen_Click();
+    void mnuFileSave_Click();
+    void mnuGamePause_Click();
+    void mnuFileModeWords_Click();
+    void mnuFileModeDefs_Click();
+    void mnuProperties_Click();
+    void mnuFilePrint_Click();
+    void mnuFileTimes_Click();
+    void mnuFileExit_Click();
+    void mnuCategoriesUpdate_Click();
+    void mnuCategory_Click(int index);
+    void mnuHelpFindWord_Click();
+    void mnuHelpFindAll_Click();
+    void mnuAbout_Click();
+    void cmdHideTimer_Click();
+    void Timer1_Timer();
+    void lstWords_ItemCheck(int item);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool event(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
 private:
+    void buildControls(QWidget* central);
+    void buildMenus();
+    void layoutControls();
+    void centreMessage();
+    void onItemChanged(QListWidgetItem* item);
+    void chooseWordMode(int mode);
+    /// New game; false when it did not start (no category, list unreadable).
+    bool NewGame();
+    void pauseGame();
+    void resumeGame();
+    void endGame();
+    void abandonGame();
+    void showTipOfTheDay();
+    QAction* addCategoryEntry();
+    void setCategoryEntry(int i, const QString& caption, const QString& tag, const QString& numbers,
+                          bool ticked);
+
     WordGrid* m_grid = nullptr;
     bool m_showTip = true;
+    int m_frameMode = -1;
+    qint32 m_gameWidth = 0;
+    qint32 m_gameHeight = 0;
+    qint32 m_gameMode = 0;
+    qint32 m_wordListExtent = 0;
+    int m_tickingInCode = 0;
+    Puzzle m_lastPuzzle;
+    RandomSource m_random;
+    std::function<bool(qint32, qint32)> m_gridSizeChooser;
 };

@@ -1,0 +1,513 @@
+// The main window without a word library: layout, menus, overlay, clock,
+// pause, word mode and custom size commands.
+#include "app/frmMain.h"
+#include "app/modGlobals.h"
+#include "app/modMain.h"
+#include "settings/SettingsStore.h"
+#include "support/TestEnv.h"
+
+#include <QtTest>
+#include <QFontInfo>
+#include <QLabel>
+#include <QListWidget>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+namespace {
+
+frmMain& startWindow(bool show = true)
+{
+    Main({false, false, show});
+    return MainForm();
+}
+
+/// A word table in the generator's layout.
+WordTable table(const QList<QPair<QString, QString>>& rows)
+{
+    WordTable t = makeWordTable(rows.size() + 1, 3);
+    for (int i = 0; i < rows.size(); ++i) {
+        t[i][1] = rows.at(i).first;
+        t[i][2] = rows.at(i).second;
+    }
+    return t;
+}
+
+const QList<QPair<QString, QString>> kAnimals = {
+    {QStringLiteral("CAT"), QStringLiteral("purrs")},
+    {QStringLiteral("DOG"), QStringLiteral("barks")},
+    {QStringLiteral("HORSE"), QStringLiteral("neighs & gallops")},
+};
+
+/// What New game does once the list is read, for tests without a word library.
+void startGame(frmMain& w, const WordTable& words, qint32 x = 10, qint32 y = 10)
+{
+    w.Generate(words, x, y, false);
+    w.startClock(0);
+}
+
+QStringList captions(const QMenu* menu)
+{
+    QStringList out;
+    for (const QAction* a : menu->actions())
+        out << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return out;
+}
+
+/// Closes any modal window (the fastest times at the end of a game) as soon as it opens.
+class ModalCloser : public QObject {
+public:
+    ModalCloser()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            if (QWidget* w = QApplication::activeModalWidget()) {
+                ++closed;
+                w->close();
+            }
+        });
+        m_timer.start(10);
+    }
+    int closed = 0;
+
+private:
+    QTimer m_timer;
+};
+
+} // namespace
+
+class tst_frmMain : public QObject {
+    Q_OBJECT
+private slots:
+    void init() { m_closer = std::make_unique<ModalCloser>(); }
+    void cleanup()
+    {
+        ShutDown();
+        m_closer.reset();
+    }
+
+    void menusHaveTheirCaptionsAndKeys()
+    {
+        TestEnv env;
+        frmMain& w = startWindow(false);
+        QStringList top;
+        for (QAction* a : w.menuBar()->actions())
+            top << a->text().remove(u'&');
+        QCOMPARE(top, (QStringList{"Game", "Categories", "Help"}));
+        QCOMPARE(captions(w.mnuGame),
+                 (QStringList{"New", "Custom...", "Open...", "Save...", "-", "Pause", "-", "Mode", "-",
+                              "Properties...", "-", "Print...", "-", "Fastest Times...", "-", "Exit"}));
+        QCOMPARE(captions(w.mnuFileMode), (QStringList{"Words", "Definitions"}));
+        QCOMPARE(captions(w.mnuHelp),
+                 (QStringList{"Find Word...", "I Give up! Find all.", "-", "Contents...", "-", "About"}));
+        QCOMPARE(w.mnuFileNew->shortcut(), QKeySequence(Qt::Key_F2));
+        QCOMPARE(w.mnuGamePause->shortcut(), QKeySequence(Qt::Key_F5));
+        QCOMPARE(w.mnuFileOpen->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+        QCOMPARE(w.mnuFileSave->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QVERIFY(!w.mnuGamePause->isEnabled());
+        QVERIFY(!w.mnuHelpContents->isEnabled());
+        QVERIFY(w.mnuFileNew->isEnabled());
+        QVERIFY(w.mnuFileExit->isEnabled());
+        QCOMPARE(w.windowTitle(), QStringLiteral("Kelmora"));
+    }
+
+    void startsWithoutLibraryOnTheOpeningMessage()
+    {
+        TestEnv env;
+        frmMain& w = startWindow();
+        // No word library in the program folder: the standard question, then the placeholder.
+        QVERIFY(env.errorLog().contains(QStringLiteral(",frmMain.LoadCategories()")));
+        QCOMPARE(env.prompts.texts(), QStringList{"There was an error! Continue anyway?"});
+        QCOMPARE(captions(w.mnuCategories),
+                 (QStringList{"Add/Edit Categories...", "-", "No Categories Available"}));
+        QCOMPARE(w.categoryTag(0), QString());
+        QVERIFY(w.isMaximized());
+        QCOMPARE(w.frameMode(), 2);
+        QVERIFY(w.fraPaused->isVisible());
+        QVERIFY(w.lblOpeningMessage->isVisible());
+        QVERIFY(!w.lblPauseMessage->isVisible() && !w.lblWaitMessage->isVisible());
+        QCOMPARE(w.fraPaused->geometry(), w.PicContainer->geometry());
+        QCOMPARE(w.lblTime->text(), QStringLiteral("0"));
+        QVERIFY(!QFile::exists(env.file(QStringLiteral("WordLists.sdb"))));
+    }
+
+    void placeholderAndNewWithoutCategoryChangeNothing()
+    {
+        TestEnv env;
+        frmMain& w = startWindow();
+        env.prompts.clear();
+        w.mnuCategory.at(0)->trigger();
+        QVERIFY(env.prompts.asked.isEmpty());
+        QCOMPARE(w.CurrentCategoryID, 0);
+        QVERIFY(!w.mnuCategory.at(0)->isChecked());
+
+        w.mnuFileNew->trigger();
+        QCOMPARE(env.prompts.asked.size(), 1);
+        QCOMPARE(env.prompts.asked[0].text, QStringLiteral("Please select a category first!"));
+        QCOMPARE(env.prompts.asked[0].title, QStringLiteral("Start New Game"));
+        QVERIFY(env.prompts.asked[0].icon == Prompts::Icon::Warning);
+        QCOMPARE(w.frameMode(), 2);
+        QVERIFY(!w.Timer1->isActive());
+        QVERIFY(!w.mnuGamePause->isEnabled());
+    }
+
+    void fontsUseInstalledFaces_data()
+    {
+        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("family");
+        QTest::addColumn<double>("points");
+        QTest::newRow("Label1") << "Label1" << "Liberation Sans" << 18.0;
+        QTest::newRow("lblCategory") << "lblCategory" << "Bebas Neue" << 20.25;
+        QTest::newRow("lblTime") << "lblTime" << "Liberation Sans" << 9.75;
+        QTest::newRow("pause message") << "lblPauseMessage" << "Liberation Sans" << 12.0;
+    }
+    void fontsUseInstalledFaces()
+    {
+        QFETCH(QString, control);
+        QFETCH(QString, family);
+        QFETCH(double, points);
+        TestEnv env;
+        frmMain& w = startWindow(false);
+        const QMap<QString, QLabel*> labels{{"Label1", w.Label1},
+                                            {"lblCategory", w.lblCategory},
+                                            {"lblTime", w.lblTime},
+                                            {"lblPauseMessage", w.lblPauseMessage}};
+        const QFont f = labels.value(control)->font();
+        QCOMPARE(QFontInfo(f).family(), family);
+        QVERIFY(f.bold());
+        QCOMPARE(f.pointSizeF(), points);
+    }
+
+    void layoutFollowsTheWindow_data()
+    {
+        QTest::addColumn<QSize>("size");
+        QTest::newRow("design size") << QSize(813, 599);
+        QTest::newRow("wide") << QSize(1600, 1000);
+        QTest::newRow("very small") << QSize(50, 40);
+    }
+    void layoutFollowsTheWindow()
+    {
+        QFETCH(QSize, size);
+        TestEnv env;
+        frmMain& w = startWindow(false);
+        w.show();
+        w.resize(size);
+        QCoreApplication::processEvents();
+        const QWidget* c = w.centralWidget();
+        // Never smaller than the minimum, so no control gets a negative size.
+        QVERIFY(c->width() >= 720 && c->height() >= 480);
+        const int W = c->width() * 15 + 120;
+        const int H = c->height() * 15 + 690;
+        QVERIFY(qAbs(w.PicContainer->height() - (H - 1550) / 15.0) < 1);
+        QVERIFY(qAbs(w.PicContainer->width() - (W - w.lstWords->width() * 15 - 100) / 15.0) < 1);
+        QCOMPARE(w.PicContainer->pos(), QPoint(210, 55));
+        QCOMPARE(w.lstWords->height(), w.PicContainer->height() - w.txtDefinition->height());
+        QCOMPARE(w.txtDefinition->y(), w.lstWords->y() + w.lstWords->height());
+        QCOMPARE(w.cmdHideTimer->x(), TwipsToPixels(W - 1650));
+        QCOMPARE(w.lblTime->x(), TwipsToPixels(W - 3120));
+        QCOMPARE(w.Label2->x(), TwipsToPixels(W - 3855));
+        QCOMPARE(w.fraPaused->size(), w.PicContainer->size());
+        // The grid reaches the right edge and stops just above the bottom.
+        QVERIFY(qAbs(w.PicContainer->geometry().right() + 1 - c->width()) <= 1);
+        QVERIFY(w.PicContainer->geometry().bottom() < c->height());
+        QVERIFY(c->height() - w.PicContainer->geometry().bottom() <= 4);
+        // The centred message stays inside its frame.
+        QVERIFY(w.lblOpeningMessage->x() >= 0);
+        QVERIFY(w.lblOpeningMessage->geometry().right() < w.fraPaused->width());
+        QVERIFY(env.errorLog().indexOf(QStringLiteral("Form_Resize")) < 0);
+    }
+
+    void twipsRoundToPixels()
+    {
+        QCOMPARE(TwipsToPixels(3150), 210);
+        QCOMPARE(TwipsToPixels(825), 55);
+        QCOMPARE(TwipsToPixels(7), 0);
+        QCOMPARE(TwipsToPixels(8), 1);
+        QCOMPARE(TwipsToPixels(-8), -1);
+        QCOMPARE(PixelsToTwips(22), 330);
+    }
+
+    void clockCountsWholeSecondsAcrossPause()
+    {
+        TestEnv env;
+        frmMain& w = startWindow();
+        startGame(w, table(kAnimals));
+        QCOMPARE(w.frameMode(), 3);
+        QVERIFY(!w.fraPaused->isVisible());
+        QVERIFY(w.Timer1->isActive());
+        QCOMPARE(w.Timer1->interval(), 1000);
+        QVERIFY(w.mnuGamePause->isEnabled());
+
+        env.clock.advance(2.4);
+        w.Timer1_Timer();
+        QCOMPARE(w.lblTime->text(), QStringLiteral("2"));
+        env.clock.advance(0.1);
+        w.Timer1_Timer();
+        QCOMPARE(w.lblTime->text(), QStringLiteral("3")); // halves away from zero
+        env.clock.advance(8.1);
+
+        w.mnuGamePause->trigger(); // at 10.6 s
+        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Unpause"));
+        QVERIFY(!w.Timer1->isActive());
+        QCOMPARE(w.ElapsedTime, 10.6);
+        QCOMPARE(w.lblTime->text(), QStringLiteral("11"));
+        QCOMPARE(w.frameMode(), 0);
+        QVERIFY(w.fraPaused->isVisible() && w.lblPauseMessage->isVisible());
+        QVERIFY(!w.lblOpeningMessage->isVisible());
+        QCOMPARE(w.lblPauseMessage->text(),
+                 QStringLiteral("Game is paused. Press F5 to continue, or select Unpause from the menu."));
+
+        env.clock.advance(500); // paused time does not count
+        QCOMPARE(w.gameSeconds(), 10.6);
+        w.mnuGamePause->trigger();
+        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Pause"));
+        QVERIFY(w.Timer1->isActive());
+        QCOMPARE(w.frameMode(), 3);
+        QVERIFY(!w.fraPaused->isVisible());
+        env.clock.advance(1.0);
+        w.Timer1_Timer();
+        QCOMPARE(w.lblTime->text(), QStringLiteral("12"));
+        QVERIFY(env.errorLog().indexOf(QStringLiteral("Pause")) < 0);
+    }
+
+    void f5TogglesThePause()
+    {
+        TestEnv env;
+        frmMain& w = startWindow();
+        w.activateWindow();
+        startGame(w, table(kAnimals));
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_F5);
+        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Unpause"));
+        QTest::keyClick(&w, Qt::Key_F5);
+        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Pause"));
+    }
+
+    void formatSecondsRounds_data()
+    {
+        QTest::addColumn<double>("seconds");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("zero") << 0.0 << "0";
+        QTest::newRow("below half") << 0.49 << "0";
+        QTest::newRow("half") << 0.5 << "1";
+        QTest::newRow("one and a half") << 1.5 << "2";
+        QTest::newRow("two and a half") << 2.5 << "3";
+        QTest::newRow("large, no separators") << 123456.7 << "123457";
+    }
+    void formatSecondsRounds()
+    {
+        QFETCH(double, seconds);
+        QFETCH(QString, shown);
+        QCOMPARE(frmMain::formatSeconds(seconds), shown);
+    }
+
+    void hideTimerKeepsTheClockRunning()
+    {
+        TestEnv env;
+        frmMain& w = startWindow();
+        startGame(w, table(kAnimals));
+        w.cmdHideTimer->click();
+        QCOMPARE(w.cmdHideTimer->text(), QStringLiteral("Show Timer"));
+        QVERIFY(!w.lblTime->isVisible());
+        QVERIFY(w.Label2->isVisible());
+        QVERIFY(w.Timer1->isActive());
+        env.clock.advance(42.2);
+        w.Timer1_Timer();
+        w.cmdHideTimer->click();
+        QCOMPARE(w.cmdHideTimer->text(), QStringLiteral("Hide Timer"));
+        QVERIFY(w.lblTime->isVisible());
+        QCOMPARE(w.lblTime->text(), QStringLiteral("42"));
+    }
+
+    void modeCommandsStoreAndAsk_data()
+    {
+        QTest::addColumn<bool>("definitions");
+        QTest::addColumn<bool>("yes");
+        QTest::newRow("Definitions, No") << true << false;
+        QTest::newRow("Definitions, Yes") << true << true;
+        QTest::newRow("Words, No") << false << false;
+    }
+    void modeCommandsStoreAndAsk()
+    {
+        QFETCH(bool, definitions);
+        QFETCH(bool, yes);
+        TestEnv env;
+        if (!definitions)
+            SettingsStore::Save(QStringLiteral("Properties"), QStringLiteral("Mode"), QStringLiteral("1"));
+        frmMain& w = startWindow();
+        startGame(w, table(kAnimals));
+        const qint32 modeBefore = w.currentGameMode();
+        env.prompts.clear();
+        env.prompts.queueAnswer(yes ? Prompts::Answer::Yes : Prompts::Answer::No);
+        (definitions ? w.mnuFileModeDefs : w.mnuFileModeWords)->trigger();
+
+        QCOMPARE(SettingsStore::Get(QStringLiteral("Properties"), QStringLiteral("Mode"), QString()),
+                 definitions ? QStringLiteral("1") : QStringLiteral("0"));
+        QCOMPARE(gWordMode, definitions ? 1 : 0);
+        QCOMPARE(w.mnuFileModeDefs->isChecked(), definitions);
+        QCOMPARE(w.mnuFileModeWords->isChecked(), !definitions);
+        QCOMPARE(env.prompts.asked.at(0).text, QStringLiteral("Start new game?"));
+        QCOMPARE(env.prompts.asked.at(0).title, QStringLiteral("Kelmora"));
+        QVERIFY(env.prompts.asked.at(0).buttons == Prompts::Buttons::YesNo);
+        QVERIFY(env.prompts.asked.at(0).icon == Prompts::Icon::Question);
+        if (yes) // no category chosen: New game's own message
+            QCOMPARE(env.prompts.asked.at(1).text, QStringLiteral("Please select a category first!"));
+        else
+            QCOMPARE(env.prompts.asked.size(), 1);
+        // The game in progress keeps the mode its lists were built with.
+        QCOMPARE(w.currentGameMode(), modeBefore);
+        QCOMPARE(w.lstWords->item(0)->text(), modeBefore == 0 ? QStringLiteral("CAT") : QStringLiteral("purrs"));
+        QCOMPARE(w.wordOfEntry(0), QStringLiteral("CAT"));
+    }
+
+    void generateFillsListsByMode_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<QStringList>("twin");
+        QTest::newRow("words") << 0 << QStringList{"CAT", "DOG", "HORSE"}
+                               << QStringList{"purrs", "barks", "neighs & gallops"};
+        QTest::newRow("definitions") << 1 << QStringList{"purrs", "barks", "neighs & gallops"}
+                                     << QStringList{"CAT", "DOG", "HORSE"};
+        QTest::newRow("stored 2 is definitions") << 2 << QStringList{"purrs", "barks", "neighs & gallops"}
+                                                 << QStringList{"CAT", "DOG", "HORSE"};
+    }
+    void generateFillsListsByMode()
+    {
+        QFETCH(int, mode);
+        QFETCH(QStringList, shown);
+        QFETCH(QStringList, twin);
+        TestEnv env;
+        frmMain& w = startWindow();
+        gWordMode = mode;
+        w.Generate(table(kAnimals), 12, 9, false);
+        QStringList a, b;
+        for (int i = 0; i < w.lstWords->count(); ++i) {
+            a << w.lstWords->item(i)->text();
+            b << w.lstDefinitions->item(i)->text();
+        }
+        QCOMPARE(a, shown);
+        QCOMPARE(b, twin);
+        QVERIFY(!w.LoadingLists);
+        QCOMPARE(w.frameMode(), 3);
+        QCOMPARE(w.currentGameWidth(), 12);
+        QCOMPARE(w.currentGameHeight(), 9);
+        QCOMPARE(w.currentGameMode(), mode);
+        QCOMPARE(w.PrintWordTable, table(kAnimals));
+        // The widest entry and seven blanks, in the list's font.
+        const QFontMetrics fm(w.lstWords->font());
+        int widest = 0;
+        for (const QString& s : shown)
+            widest = qMax(widest, fm.horizontalAdvance(s + QString(7, u' ')));
+        QCOMPARE(w.wordListExtent(), widest);
+        QVERIFY(w.lstWords->item(0)->sizeHint().width() >= widest);
+        // Nothing counted as a player's tick while the lists were filled.
+        QVERIFY(env.prompts.asked.size() <= 1);
+    }
+
+    void emptyCategoryGivesEmptyListsAndNeverEnds()
+    {
+        TestEnv env;
+        frmMain& w = startWindow();
+        startGame(w, table({}));
+        QCOMPARE(w.lstWords->count(), 0);
+        QVERIFY(!w.AllWordsTicked());
+        QCOMPARE(w.frameMode(), 3);
+        QVERIFY(w.Timer1->isActive());
+    }
+
+    void refusedTickIsRemovedWithItsMessage()
+    {
+        TestEnv env;
+        frmMain& w = startWindow();
+        startGame(w, table(kAnimals));
+        // Whatever the generator placed: without a selection no tick is accepted.
+        int open = -1;
+        for (int i = 0; i < w.lstWords->count() && open < 0; ++i)
+            if (w.lstWords->item(i)->checkState() == Qt::Unchecked)
+                open = i;
+        if (open < 0)
+            QSKIP("the generator placed no word yet");
+        env.prompts.clear();
+        w.lstWords->setCurrentRow(open);
+        w.lstWords->item(open)->setCheckState(Qt::Checked);
+        QCOMPARE(env.prompts.texts(), QStringList{"Sorry that word is not found."});
+        QCOMPARE(env.prompts.asked[0].title, QStringLiteral("Kelmora"));
+        QVERIFY(env.prompts.asked[0].icon == Prompts::Icon::Warning);
+        QCOMPARE(w.lstWords->item(open)->checkState(), Qt::Unchecked);
+        QVERIFY(!w.UntickingInCode);
+        QVERIFY(!w.GameOver);
+    }
+
+    void unplacedWordStaysTicked()
+    {
+        TestEnv env;
+        frmMain& w = startWindow();
+        // Longer than the grid both ways: it cannot be hidden and is ticked from the start.
+        startGame(w, table({{QStringLiteral("ABCDEFGHIJKL"), QString()}, {QStringLiteral("CAT"), QString()}}), 5, 5);
+        QCOMPARE(w.lstWords->item(0)->checkState(), Qt::Checked);
+        env.prompts.clear();
+        w.lstWords->setCurrentRow(0);
+        w.lstWords->item(0)->setCheckState(Qt::Unchecked); // the player clicks it
+        QCOMPARE(w.lstWords->item(0)->checkState(), Qt::Checked);
+        QVERIFY(env.prompts.asked.isEmpty());
+    }
+
+    void customWithoutCategoryOnlyRemembersTheSize()
+    {
+        TestEnv env;
+        frmMain& w = startWindow();
+        QVERIFY(!w.mnuFileCustom->isEnabled());
+        int asked = 0;
+        w.setGridSizeChooser([&](qint32 x, qint32 y) {
+            ++asked;
+            [&] { QCOMPARE(x, 20); QCOMPARE(y, 20); }();
+            gDefaultX = 30;
+            gDefaultY = 12;
+            return true;
+        });
+        QVERIFY(w.mnuFileCustom->isEnabled());
+        env.prompts.clear();
+        w.mnuFileCustom->trigger();
+        QCOMPARE(asked, 1);
+        QCOMPARE(gDefaultX, 30);
+        QCOMPARE(gDefaultY, 12);
+        QVERIFY(env.prompts.asked.isEmpty());
+        QCOMPARE(w.frameMode(), 2);
+        QCOMPARE(SettingsStore::Get(QStringLiteral("Properties"), QStringLiteral("XValue"), QStringLiteral("none")),
+                 QStringLiteral("none"));
+    }
+
+    void directionsNoneAllowedIsToldOnce()
+    {
+        TestEnv env;
+        for (const char* k : {"Left", "Right", "Up", "Down", "LeftUp", "LeftDown", "RightUp", "RightDown"})
+            SettingsStore::Save(QStringLiteral("Directions"), QString::fromLatin1(k), QStringLiteral("0"));
+        frmMain& w = startWindow();
+        env.prompts.clear();
+        startGame(w, table(kAnimals));
+        QCOMPARE(env.prompts.asked.size(), 1);
+        QVERIFY(env.prompts.asked[0].text.startsWith(QStringLiteral("No direction is allowed")));
+        for (int i = 0; i < w.lstWords->count(); ++i)
+            QCOMPARE(w.lstWords->item(i)->checkState(), Qt::Checked);
+        QVERIFY(!w.LoadingLists);
+    }
+
+    void exitClosesTheWindow()
+    {
+        TestEnv env;
+        frmMain& w = startWindow();
+        startGame(w, table(kAnimals));
+        w.mnuFileExit->trigger();
+        QVERIFY(!w.isVisible());
+        QVERIFY(!w.Timer1->isActive());
+        QCOMPARE(gGrid, nullptr);
+    }
+
+private:
+    std::unique_ptr<ModalCloser> m_closer;
+};
+
+QTEST_MAIN(tst_frmMain)
+#include "tst_frmMain.moc"
