@@ -458,7 +458,6 @@ private slots:
     {
         TestEnv env;
         frmMain& w = startWindow();
-        QVERIFY(!w.mnuFileCustom->isEnabled());
         int asked = 0;
         w.setGridSizeChooser([&](qint32 x, qint32 y) {
             ++asked;

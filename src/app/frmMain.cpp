@@ -1,13 +1,19 @@
 #include "app/frmMain.h"
 
+#include "app/frmGridSize.h"
 #include "app/modGlobals.h"
 #include "app/modMain.h"
+#include "data/Statements.h"
+#include "extras/frmAbout.h"
+#include "extras/frmSplash.h"
+#include "extras/frmTip.h"
 #include "platform/Clock.h"
 #include "platform/Connection.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Prompts.h"
 #include "scores/frmScores.h"
 #include "settings/SettingsStore.h"
+#include "settings/frmProperties.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -164,6 +170,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     buildControls(central);
     buildMenus();
     central->installEventFilter(this);
+    setGridSizeChooser(GetGridSize);
     LoadCategories();
 }
 
@@ -292,13 +299,11 @@ void frmMain::buildMenus()
     mnuFileModeDefs->setCheckable(true);
     mnuGame->addSeparator();
     mnuProperties = add(mnuGame, QStringLiteral("Properties..."), &frmMain::mnuProperties_Click);
-    mnuProperties->setEnabled(false);
     mnuGame->addSeparator();
     mnuFilePrint = add(mnuGame, QStringLiteral("Print..."), &frmMain::mnuFilePrint_Click);
     mnuFilePrint->setEnabled(false);
     mnuGame->addSeparator();
     mnuFileTimes = add(mnuGame, QStringLiteral("Fastest Times..."), &frmMain::mnuFileTimes_Click);
-    mnuFileTimes->setEnabled(false);
     mnuGame->addSeparator();
     mnuFileExit = add(mnuGame, QStringLiteral("Exit"), &frmMain::mnuFileExit_Click);
 
@@ -318,7 +323,6 @@ void frmMain::buildMenus()
     mnuHelpContents->setEnabled(false);
     mnuHelp->addSeparator();
     mnuAbout = add(mnuHelp, QStringLiteral("About"), &frmMain::mnuAbout_Click);
-    mnuAbout->setEnabled(false);
 }
 
 QAction* frmMain::addCategoryEntry()
@@ -420,9 +424,8 @@ void frmMain::setWordModeTicks(int mode)
     mnuFileModeDefs->setChecked(mode != 0);
 }
 
-// Start-up hooks of the extras (splash, tip of the day); they show nothing until those windows exist.
-void frmMain::showSplash() {}
-void frmMain::showTipOfTheDay() {}
+void frmMain::showSplash() { ShowSplash(); }
+void frmMain::showTipOfTheDay() { ShowTipOfTheDay(this, false); }
 
 bool frmMain::event(QEvent* event)
 {
@@ -458,8 +461,7 @@ void frmMain::LoadCategories()
         Connection cn;
         cn.Open(gConnectionString);
         Recordset rs;
-        rs.Open(QStringLiteral("SELECT * FROM tblCategories ORDER BY name;"), cn,
-                Recordset::Mode::ReadOnlyPass);
+        rs.Open(Statements::SelectCategories(), cn, Recordset::Mode::ReadOnlyPass);
         while (!rs.IsEOF()) {
             rows.append({rs.Text(QStringLiteral("Name")), rs.Field(QStringLiteral("CategoryID")).toInt(),
                          rs.Field(QStringLiteral("Numbers")).toBool()});
@@ -499,8 +501,7 @@ std::optional<WordTable> frmMain::LoadWordList(qint32 lngCategoryID)
         Connection cn;
         cn.Open(gConnectionString);
         Recordset rs;
-        rs.Open(QStringLiteral("SELECT * FROM tblWords WHERE categoryID = ? ORDER BY word;"), cn,
-                Recordset::Mode::ReadOnlyPass, {lngCategoryID});
+        rs.Open(Statements::SelectWords(lngCategoryID), cn, Recordset::Mode::ReadOnlyPass);
         while (!rs.IsEOF()) {
             rows.append({rs.Text(QStringLiteral("Word")), rs.Text(QStringLiteral("Definition"))});
             rs.MoveNext();
@@ -617,15 +618,7 @@ void frmMain::abandonGame()
 
 void frmMain::Generate(const WordTable& Words, qint32 lngXMax, qint32 lngYMax, bool blnNumbers)
 {
-    static const char* const keys[8] = {"Left",      "Right",  "Up",     "Down",
-                                        "LeftDown", "RightDown", "LeftUp", "RightUp"};
-    DirectionSet allowed{};
-    bool anyAllowed = false;
-    for (int d = 0; d < 8; ++d) {
-        allowed[d] = SettingsStore::toTruth(
-            SettingsStore::Get(QStringLiteral("Directions"), QString::fromLatin1(keys[d]), qint64(1)));
-        anyAllowed = anyAllowed || allowed[d];
-    }
+    const DirectionSet allowed = ReadAllowedDirections();
 
     LoadingLists = true;
     lstDefinitions->clear();
@@ -666,7 +659,7 @@ void frmMain::Generate(const WordTable& Words, qint32 lngXMax, qint32 lngYMax, b
 
     LoadingLists = false;
     SetFrameMode(3);
-    if (!anyAllowed && n > 0)
+    if (m_lastPuzzle.noDirections && n > 0)
         MsgBox(QStringLiteral("No direction is allowed for hiding words, so no word could be hidden.\n"
                               "Please allow at least one direction in Properties."),
                Prompts::Buttons::Ok, Prompts::Icon::Warning, QStringLiteral("Kelmora"));
@@ -814,14 +807,28 @@ void frmMain::mnuFileModeDefs_Click()
     trap(QStringLiteral("frmMain.mnuFileModeDefs_Click()"), [this] { chooseWordMode(1); });
 }
 
-// The commands below open windows that other parts of the program provide;
-// each entry stays disabled until its window hooks in here.
+void frmMain::mnuProperties_Click()
+{
+    trap(QStringLiteral("frmMain.mnuProperties_Click()"), [this] {
+        frmProperties dialog(LoadGridSettings, this);
+        dialog.exec();
+    });
+}
+
+void frmMain::mnuAbout_Click()
+{
+    trap(QStringLiteral("frmMain.mnuAbout_Click()"), [this] {
+        frmAbout about(this);
+        about.exec();
+    });
+}
+
+// Save, open, print and the word list editor hook in here; their entries stay
+// disabled until then.
 void frmMain::mnuFileOpen_Click() {}
 void frmMain::mnuFileSave_Click() {}
-void frmMain::mnuProperties_Click() {}
 void frmMain::mnuFilePrint_Click() {}
 void frmMain::mnuCategoriesUpdate_Click() {}
-void frmMain::mnuAbout_Click() {}
 
 void frmMain::mnuFileTimes_Click()
 {
@@ -908,10 +915,7 @@ void frmMain::endGame()
     emit gameEnded(CurrentCategoryID, m_gameWidth, m_gameHeight, m_gameMode, ElapsedTime);
     frmScores& scores = ScoresForm();
     scores.DisplayHighScores(CurrentCategoryID, m_gameWidth, m_gameHeight, m_gameMode, ElapsedTime);
-    // A window already open from the menu cannot become modal while visible.
-    if (scores.isVisible())
-        scores.hide();
-    scores.exec();
+    scores.ShowModal(this); // hides it first when it is open from the menu
 }
 
 void frmMain::mnuHelpFindWord_Click()
