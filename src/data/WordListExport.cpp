@@ -1,0 +1,41 @@
+#include "data/WordListExport.h"
+
+#include "platform/AppError.h"
+#include "platform/ErrorHandler.h"
+#include "platform/FileDialogs.h"
+#include "platform/Folders.h"
+#include "platform/Prompts.h"
+#include "platform/TextFile.h"
+
+bool ExportWordList(const QString& categoryName, const QString& description,
+                    const QList<WordListEntry>& words)
+{
+    const QString title = QStringLiteral("Export Word List");
+    if (categoryName.isEmpty()) {
+        MsgBox(QStringLiteral("Please select a category first!"), Prompts::Buttons::Ok,
+               Prompts::Icon::Warning, title);
+        return false;
+    }
+    if (words.isEmpty()) {
+        MsgBox(QStringLiteral("There are no words to export!"), Prompts::Buttons::Ok,
+               Prompts::Icon::Warning, title);
+        return false;
+    }
+    const bool written = trapLogOnly(QStringLiteral("frmWords.cmdExport_Click()"), [&] {
+        const auto path = FileDialogs::instance().saveFile(
+            QStringLiteral("Export to file:"), QStringLiteral("Text Documents (*.txt)"),
+            DataFolder::file(categoryName + QStringLiteral(".txt")));
+        if (!path)
+            throw AppError(32755, QStringLiteral("Cancel was selected."), QStringLiteral("CommonDialog"));
+        WordListFile file;
+        file.categoryName = categoryName;
+        file.categoryDescription = description;
+        file.hasCategoryLine = true;
+        for (const WordListEntry& w : words)
+            file.words.append({w.word.trimmed(), w.definition.trimmed()});
+        TextFile::writeLines(*path, file.toLines());
+    });
+    MsgBox(written ? QStringLiteral("Word List Exported.") : QStringLiteral("The word list was not exported."),
+           Prompts::Buttons::Ok, Prompts::Icon::Information, QStringLiteral("Kelmora"));
+    return written;
+}

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "data/WordListFile.h"
+
+#include <QList>
+#include <QString>
+
+/// The editor's export: asks for a file and writes the category line and
+/// one line per word. Every failure, a cancelled dialog included, is logged
+/// and reported as "The word list was not exported."; the old file is then
+/// left as it was. True when the file was written.
+bool ExportWordList(const QString& categoryName, const QString& description,
+                    const QList<WordListEntry>& words);
