@@ -223,12 +223,12 @@ int frmImport::cmdImport_Click()
         tx.commit();
         imported = int(words.size());
     });
-    if (!ok || imported < 0) {
-        if (cancelled || !ok)
-            MsgBox(QStringLiteral("The import was cancelled; nothing was imported."), Prompts::Buttons::Ok,
-                   Prompts::Icon::Information, QStringLiteral("Kelmora"));
+    if (!ok || cancelled)
+        MsgBox(cancelled ? QStringLiteral("The import was cancelled; nothing was imported.")
+                         : QStringLiteral("The word list was not imported; nothing was written."),
+               Prompts::Buttons::Ok, Prompts::Icon::Information, QStringLiteral("Kelmora"));
+    if (imported < 0)
         return -1;
-    }
     QString text = QStringLiteral("Word List Imported.\n\n%1 words imported.").arg(imported);
     if (skipped > 0)
         text += QStringLiteral("\n%1 lines were skipped (blank, or a word longer than 50 characters).")

@@ -84,6 +84,9 @@ frmWords::frmWords(std::function<void()> loadCategories, QWidget* parent)
     txtInstructions->setBackgroundRole(QPalette::Button);
     txtInstructions->viewport()->setBackgroundRole(QPalette::Button);
     txtInstructions->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont small = txtInstructions->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    txtInstructions->setFont(small);
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
 
     auto label = [this](const QString& text, QWidget* buddy) {
@@ -139,7 +142,7 @@ frmWords::frmWords(std::function<void()> loadCategories, QWidget* parent)
     auto* top = new QHBoxLayout(this);
     top->addLayout(left, 1);
     top->addLayout(right, 1);
-    setFixedSize(8310 / 15 + 80, 6735 / 15);
+    setFixedSize(8310 / 15 + 110, 6735 / 15);
 
     connect(cboCategories, &QComboBox::activated, this, [this](int i) { selectCategory(i); });
     connect(lstWords, &QListWidget::itemClicked, this, [this] { selectWord(); });
@@ -281,19 +284,8 @@ qint32 frmWords::UpdateWord(qint32 wordKey, qint32 categoryKey, const QString& w
                             const QString& definition)
 {
     qint32 key = 0;
-    trap(QStringLiteral("frmWords.UpdateWord(%1, %2, %3)").arg(wordKey).arg(categoryKey).arg(word), [&] {
-        Recordset rs;
-        rs.Open(Statements::SelectWord(wordKey), m_cn, Recordset::Mode::Updatable);
-        if (rs.IsBOF()) {
-            rs.AddNew();
-            rs.SetField(QStringLiteral("CategoryID"), categoryKey);
-        }
-        rs.SetField(QStringLiteral("Word"), word);
-        rs.SetField(QStringLiteral("Definition"), definition);
-        rs.Update();
-        key = rs.Field(QStringLiteral("WordID")).toInt();
-        rs.Close();
-    });
+    trap(QStringLiteral("frmWords.UpdateWord(%1, %2, %3)").arg(wordKey).arg(categoryKey).arg(word),
+         [&] { key = WordLibrary::UpdateWord(m_cn, wordKey, categoryKey, word, definition); });
     return key;
 }
 
@@ -332,18 +324,7 @@ qint32 frmWords::UpdateCategory(qint32 lngCategoryID, const QString& strName,
     trap(QStringLiteral("frmWords.UpdateCategory(%1, %2, %3, %4)")
              .arg(lngCategoryID)
              .arg(strName, strDescription, boolText(blnNumbers)),
-         [&] {
-             Recordset rs;
-             rs.Open(Statements::SelectCategory(lngCategoryID), m_cn, Recordset::Mode::Updatable);
-             if (!rs.IsBOF()) {
-                 rs.SetField(QStringLiteral("Name"), strName);
-                 rs.SetField(QStringLiteral("Description"), strDescription);
-                 rs.SetField(QStringLiteral("Numbers"), blnNumbers);
-                 rs.Update();
-                 key = rs.Field(QStringLiteral("CategoryID")).toInt();
-             }
-             rs.Close();
-         });
+         [&] { key = WordLibrary::UpdateCategory(m_cn, lngCategoryID, strName, strDescription, blnNumbers); });
     return key;
 }
 
@@ -356,12 +337,8 @@ void frmWords::DeleteWord(qint32 wordKey)
 void frmWords::DeleteCategory(qint32 categoryKey)
 {
     trap(QStringLiteral("frmWords.DeleteCategory(%1)").arg(categoryKey), [&] {
-        // Its words and times go with it: nothing reads them again.
-        Transaction tx(m_cn);
+        // The schema takes its words and times with it in the same statement.
         m_cn.Execute(Statements::DeleteCategory(categoryKey));
-        m_cn.Execute(QStringLiteral("DELETE FROM tblWords WHERE CategoryID = %1;").arg(categoryKey));
-        m_cn.Execute(QStringLiteral("DELETE FROM tblScores WHERE CategoryID = %1;").arg(categoryKey));
-        tx.commit();
     });
 }
 

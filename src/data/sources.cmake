@@ -6,3 +6,10 @@ list(APPEND KELMORA_CORE_SOURCES
   data/WordLibrary.cpp data/WordLibrary.h
   data/WordListFile.cpp data/WordListFile.h
 )
+list(APPEND KELMORA_CORE_SOURCES
+  data/WordListExport.cpp data/WordListExport.h
+)
+list(APPEND KELMORA_UI_SOURCES
+  data/frmWords.cpp data/frmWords.h
+  data/frmImport.cpp data/frmImport.h
+)

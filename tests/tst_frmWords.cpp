@@ -1,0 +1,453 @@
+#include "app/modGlobals.h"
+#include "data/Schema.h"
+#include "data/frmImport.h"
+#include "data/frmWords.h"
+#include "platform/Connection.h"
+#include "support/TestEnv.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFile>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QtTest>
+
+namespace {
+
+struct WordRow {
+    QString word;
+    QString definition;
+};
+
+} // namespace
+
+class tst_frmWords : public QObject {
+    Q_OBJECT
+
+    std::unique_ptr<TestEnv> env;
+    Connection cn;
+    int menuReloads = 0;
+
+    qint32 addCategory(const QString& name, const QString& description = {}, bool numbers = false)
+    {
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM tblCategories WHERE CategoryID = -1;"), cn, Recordset::Mode::Updatable);
+        rs.AddNew();
+        rs.SetField(QStringLiteral("Name"), name);
+        rs.SetField(QStringLiteral("Description"), description);
+        rs.SetField(QStringLiteral("Numbers"), numbers);
+        rs.Update();
+        return rs.Field(QStringLiteral("CategoryID")).toInt();
+    }
+    void addWord(qint32 category, const QString& word, const QString& definition = {})
+    {
+        cn.Execute(QStringLiteral("INSERT INTO tblWords (CategoryID, Word, Definition) VALUES (?, ?, ?);"),
+                   {category, word, definition});
+    }
+    QList<WordRow> wordsOf(qint32 category)
+    {
+        QList<WordRow> out;
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM tblWords WHERE CategoryID = %1 ORDER BY Word;").arg(category), cn,
+                Recordset::Mode::ReadOnlyPass);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            out.append({rs.Text(QStringLiteral("Word")), rs.Text(QStringLiteral("Definition"))});
+        return out;
+    }
+    qint32 count(const QString& sql)
+    {
+        Recordset rs;
+        rs.Open(sql, cn, Recordset::Mode::Counted);
+        return rs.RecordCount();
+    }
+    std::unique_ptr<frmWords> editor()
+    {
+        return std::make_unique<frmWords>([this] { ++menuReloads; });
+    }
+    static void chooseCategory(frmWords& w, const QString& name)
+    {
+        const int i = w.cboCategories->findText(name);
+        QVERIFY(i >= 0);
+        w.cboCategories->setCurrentIndex(i);
+        emit w.cboCategories->activated(i);
+    }
+    static void chooseWord(frmWords& w, int row)
+    {
+        w.lstWords->setCurrentRow(row);
+        QVERIFY(w.lstWords->currentItem()->isSelected());
+    }
+    void writeFile(const QString& name, const QByteArray& bytes)
+    {
+        QFile f(env->file(name));
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+    }
+
+private slots:
+    void init()
+    {
+        env = std::make_unique<TestEnv>();
+        gConnectionString = BuildConnectionString(env->folder(), DatabasePassword());
+        cn.Create(gConnectionString);
+        Schema::create(cn);
+        menuReloads = 0;
+    }
+    void cleanup()
+    {
+        cn.Close();
+        env.reset();
+    }
+
+    void loadsCategoriesAndWords()
+    {
+        const qint32 birds = addCategory(QStringLiteral("Birds"), QStringLiteral("Feathered"), false);
+        addCategory(QStringLiteral("Animals"), {}, true);
+        addWord(birds, QStringLiteral("WREN"), QStringLiteral("small bird"));
+        addWord(birds, QStringLiteral("EMU"));
+        auto w = editor();
+        QCOMPARE(w->windowTitle(), QStringLiteral("Words Input"));
+        QCOMPARE(w->cboCategories->count(), 2);
+        QCOMPARE(w->cboCategories->itemText(0), QStringLiteral("Animals"));
+        QCOMPARE(w->selectedCategoryKey(), 0);
+        chooseCategory(*w, QStringLiteral("Birds"));
+        QCOMPARE(w->txtDescription->toPlainText(), QStringLiteral("Feathered"));
+        QVERIFY(!w->chkNumbers->isChecked());
+        QCOMPARE(w->lstWords->count(), 2);
+        QCOMPARE(w->lstWords->item(0)->text(), QStringLiteral("EMU"));
+        QCOMPARE(w->lstWords->item(1)->text(), QStringLiteral("WREN      = small bird"));
+        chooseWord(*w, 1);
+        QCOMPARE(w->txtWord->text(), QStringLiteral("WREN"));
+        QCOMPARE(w->txtDefinition->toPlainText(), QStringLiteral("small bird"));
+        chooseCategory(*w, QStringLiteral("Animals"));
+        QVERIFY(w->chkNumbers->isChecked());
+    }
+
+    void addWordUpperCasesAndRewritesExisting()
+    {
+        const qint32 pets = addCategory(QStringLiteral("Pets"));
+        addWord(pets, QStringLiteral("CAT"), QStringLiteral("old"));
+        auto w = editor();
+        w->txtWord->setText(QStringLiteral("cat"));
+        w->cmdAddWord_Click();
+        QCOMPARE(env->prompts.texts(), QStringList{QStringLiteral("Please select a category first!")});
+        chooseCategory(*w, QStringLiteral("Pets"));
+        w->txtWord->setText(QStringLiteral("   "));
+        w->cmdAddWord_Click();
+        QCOMPARE(env->prompts.texts().last(), QStringLiteral("Please type in a word first!"));
+        QCOMPARE(env->prompts.asked.last().title, QStringLiteral("Add Word"));
+
+        w->txtWord->setText(QStringLiteral("cat"));
+        w->txtDefinition->setPlainText(QStringLiteral("purrs = meows"));
+        w->cmdAddWord_Click();
+        QCOMPARE(w->txtWord->text(), QStringLiteral("CAT"));
+        QCOMPARE(w->lstWords->count(), 1); // rewritten, never listed twice
+        const auto rows = wordsOf(pets);
+        QCOMPARE(rows.size(), 1);
+        QCOMPARE(rows.first().definition, QStringLiteral("purrs = meows"));
+        // The definition with "=" survives selecting the entry.
+        chooseWord(*w, 0);
+        QCOMPARE(w->txtDefinition->toPlainText(), QStringLiteral("purrs = meows"));
+
+        w->txtWord->setText(QStringLiteral("dog"));
+        w->txtDefinition->clear();
+        w->cmdAddWord_Click();
+        QCOMPARE(w->lstWords->count(), 2);
+        QCOMPARE(w->lstWords->item(1)->text(), QStringLiteral("DOG"));
+        QCOMPARE(w->txtWord->selectedText(), QStringLiteral("DOG"));
+    }
+
+    void updateAndDeleteWords()
+    {
+        const qint32 pets = addCategory(QStringLiteral("Pets"));
+        addWord(pets, QStringLiteral("CAT"), QStringLiteral("purrs"));
+        addWord(pets, QStringLiteral("DOG"), QStringLiteral("barks"));
+        auto w = editor();
+        w->cmdUpdateWord_Click();
+        w->cmdDeleteWord_Click();
+        QCOMPARE(env->prompts.texts(), (QStringList{"Please select a word to update first!",
+                                                    "Please select a word from the list first!"}));
+        chooseCategory(*w, QStringLiteral("Pets"));
+        chooseWord(*w, 0);
+        w->txtWord->setText(QStringLiteral("  Kitten "));
+        w->txtDefinition->setPlainText(QStringLiteral("a = young cat"));
+        w->cmdUpdateWord_Click();
+        QCOMPARE(env->prompts.texts().last(), QStringLiteral("Word Updated."));
+        QCOMPARE(wordsOf(pets).first().word, QStringLiteral("DOG"));
+        QCOMPARE(wordsOf(pets).last().word, QStringLiteral("Kitten"));
+        QCOMPARE(wordsOf(pets).last().definition, QStringLiteral("a = young cat"));
+        QCOMPARE(w->lstWords->count(), 2);
+
+        // Typing into the box leaves no category selected: nothing is written.
+        w->cboCategories->setEditText(QStringLiteral("Typed"));
+        chooseWord(*w, 1);
+        w->cmdUpdateWord_Click();
+        QCOMPARE(env->prompts.texts().last(), QStringLiteral("Please select a category first!"));
+        w->cmdDeleteWord_Click();
+        QCOMPARE(env->prompts.texts().last(), QStringLiteral("Please select a category first!"));
+        QCOMPARE(wordsOf(pets).size(), 2);
+
+        chooseCategory(*w, QStringLiteral("Pets"));
+        chooseWord(*w, 0);
+        env->prompts.queueAnswer(Prompts::Answer::No);
+        w->cmdDeleteWord_Click();
+        QCOMPARE(wordsOf(pets).size(), 2);
+        env->prompts.queueAnswer(Prompts::Answer::Yes);
+        w->cmdDeleteWord_Click();
+        QCOMPARE(env->prompts.texts().last(), QStringLiteral("Are you sure you want to delete this word?"));
+        QCOMPARE(wordsOf(pets).size(), 1);
+        QCOMPARE(w->lstWords->count(), 1);
+
+        // The Delete key deletes at once, without a question.
+        const int asked = int(env->prompts.asked.size());
+        chooseWord(*w, 0);
+        QTest::keyClick(w->lstWords, Qt::Key_Delete);
+        QCOMPARE(wordsOf(pets).size(), 0);
+        QCOMPARE(w->lstWords->count(), 0);
+        QCOMPARE(int(env->prompts.asked.size()), asked);
+    }
+
+    void addCategoryAsksWhenNameExists()
+    {
+        addCategory(QStringLiteral("Birds"), QStringLiteral("old"), true);
+        auto w = editor();
+        w->cmdAddCategory_Click();
+        QCOMPARE(env->prompts.texts().last(), QStringLiteral("Please specify a category name!"));
+        w->cboCategories->setEditText(QStringLiteral("birds"));
+        w->txtDescription->setPlainText(QStringLiteral("new"));
+        env->prompts.queueAnswer(Prompts::Answer::No);
+        w->cmdAddCategory_Click();
+        QCOMPARE(env->prompts.texts().last(), QStringLiteral("Please specify a unique name!"));
+        QCOMPARE(count(QStringLiteral("SELECT * FROM tblCategories WHERE Description = 'old';")), 1);
+        QCOMPARE(w->selectedCategoryKey(), 0);
+
+        w->cboCategories->setEditText(QStringLiteral("birds"));
+        env->prompts.queueAnswer(Prompts::Answer::Yes);
+        w->cmdAddCategory_Click();
+        QCOMPARE(count(QStringLiteral("SELECT * FROM tblCategories;")), 1);
+        QCOMPARE(w->cboCategories->currentText(), QStringLiteral("birds"));
+        QVERIFY(w->selectedCategoryKey() > 0);
+        QCOMPARE(w->txtDescription->toPlainText(), QStringLiteral("new"));
+
+        w->cboCategories->setEditText(QStringLiteral("Fish"));
+        w->cmdAddCategory_Click();
+        QCOMPARE(w->cboCategories->count(), 2);
+        QCOMPARE(w->cboCategories->currentText(), QStringLiteral("Fish"));
+    }
+
+    void updateRenameAndDeleteCategory()
+    {
+        const qint32 birds = addCategory(QStringLiteral("Birds"), QStringLiteral("old"));
+        addWord(birds, QStringLiteral("WREN"));
+        cn.Execute(QStringLiteral("INSERT INTO tblScores (CategoryID, X, Y, Mode, Name, Note, Time) "
+                                  "VALUES (%1, 20, 20, 0, 'Ann', '', 50);").arg(birds));
+        auto w = editor();
+        w->cmdChangeName_Click();
+        QCOMPARE(env->prompts.texts().last(), QStringLiteral("Please select a category first!"));
+        w->cmdUpdateCategory_Click();
+        QCOMPARE(env->prompts.texts().last(), QStringLiteral("Please select a category to update!"));
+
+        chooseCategory(*w, QStringLiteral("Birds"));
+        env->prompts.queueInput(QStringLiteral("   "));
+        w->cmdChangeName_Click();
+        QCOMPARE(w->cboCategories->currentText(), QStringLiteral("Birds"));
+        env->prompts.queueInput(QStringLiteral("Garden birds"));
+        w->cmdChangeName_Click();
+        QCOMPARE(env->prompts.asked.last().defaultText, QStringLiteral("Birds"));
+        QCOMPARE(w->cboCategories->currentText(), QStringLiteral("Garden birds"));
+        w->txtDescription->setPlainText(QStringLiteral("new"));
+        w->chkNumbers->setChecked(true);
+        w->cmdUpdateCategory_Click();
+        QCOMPARE(env->prompts.texts().last(), QStringLiteral("Category Updated."));
+        QCOMPARE(count(QStringLiteral("SELECT * FROM tblCategories WHERE Name = 'Garden birds' AND Numbers = 1;")), 1);
+        // Reselecting shows what was written, not the values of the last load.
+        w->txtDescription->clear();
+        chooseCategory(*w, QStringLiteral("Garden birds"));
+        QCOMPARE(w->txtDescription->toPlainText(), QStringLiteral("new"));
+        QVERIFY(w->chkNumbers->isChecked());
+
+        env->prompts.queueAnswer(Prompts::Answer::Yes);
+        w->cmdDeleteCategory_Click();
+        QCOMPARE(count(QStringLiteral("SELECT * FROM tblCategories;")), 0);
+        QCOMPARE(count(QStringLiteral("SELECT * FROM tblWords;")), 0);
+        QCOMPARE(count(QStringLiteral("SELECT * FROM tblScores;")), 0);
+        QCOMPARE(w->lstWords->count(), 0);
+        QVERIFY(w->txtDescription->toPlainText().isEmpty());
+        QVERIFY(!w->chkNumbers->isChecked());
+        QCOMPARE(w->cboCategories->count(), 0);
+    }
+
+    void closingAnyWayReloadsTheMenu()
+    {
+        auto w = editor();
+        w->show();
+        w->cmdClose->click();
+        QCOMPARE(menuReloads, 1);
+        w->show();
+        w->reject(); // the window frame's close box
+        QCOMPARE(menuReloads, 2);
+    }
+
+    void exportWritesTheListAndReportsFailure()
+    {
+        const qint32 pets = addCategory(QStringLiteral("Pets"), QStringLiteral("Furry friends"));
+        addWord(pets, QStringLiteral("CAT"), QStringLiteral("a = b"));
+        addWord(pets, QStringLiteral("EMU"));
+        addWord(pets, QStringLiteral("JALAPEÑO"), QStringLiteral("café"));
+        auto w = editor();
+        w->cmdExport_Click();
+        QCOMPARE(env->prompts.texts().last(), QStringLiteral("Please select a category first!"));
+        chooseCategory(*w, QStringLiteral("Pets"));
+        w->cmdExport_Click(); // the dialog is cancelled
+        QCOMPARE(env->prompts.texts().last(), QStringLiteral("The word list was not exported."));
+        QVERIFY(env->errorLog().contains(QStringLiteral(",frmWords.cmdExport_Click()\r\n")));
+
+        const QString path = env->file(QStringLiteral("pets.txt"));
+        env->files.answers.append(path);
+        w->cmdExport_Click();
+        QCOMPARE(env->prompts.texts().last(), QStringLiteral("Word List Exported."));
+        QCOMPARE(env->files.titles.last(), QStringLiteral("Export to file:"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("Pets;Furry friends\r\nCAT;a = b\r\nEMU;\r\nJALAPE\xD1O;caf\xE9\r\n"));
+    }
+
+    void exportThenImportRoundTrip()
+    {
+        const qint32 pets = addCategory(QStringLiteral("Pets"), QStringLiteral("Furry"), true);
+        addWord(pets, QStringLiteral("CAT"), QStringLiteral("purrs"));
+        addWord(pets, QStringLiteral("O'HARA"), QStringLiteral("it's a name; really"));
+        addWord(pets, QStringLiteral("EMU"));
+        auto w = editor();
+        chooseCategory(*w, QStringLiteral("Pets"));
+        const QString path = env->file(QStringLiteral("pets.txt"));
+        env->files.answers.append(path);
+        w->cmdExport_Click();
+        env->prompts.queueAnswer(Prompts::Answer::Yes); // update the existing category
+        frmImport import(*w, w.get());
+        import.txtFileName->setText(path);
+        import.cmdRefresh_Click();
+        import.chkFirstRow->setChecked(true);
+        import.chkFirstRow_Click();
+        QCOMPARE(import.txtCategoryName->text(), QStringLiteral("Pets;Furry"));
+        QCOMPARE(import.cmdImport_Click(), 3);
+        QVERIFY(env->prompts.texts().last().startsWith(QStringLiteral("Word List Imported.")));
+        const auto rows = wordsOf(pets);
+        QCOMPARE(rows.size(), 3);
+        // ";" inside a definition is cut on import, as the file format says.
+        QCOMPARE(rows.at(2).word, QStringLiteral("O'HARA"));
+        QCOMPARE(rows.at(2).definition, QStringLiteral("it's a name"));
+        QCOMPARE(count(QStringLiteral("SELECT * FROM tblCategories WHERE Numbers = 0;")), 1);
+    }
+
+    void importFiles_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<QString>("separator");
+        QTest::addColumn<bool>("firstRow");
+        QTest::addColumn<QStringList>("expected"); // word|definition in word order
+        QTest::addColumn<int>("skipped");
+        QTest::newRow("CR LF with heading") << QByteArray("Birds;Common\r\nWREN;small\r\nEMU;\r\n") << ";" << true
+                                            << QStringList{"EMU|", "WREN|small"} << 0;
+        QTest::newRow("LF only") << QByteArray("Birds;x\nWREN;small\nEMU\n") << ";" << true
+                                 << QStringList{"EMU|", "WREN|small"} << 0;
+        QTest::newRow("no heading") << QByteArray("WREN;small\r\nEMU;big") << ";" << false
+                                    << QStringList{"EMU|big", "WREN|small"} << 0;
+        QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBFH;d\r\nJALAPE\xC3\x91O;caf\xC3\xA9\r\n") << ";"
+                                        << true << QStringList{"JALAPEÑO|café"} << 0;
+        QTest::newRow("UTF-8 without BOM") << QByteArray("CR\xC3\x88ME,br\xC3\xBBl\xC3\xA9\r\n") << "," << false
+                                           << QStringList{"CRÈME|brûlé"} << 0;
+        QTest::newRow("Windows-1252") << QByteArray("H;d\r\nJALAPE\xD1O;caf\xE9\r\n") << ";" << true
+                                      << QStringList{"JALAPEÑO|café"} << 0;
+        QTest::newRow("blank lines and long word skipped")
+            << QByteArray("WREN;a\r\n\r\n   \r\n") + QByteArray(51, 'X') + QByteArray(";long\r\nEMU;b\r\n") << ";"
+            << false << QStringList{"EMU|b", "WREN|a"} << 3;
+        QTest::newRow("two separators, blanks kept") << QByteArray("WREN ; small;brown\r\n") << ";" << false
+                                                     << QStringList{"WREN | small"} << 0;
+        QTest::newRow("lower case kept") << QByteArray("wren/tiny\r\n") << "/" << false << QStringList{"wren|tiny"}
+                                         << 0;
+        QTest::newRow("apostrophe") << QByteArray("O'NEIL;it's\r\n") << ";" << false << QStringList{"O'NEIL|it's"}
+                                    << 0;
+    }
+    void importFiles()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(QString, separator);
+        QFETCH(bool, firstRow);
+        QFETCH(QStringList, expected);
+        QFETCH(int, skipped);
+        writeFile(QStringLiteral("in.txt"), bytes);
+        auto w = editor();
+        frmImport import(*w, w.get());
+        import.txtFileName->setText(env->file(QStringLiteral("in.txt")));
+        import.cmdRefresh_Click();
+        import.chkFirstRow->setChecked(firstRow);
+        import.txtCategoryName->setText(QStringLiteral("Imported") + separator + QStringLiteral("Desc"));
+        import.cboSeperator->setEditText(QStringLiteral("   ") + separator);
+        QCOMPARE(import.cmdImport_Click(), int(expected.size()));
+        const QString done = env->prompts.texts().last();
+        QVERIFY(done.startsWith(QStringLiteral("Word List Imported.")));
+        QCOMPARE(done.contains(QStringLiteral("skipped")), skipped > 0);
+        if (skipped > 0)
+            QVERIFY(done.contains(QStringLiteral("%1 lines were skipped").arg(skipped)));
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM tblCategories WHERE Name = 'Imported';"), cn, Recordset::Mode::Counted);
+        QCOMPARE(rs.RecordCount(), 1);
+        QCOMPARE(rs.Text(QStringLiteral("Description")), QStringLiteral("Desc"));
+        QStringList got;
+        for (const auto& r : wordsOf(rs.Field(QStringLiteral("CategoryID")).toInt()))
+            got << r.word + u'|' + r.definition;
+        QCOMPARE(got, expected);
+    }
+
+    void importRefusesBadInput()
+    {
+        QVERIFY(QDir(env->folder()).mkdir(QStringLiteral("folder.txt")));
+        writeFile(QStringLiteral("empty.txt"), QByteArray());
+        writeFile(QStringLiteral("ok.txt"), QByteArray("WREN;small\r\n"));
+        addCategory(QStringLiteral("Taken"));
+        auto w = editor();
+        frmImport import(*w, w.get());
+        struct Case {
+            QString file;
+            QString category;
+            QString separator;
+            QString message;
+        };
+        const QList<Case> cases = {
+            {QString(), QStringLiteral("A"), QStringLiteral(";"), QStringLiteral("Please specify a correct filename!")},
+            {QStringLiteral("missing.txt"), QStringLiteral("A"), QStringLiteral(";"),
+             QStringLiteral("Please specify a correct filename!")},
+            {QStringLiteral("folder.txt"), QStringLiteral("A"), QStringLiteral(";"),
+             QStringLiteral("Please specify a correct filename!")},
+            {QStringLiteral("empty.txt"), QStringLiteral("A"), QStringLiteral(";"),
+             QStringLiteral("The file does not contain contents!")},
+            {QStringLiteral("ok.txt"), QStringLiteral("  "), QStringLiteral(";"),
+             QStringLiteral("Please specify a category name!")},
+            {QStringLiteral("ok.txt"), QStringLiteral("A"), QStringLiteral("  "),
+             QStringLiteral("Please specify a seperator!")},
+            {QStringLiteral("ok.txt"), QStringLiteral("Taken"), QStringLiteral(";"),
+             QStringLiteral("Please specify a unique name!")},
+        };
+        for (const Case& c : cases) {
+            import.txtContents->clear();
+            import.txtFileName->setText(c.file.isEmpty() ? QString() : env->file(c.file));
+            if (QFileInfo(env->file(c.file)).isFile())
+                import.cmdRefresh_Click();
+            import.txtCategoryName->setText(c.category);
+            import.cboSeperator->setEditText(c.separator);
+            env->prompts.queueAnswer(Prompts::Answer::No); // the "already exists" question
+            QCOMPARE(import.cmdImport_Click(), -1);
+            QCOMPARE(env->prompts.texts().last(), c.message);
+        }
+        QCOMPARE(count(QStringLiteral("SELECT * FROM tblWords;")), 0);
+        QCOMPARE(count(QStringLiteral("SELECT * FROM tblCategories;")), 1);
+        import.txtFileName->setText(env->file(QStringLiteral("folder.txt")));
+        import.cmdRefresh_Click();
+        QCOMPARE(env->prompts.texts().last(), QStringLiteral("Please specify a correct file name!"));
+    }
+};
+
+QTEST_MAIN(tst_frmWords)
+#include "tst_frmWords.moc"
