@@ -317,6 +317,32 @@ private slots:
         QCOMPARE(w.grid.GetGridValues()->Circles().Item(1).EndX, 4 * 22 + 11);
     }
 
+    void newPixelRatioRedrawsTheBackSurface()
+    {
+        TestEnv env;
+        GridControls w;
+        setColours(w.grid);
+        loadRows(w.grid, QStringList(15, QString(15, u'Q')));
+        drag(w.grid, 1, 1, 1, 4);
+        QVERIFY(w.grid.LockSelection(QStringLiteral("QQQQ")));
+        QCOMPARE(w.grid.backSurface().devicePixelRatio(), 1.0);
+        // As after a move to a screen with twice the pixels.
+        w.grid.setSurfaceScale(2);
+        const QImage front = w.grid.renderFront();
+        QCOMPARE(w.grid.backSurface().size(), QSize(660, 660));
+        QCOMPARE(front.size(), QSize(660, 660));
+        QVERIFY(near(front.pixelColor(120, 46), kSelOld));
+        QVERIFY(inkIn(front, 5, 5, kWhite) > 20);
+        // The same picture as a grid loaded at that ratio.
+        GridControls w2;
+        setColours(w2.grid);
+        w2.grid.setSurfaceScale(2);
+        loadRows(w2.grid, QStringList(15, QString(15, u'Q')));
+        drag(w2.grid, 1, 1, 1, 4);
+        QVERIFY(w2.grid.LockSelection(QStringLiteral("QQQQ")));
+        QCOMPARE(w2.grid.backSurface(), w.grid.backSurface());
+    }
+
     void realMouseDrag()
     {
         TestEnv env;

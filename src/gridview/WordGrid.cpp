@@ -263,6 +263,72 @@ struct WordGrid::Impl {
             front->update(region);
     }
 
+    /// Marks of found words on the back surface; false when there is none.
+    bool drawMarks()
+    {
+        if (!found || found->Count() == 0)
+            return false;
+        QImage& back = backSurface();
+        if (back.isNull())
+            return false;
+        const QColor colour = colorFromBgr(selOld);
+        QPainter p(&back);
+        if (circleMode != 0) {
+            // One fill per cell gives what one fill per mark would; a cell
+            // already filled in this colour is left as it is.
+            const qreal s = back.devicePixelRatio();
+            for (const CellPtr& c : *lockedCells) {
+                auto it = fillDrawn.find(c.get());
+                if (it != fillDrawn.end() && it.value() == colour.rgb())
+                    continue;
+                p.fillRect(QRect(c->Left, c->Top, c->Width, c->Height), colour);
+                drawCaption(p, *c, backText, s);
+                fillDrawn.insert(c.get(), colour.rgb());
+            }
+            outlineDrawn.clear();
+        } else {
+            for (const CirclePtr& m : *found) {
+                auto it = outlineDrawn.find(m.get());
+                if (it != outlineDrawn.end() && it.value() == colour.rgb())
+                    continue;
+                drawOutline(p, *m, colour);
+                outlineDrawn.insert(m.get(), colour.rgb());
+                fillDrawn.clear();
+            }
+        }
+        return true;
+    }
+
+    /// A back surface of the grid's size at ratio s, cleared and lettered.
+    void newBackSurface(qreal s)
+    {
+        QImage& back = backSurface();
+        back = QImage(std::max(1, int(std::ceil(gridColumns * kCellPixels * s))),
+                      std::max(1, int(std::ceil(gridRows * kCellPixels * s))), QImage::Format_RGB32);
+        back.setDevicePixelRatio(s);
+        back.fill(backBg);
+        outlineDrawn.clear();
+        fillDrawn.clear();
+        if (!gridCells)
+            return;
+        QPainter p(&back);
+        for (const CellPtr& c : *gridCells)
+            drawCaption(p, *c, backText, s);
+    }
+
+    /// After a move to a screen with another pixel ratio the back surface is
+    /// drawn again at the new ratio, so letters and marks stay crisp.
+    void followScale()
+    {
+        if (!gridCells || backSurface().isNull())
+            return;
+        const qreal s = scale();
+        if (qFuzzyCompare(s, backSurface().devicePixelRatio()))
+            return;
+        newBackSurface(s);
+        drawMarks();
+    }
+
     QRect visibleViewport() const
     {
         if (!cont)
@@ -280,6 +346,8 @@ GridSurface::GridSurface(QWidget* parent) : QWidget(parent)
 
 void GridSurface::paintEvent(QPaintEvent* event)
 {
+    if (m_grid)
+        m_grid->d->followScale();
     QPainter p(this);
     if (m_grid)
         m_grid->paintFront(p, event->region());
@@ -413,20 +481,12 @@ void WordGrid::LoadGrid(const CGridData& data, bool bSavedGrid, qint32 X, qint32
     d->gridRows = Y;
     d->gridWidthTwips = X * kCellTwips;
     d->gridHeightTwips = Y * kCellTwips;
-    const qreal s = d->scale();
-    QImage& back = d->backSurface();
-    back = QImage(std::max(1, int(std::ceil(X * kCellPixels * s))), std::max(1, int(std::ceil(Y * kCellPixels * s))),
-                  QImage::Format_RGB32);
-    back.setDevicePixelRatio(s);
-
     ClearGrid();
 
     d->gridCells = std::move(cells);
     d->selectedCells = std::make_unique<Cells>();
     d->lockedCells = std::move(locked);
     d->found = std::make_unique<CCircles>();
-    d->outlineDrawn.clear();
-    d->fillDrawn.clear();
     // A stale anchor could lie outside a smaller grid: start without one.
     d->anchor.reset();
     d->newCircle.reset();
@@ -434,12 +494,8 @@ void WordGrid::LoadGrid(const CGridData& data, bool bSavedGrid, qint32 X, qint32
 
     d->backText = colorFromBgr(d->fore);
     d->backBg = colorFromBgr(d->cellBack);
-    back.fill(d->backBg);
-    {
-        QPainter p(&back);
-        for (const CellPtr& c : *d->gridCells)
-            d->drawCaption(p, *c, d->backText, s);
-    }
+    // Sized to the new grid, cleared to its background and lettered.
+    d->newBackSurface(d->scale());
 
     if (marks->Count() > 0) {
         for (const CirclePtr& m : *marks)
@@ -607,39 +663,8 @@ void WordGrid::setWidth(qint32 twips)
 
 void WordGrid::DrawCircles()
 {
-    if (!d->found || d->found->Count() == 0)
-        return;
-    QImage& back = d->backSurface();
-    if (back.isNull())
-        return;
-    const QColor colour = colorFromBgr(d->selOld);
-    {
-        QPainter p(&back);
-        if (d->circleMode != 0) {
-            // One fill per cell gives what one fill per mark would; a cell
-            // already filled in this colour is left as it is.
-            const qreal s = back.devicePixelRatio();
-            for (const CellPtr& c : *d->lockedCells) {
-                auto it = d->fillDrawn.find(c.get());
-                if (it != d->fillDrawn.end() && it.value() == colour.rgb())
-                    continue;
-                p.fillRect(QRect(c->Left, c->Top, c->Width, c->Height), colour);
-                d->drawCaption(p, *c, d->backText, s);
-                d->fillDrawn.insert(c.get(), colour.rgb());
-            }
-            d->outlineDrawn.clear();
-        } else {
-            for (const CirclePtr& m : *d->found) {
-                auto it = d->outlineDrawn.find(m.get());
-                if (it != d->outlineDrawn.end() && it.value() == colour.rgb())
-                    continue;
-                drawOutline(p, *m, colour);
-                d->outlineDrawn.insert(m.get(), colour.rgb());
-                d->fillDrawn.clear();
-            }
-        }
-    }
-    copyToFront();
+    if (d->drawMarks())
+        copyToFront();
 }
 
 // ---- selection ----
@@ -892,6 +917,7 @@ void WordGrid::paintFront(QPainter& p, const QRegion& region) const
 
 QImage WordGrid::renderFront() const
 {
+    d->followScale();
     const QRect grid = d->gridRect();
     const qreal s = d->backSurface().isNull() ? 1.0 : d->backSurface().devicePixelRatio();
     QImage img(std::max(1, int(std::ceil(grid.width() * s))), std::max(1, int(std::ceil(grid.height() * s))),
