@@ -4,6 +4,7 @@
 //   bench_generator                 the benchmarks BM_Generate/a .. /e
 //   bench_generator --oracle=N      the literal reference's share of words
 //                                   placed over seeds 1..N, with a 95% interval
+//   bench_generator --share=N       the same figures for the generator itself
 #include "puzzle/PuzzleGenerator.h"
 
 #include <benchmark/benchmark.h>
@@ -80,10 +81,10 @@ void BM_Generate(benchmark::State& state, const Workload& work)
     state.counters["placed"] = total ? double(placed) / double(total) : 0.0;
 }
 
-int runOracle(const std::map<std::string, Workload>& works, int grids)
+int runShares(const std::map<std::string, Workload>& works, int grids, bool literal)
 {
-    std::printf("# Literal reference: share of words placed, seeds 1..%d, one grid per seed\n",
-                grids);
+    std::printf("# %s: share of words placed, seeds 1..%d, one grid per seed\n",
+                literal ? "Literal reference" : "Generator", grids);
     std::printf("# workload  grids  placed  95%%-interval (mean +- 1.96 sd/sqrt(grids))  seconds\n");
     for (const auto& [name, work] : works) {
         const auto t0 = std::chrono::steady_clock::now();
@@ -92,7 +93,9 @@ int runOracle(const std::map<std::string, Workload>& works, int grids)
         for (int s = 1; s <= grids; ++s) {
             random.seed(std::uint64_t(s));
             const Puzzle p =
-                GeneratePuzzleLiteral(work.words, work.width, work.height, false, kAll, random);
+                literal ? GeneratePuzzleLiteral(work.words, work.width, work.height, false, kAll,
+                                                random)
+                        : GeneratePuzzle(work.words, work.width, work.height, false, kAll, random);
             const double share = double(placedCount(p)) / double(work.words.size());
             sum += share;
             sumSq += share * share;
@@ -114,9 +117,12 @@ int runOracle(const std::map<std::string, Workload>& works, int grids)
 int main(int argc, char** argv)
 {
     static const auto works = loadWorkloads();
-    for (int i = 1; i < argc; ++i)
+    for (int i = 1; i < argc; ++i) {
         if (std::strncmp(argv[i], "--oracle=", 9) == 0)
-            return runOracle(works, std::max(2, std::atoi(argv[i] + 9)));
+            return runShares(works, std::max(2, std::atoi(argv[i] + 9)), true);
+        if (std::strncmp(argv[i], "--share=", 8) == 0)
+            return runShares(works, std::max(2, std::atoi(argv[i] + 8)), false);
+    }
     for (const auto& [name, work] : works)
         benchmark::RegisterBenchmark(("BM_Generate/" + name).c_str(), BM_Generate, work);
     benchmark::Initialize(&argc, argv);

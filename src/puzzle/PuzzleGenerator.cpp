@@ -356,11 +356,10 @@ void FillFreeCells(std::vector<int>& working, int columns, int rows, bool number
     // A local copy keeps the generator's state in registers.
     RandomSource random = source;
     static constexpr char16_t vowels[6] = {u'A', u'E', u'I', u'O', u'U', u'Y'};
-    // Remembered letters are fill letters, always upper case A to Z.
     constexpr std::uint32_t vowelBits = (1u << 0) | (1u << 4) | (1u << 8) | (1u << 14) |
                                         (1u << 20) | (1u << 24);
-    const auto isVowel = [](int ch) { return (vowelBits >> (ch - u'A')) & 1u; };
-    int remembered[3] = {0, 0, 0};
+    // Of the three remembered fill letters only whether one was a vowel matters.
+    unsigned rememberedVowel = 0;
     int count = 0;
     const size_t n = size_t(columns) * size_t(rows);
     for (size_t i = 0; i < n; ++i) {
@@ -371,13 +370,16 @@ void FillFreeCells(std::vector<int>& working, int columns, int rows, bool number
             v = u'0' + drawBelow(random, 10);
             continue;
         }
-        v = u'A' + drawBelow(random, 26);
+        const int letter = drawBelow(random, 26);
+        v = u'A' + letter;
         if (count < 3) {
-            remembered[count++] = v;
+            rememberedVowel |= (vowelBits >> letter) & 1u;
+            ++count;
         } else {
-            count = 0;
-            if (!isVowel(remembered[0]) && !isVowel(remembered[1]) && !isVowel(remembered[2]))
+            if (!rememberedVowel)
                 v = vowels[drawBelow(random, 6)];
+            count = 0;
+            rememberedVowel = 0;
         }
     }
     source = random;
