@@ -11,6 +11,7 @@
 #include "platform/Connection.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Prompts.h"
+#include "print/frmPrintOptions.h"
 #include "scores/frmScores.h"
 #include "settings/SettingsStore.h"
 #include "settings/frmProperties.h"
@@ -301,7 +302,6 @@ void frmMain::buildMenus()
     mnuProperties = add(mnuGame, QStringLiteral("Properties..."), &frmMain::mnuProperties_Click);
     mnuGame->addSeparator();
     mnuFilePrint = add(mnuGame, QStringLiteral("Print..."), &frmMain::mnuFilePrint_Click);
-    mnuFilePrint->setEnabled(false);
     mnuGame->addSeparator();
     mnuFileTimes = add(mnuGame, QStringLiteral("Fastest Times..."), &frmMain::mnuFileTimes_Click);
     mnuGame->addSeparator();
@@ -823,11 +823,33 @@ void frmMain::mnuAbout_Click()
     });
 }
 
-// Save, open, print and the word list editor hook in here; their entries stay
+// Save, open and the word list editor hook in here; their entries stay
 // disabled until then.
 void frmMain::mnuFileOpen_Click() {}
 void frmMain::mnuFileSave_Click() {}
-void frmMain::mnuFilePrint_Click() {}
+
+void frmMain::mnuFilePrint_Click()
+{
+    // A failed print is only logged: the print simply does not happen.
+    trapLogOnly(QStringLiteral("frmMain.mnuFilePrint()"), [this] {
+        // The game's own width, not a default changed since it began; no
+        // grid at all counts as no category chosen.
+        const qint32 width = currentGameWidth();
+        if (CurrentCategoryID == 0 || width < 1) {
+            MsgBox(QStringLiteral("Please select a category first!"), Prompts::Buttons::Ok,
+                   Prompts::Icon::Warning, QStringLiteral("Print Grid"));
+            return;
+        }
+        if (width > 21) {
+            MsgBox(QStringLiteral("The maximum is 21 columns wide. Please change the grid size."),
+                   Prompts::Buttons::Ok, Prompts::Icon::Warning, QStringLiteral("Print Grid"));
+            return;
+        }
+        const GridDataPtr snapshot = m_grid->GetGridValues();
+        snapshot->setCellsPerRow(width);
+        PrintOptionsForm().ShowOptions(lblCategory->text(), PrintWordTable, *snapshot);
+    });
+}
 void frmMain::mnuCategoriesUpdate_Click() {}
 
 void frmMain::mnuFileTimes_Click()
