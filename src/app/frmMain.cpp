@@ -4,6 +4,7 @@
 #include "app/modGlobals.h"
 #include "app/modMain.h"
 #include "data/Statements.h"
+#include "data/frmWords.h"
 #include "extras/frmAbout.h"
 #include "extras/frmSplash.h"
 #include "extras/frmTip.h"
@@ -12,6 +13,8 @@
 #include "platform/ErrorHandler.h"
 #include "platform/Prompts.h"
 #include "print/frmPrintOptions.h"
+#include "saved/SavedGames.h"
+#include "saved/frmSave.h"
 #include "scores/frmScores.h"
 #include "settings/SettingsStore.h"
 #include "settings/frmProperties.h"
@@ -285,9 +288,7 @@ void frmMain::buildMenus()
     mnuFileCustom = add(mnuGame, QStringLiteral("Custom..."), &frmMain::mnuFileCustom_Click);
     mnuFileCustom->setEnabled(false);
     mnuFileOpen = add(mnuGame, QStringLiteral("Open..."), &frmMain::mnuFileOpen_Click, QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnuFileOpen->setEnabled(false);
     mnuFileSave = add(mnuGame, QStringLiteral("Save..."), &frmMain::mnuFileSave_Click, QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuFileSave->setEnabled(false);
     mnuGame->addSeparator();
     mnuGamePause = add(mnuGame, kPause, &frmMain::mnuGamePause_Click, Qt::Key_F5);
     mnuGamePause->setEnabled(false);
@@ -310,7 +311,6 @@ void frmMain::buildMenus()
     mnuCategories = menuBar()->addMenu(QStringLiteral("&Categories"));
     mnuCategoriesUpdate = add(mnuCategories, QStringLiteral("Add/Edit Categories..."),
                               &frmMain::mnuCategoriesUpdate_Click);
-    mnuCategoriesUpdate->setEnabled(false);
     mnuCategories->addSeparator();
     addCategoryEntry();
     setCategoryEntry(0, kNoCategories, QString(), QStringLiteral("False"), false);
@@ -593,6 +593,22 @@ bool frmMain::NewGame()
     return true;
 }
 
+void frmMain::restoreGrid(const GridDataPtr& previous, int frameMode)
+{
+    if (!previous) {
+        abandonGame();
+        return;
+    }
+    try {
+        m_grid->LoadGrid(*previous, true, m_gameWidth, m_gameHeight);
+    } catch (...) {
+        ErrorHandler::logCurrent(QStringLiteral("frmMain.restoreGrid()"));
+        abandonGame();
+        return;
+    }
+    SetFrameMode(frameMode);
+}
+
 void frmMain::abandonGame()
 {
     Timer1->stop();
@@ -823,11 +839,108 @@ void frmMain::mnuAbout_Click()
     });
 }
 
-// Save, open and the word list editor hook in here; their entries stay
-// disabled until then.
-void frmMain::mnuFileOpen_Click() {}
-void frmMain::mnuFileSave_Click() {}
+void frmMain::mnuFileSave_Click()
+{
+    trap(QStringLiteral("frmMain.mnuFileSave_Click()"), [this] {
+        if (CurrentCategoryID == 0) {
+            MsgBox(QStringLiteral("Please select a category first!"), Prompts::Buttons::Ok,
+                   Prompts::Icon::Warning, QStringLiteral("Save Grid"));
+            return;
+        }
+        if (mnuGamePause->isEnabled() && mnuGamePause->text() == kPause)
+            pauseGame();
+        // The lists are read by the mode the game was built in, whatever the menu says now.
+        const bool wordsMode = m_gameMode == 0;
+        WordTable table = makeWordTable(lstWords->count() + 1, 3);
+        for (int i = 0; i < lstWords->count(); ++i) {
+            const QListWidgetItem* listed = lstWords->item(i);
+            const QListWidgetItem* twin = lstDefinitions->item(i);
+            const QString listedText = listed->text();
+            const QString twinText = twin ? twin->text() : QString();
+            table[i][0] = wordsMode ? listedText : twinText;
+            table[i][1] = wordsMode ? twinText : listedText;
+            table[i][2] = listed->checkState() == Qt::Checked ? QStringLiteral("True") : QStringLiteral("False");
+        }
+        frmSave& form = SaveForm();
+        form.CategoryID = CurrentCategoryID;
+        form.Time = ElapsedTime;
+        form.Words = table;
+        form.Grid = m_grid->GetGridValues();
+        form.Mode = 0;
+        // The game's own size: the defaults may have changed since it began.
+        form.XValue = m_gameWidth;
+        form.YValue = m_gameHeight;
+        form.exec();
+    });
+}
 
+void frmMain::mnuFileOpen_Click()
+{
+    trap(QStringLiteral("frmMain.mnuFileOpen_Click()"), [this] {
+        frmSave& form = SaveForm();
+        form.Mode = 1;
+        form.exec();
+        if (form.Canceled)
+            return;
+        // Kept so that a load that fails part-way puts the game in progress back.
+        const int previousFrameMode = m_frameMode;
+        const GridDataPtr previousGrid = m_gameWidth > 0 ? m_grid->GetGridValues() : GridDataPtr();
+        SetFrameMode(1);
+        const double time = form.Time;
+        const WordTable words = form.Words;
+        const GridDataPtr grid = form.Grid;
+        const qint32 categoryID = form.CategoryID;
+        const qint32 x = form.XValue;
+        const qint32 y = form.YValue;
+        const auto loading = qScopeGuard([this] { LoadingLists = false; });
+        LoadingLists = true;
+        try {
+            m_grid->LoadGrid(*grid, true, x, y);
+        } catch (...) {
+            restoreGrid(previousGrid, previousFrameMode);
+            throw;
+        }
+
+        const bool wordsMode = gWordMode == 0;
+        lstWords->clear();
+        lstDefinitions->clear();
+        WordTable printTable = makeWordTable(std::max<qsizetype>(words.size(), 1), 3);
+        for (qsizetype i = 0; i + 1 < words.size(); ++i) {
+            const QStringList& row = words.at(i);
+            auto* entry = new QListWidgetItem(wordsMode ? row.value(0) : row.value(1));
+            entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            entry->setCheckState(SavedGames::FlagCountsAsFound(row.value(2)) ? Qt::Checked : Qt::Unchecked);
+            lstWords->addItem(entry);
+            lstDefinitions->addItem(wordsMode ? row.value(1) : row.value(0));
+            printTable[i][1] = row.value(0);
+            printTable[i][2] = row.value(1);
+        }
+        setWordListExtent();
+        PrintWordTable = printTable;
+        m_lastPuzzle = {};
+
+        if (!selectCategoryEntry(categoryID)) {
+            // Its category has been deleted since: the game keeps its own key.
+            for (QAction* a : mnuCategory)
+                a->setChecked(false);
+            CurrentCategoryID = categoryID;
+            lblCategory->setText(QStringLiteral("(deleted category)"));
+        }
+        gDefaultX = x;
+        gDefaultY = y;
+        setCurrentGame(x, y, gWordMode);
+        SetFrameMode(3);
+        startClock(time);
+        lblTime->setText(formatSeconds(time));
+        if (AllWordsTicked()) {
+            // A game saved after it ended opens as ended: its time cannot be entered again.
+            Timer1->stop();
+            StopTime = ClockNow();
+            mnuGamePause->setEnabled(false);
+            GameOver = true;
+        }
+    });
+}
 void frmMain::mnuFilePrint_Click()
 {
     // A failed print is only logged: the print simply does not happen.
@@ -850,7 +963,13 @@ void frmMain::mnuFilePrint_Click()
         PrintOptionsForm().ShowOptions(lblCategory->text(), PrintWordTable, *snapshot);
     });
 }
-void frmMain::mnuCategoriesUpdate_Click() {}
+void frmMain::mnuCategoriesUpdate_Click()
+{
+    trap(QStringLiteral("frmMain.mnuCategoriesUpdate_Click()"), [this] {
+        frmWords editor([this] { LoadCategories(); }, this);
+        editor.exec();
+    });
+}
 
 void frmMain::mnuFileTimes_Click()
 {

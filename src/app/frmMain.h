@@ -202,6 +202,8 @@ private:
     void pauseGame();
     void resumeGame();
     void endGame();
+    // Puts back a grid taken before a load that failed; no grid means no game.
+    void restoreGrid(const GridDataPtr& previous, int frameMode);
     void abandonGame();
     void showTipOfTheDay();
     QAction* addCategoryEntry();

@@ -5,6 +5,7 @@
 #include "data/DatabaseFile.h"
 #include "gridview/WordGrid.h"
 #include "platform/Folders.h"
+#include "saved/frmSave.h"
 #include "settings/SettingsStore.h"
 
 #include <algorithm>
@@ -37,6 +38,7 @@ bool MainFormExists() { return mainSlot() != nullptr; }
 
 void ShutDown()
 {
+    DestroySaveForm(); // it holds a connection to this folder's database
     mainSlot().reset();
     gGrid = nullptr; // owned by the main window
 }

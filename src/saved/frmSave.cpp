@@ -5,6 +5,7 @@
 #include "platform/Prompts.h"
 #include "saved/SavedGames.h"
 
+#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -195,10 +196,29 @@ void frmSave::DeleteGame()
     LoadSavedList();
 }
 
+namespace {
+std::unique_ptr<frmSave>& saveSlot()
+{
+    static std::unique_ptr<frmSave> form;
+    return form;
+}
+
+// Runs in the application's destructor, while widgets may still be deleted.
+void destroyAtExit() { saveSlot().reset(); }
+} // namespace
+
 frmSave& SaveForm()
 {
-    static frmSave* form = nullptr;
-    if (!form)
-        form = new frmSave; // lives, with its connection, until the program ends
+    auto& form = saveSlot();
+    if (!form) {
+        form = std::make_unique<frmSave>();
+        static bool registered = false;
+        if (!registered) {
+            qAddPostRoutine(destroyAtExit);
+            registered = true;
+        }
+    }
     return *form;
 }
+
+void DestroySaveForm() { saveSlot().reset(); }

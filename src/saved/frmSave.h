@@ -58,5 +58,8 @@ private:
     Connection m_cn;
 };
 
-/// The one save window, created on first use and kept until the program ends.
+/// The one save window, created on first use and kept, with its connection,
+/// until the program ends.
 frmSave& SaveForm();
+/// Releases it (at the end of the program, and between tests).
+void DestroySaveForm();
