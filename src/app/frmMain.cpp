@@ -543,15 +543,9 @@ void frmMain::mnuCategory_Click(int index)
             mnuCategory.at(index)->setChecked(false); // the trigger's own toggle
             return;
         }
-        struct Previous {
-            QList<bool> ticks;
-            QString caption;
-            qint32 id;
-            bool numbers;
-        } before{{}, lblCategory->text(), CurrentCategoryID, CategoryNumbers};
-        for (QAction* a : mnuCategory)
-            before.ticks.append(a->isChecked());
-
+        const QString previousCaption = lblCategory->text();
+        const qint32 previousID = CurrentCategoryID;
+        const bool previousNumbers = CategoryNumbers;
         for (int i = 0; i < mnuCategory.size(); ++i)
             mnuCategory.at(i)->setChecked(i == index);
         lblCategory->setText(categoryCaption(index));
@@ -559,11 +553,11 @@ void frmMain::mnuCategory_Click(int index)
         CategoryNumbers = SettingsStore::toTruth(mnuCategoryNumbers.at(index));
         if (!NewGame()) {
             // The word list could not be read: the game in progress keeps its own category.
-            for (int i = 0; i < mnuCategory.size() && i < before.ticks.size(); ++i)
-                mnuCategory.at(i)->setChecked(before.ticks.at(i));
-            lblCategory->setText(before.caption);
-            CurrentCategoryID = before.id;
-            CategoryNumbers = before.numbers;
+            for (int i = 0; i < mnuCategory.size(); ++i)
+                mnuCategory.at(i)->setChecked(previousID != 0 && categoryTag(i) == QString::number(previousID));
+            lblCategory->setText(previousCaption);
+            CurrentCategoryID = previousID;
+            CategoryNumbers = previousNumbers;
         }
     });
 }

@@ -1,0 +1,554 @@
+// The main window on the shipped word library: the Categories menu, new games,
+// and whole games played by dragging on the grid and ticking the list.
+#include "app/frmMain.h"
+#include "app/modGlobals.h"
+#include "app/modMain.h"
+#include "platform/Connection.h"
+#include "scores/frmNewHigh.h"
+#include "scores/frmScores.h"
+#include "settings/SettingsStore.h"
+#include "support/TestEnv.h"
+
+#include <QtTest>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTimer>
+
+namespace {
+
+const QString kShipped = QStringLiteral(KELMORA_PROGRAM_DIR "/WordLists.shipped.sdb");
+
+/// Answers the windows that open at the end of a game: a name for a new
+/// fastest time, then the fastest-times window is closed.
+class ModalCloser : public QObject {
+public:
+    ModalCloser()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [this] {
+            QWidget* w = QApplication::activeModalWidget();
+            if (!w)
+                return;
+            if (auto* high = qobject_cast<frmNewHigh*>(w)) {
+                ++newHighs;
+                high->txtName->setText(name);
+                high->cmdOK->click();
+            } else {
+                ++closed;
+                w->close();
+            }
+        });
+        m_timer.start(5);
+    }
+    QString name = QStringLiteral("Tester");
+    int newHighs = 0;
+    int closed = 0;
+
+private:
+    QTimer m_timer;
+};
+
+struct Category {
+    qint32 id;
+    QString name;
+    bool numbers;
+};
+
+QList<Category> categoriesIn(const QString& connectionString)
+{
+    QList<Category> out;
+    Connection cn;
+    cn.Open(connectionString);
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM tblCategories ORDER BY Name;"), cn, Recordset::Mode::ReadOnlyPass);
+    while (!rs.IsEOF()) {
+        out.append({rs.Field(QStringLiteral("CategoryID")).toInt(), rs.Text(QStringLiteral("Name")),
+                    rs.Field(QStringLiteral("Numbers")).toBool()});
+        rs.MoveNext();
+    }
+    return out;
+}
+
+void execute(const QString& sql)
+{
+    Connection cn;
+    cn.Open(gConnectionString);
+    cn.Execute(sql);
+}
+
+int scoreRows(qint32 categoryID)
+{
+    Connection cn;
+    cn.Open(gConnectionString);
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM tblScores WHERE CategoryID = ?;"), cn, Recordset::Mode::Counted,
+            {categoryID});
+    return rs.RecordCount();
+}
+
+int entryOf(const frmMain& w, const QString& name)
+{
+    for (int i = 0; i < w.mnuCategory.size(); ++i)
+        if (w.categoryCaption(i) == name)
+            return i;
+    return -1;
+}
+
+void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons, {});
+    QApplication::sendEvent(w, &e);
+}
+
+/// The player drags from the word's first to its last cell.
+void dragWord(frmMain& w, int i)
+{
+    const WordPlacement& p = w.lastPuzzle().placements.at(size_t(i));
+    const int length = int(w.wordOfEntry(i).size());
+    const QPoint from = WordGrid::CellCentre(p.row, p.column);
+    const QPoint to = WordGrid::CellCentre(p.row + (length - 1) * kRowStep[p.direction],
+                                           p.column + (length - 1) * kColumnStep[p.direction]);
+    sendMouse(w.Picture1, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(w.Picture1, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    sendMouse(w.Picture1, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+/// The player ticks entry i with the keyboard (space on the current entry).
+void tick(frmMain& w, int i)
+{
+    w.lstWords->setCurrentRow(i);
+    QTest::keyClick(w.lstWords, Qt::Key_Space);
+}
+
+bool ticked(const frmMain& w, int i) { return w.lstWords->item(i)->checkState() == Qt::Checked; }
+
+QList<int> openEntries(const frmMain& w)
+{
+    QList<int> out;
+    for (int i = 0; i < w.lstWords->count(); ++i)
+        if (!ticked(w, i))
+            out << i;
+    return out;
+}
+
+} // namespace
+
+class tst_frmMainPlay : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QVERIFY2(QFile::exists(kShipped), "build the kelmora target first: it makes the shipped library");
+        m_env = std::make_unique<TestEnv>();
+        QVERIFY(QFile::copy(kShipped, m_env->file(QStringLiteral("WordLists.sdb"))));
+        QFile::setPermissions(m_env->file(QStringLiteral("WordLists.sdb")),
+                              QFile::ReadOwner | QFile::WriteOwner);
+        gConnectionString = BuildConnectionString(m_env->folder(), DatabasePassword());
+        m_closer = std::make_unique<ModalCloser>();
+    }
+    void cleanup()
+    {
+        ShutDown();
+        DestroyScoresForm();
+        Connection::releaseIdleHandles();
+        m_closer.reset();
+        m_env.reset();
+    }
+
+    void startsWithTheShippedCategories()
+    {
+        frmMain& w = start();
+        const QList<Category> expected = categoriesIn(gConnectionString);
+        QVERIFY(expected.size() >= 10);
+        QCOMPARE(w.mnuCategory.size(), expected.size());
+        for (int i = 0; i < expected.size(); ++i) {
+            QCOMPARE(w.categoryCaption(i), expected[i].name);
+            QCOMPARE(w.categoryTag(i), QString::number(expected[i].id));
+            QCOMPARE(w.mnuCategoryNumbers[i], expected[i].numbers ? QStringLiteral("True") : QStringLiteral("False"));
+            QVERIFY(!w.mnuCategory[i]->isChecked());
+        }
+        QVERIFY(m_env->prompts.asked.isEmpty());
+        QCOMPARE(w.frameMode(), 2);
+        QVERIFY(entryOf(w, QStringLiteral("No Categories Available")) < 0);
+    }
+
+    void emptyCategoryTableShowsThePlaceholder()
+    {
+        execute(QStringLiteral("DELETE FROM tblCategories;"));
+        frmMain& w = start();
+        QCOMPARE(w.mnuCategory.size(), 1);
+        QCOMPARE(w.categoryCaption(0), QStringLiteral("No Categories Available"));
+        w.mnuCategory[0]->trigger();
+        QCOMPARE(w.CurrentCategoryID, 0);
+        w.mnuFileNew->trigger();
+        QCOMPARE(m_env->prompts.texts(), QStringList{"Please select a category first!"});
+    }
+
+    void choosingACategoryStartsAGame()
+    {
+        frmMain& w = start();
+        const int i = entryOf(w, QStringLiteral("Animals"));
+        QVERIFY(i >= 0);
+        w.mnuCategory[i]->trigger();
+        QVERIFY(m_env->prompts.asked.isEmpty());
+        QCOMPARE(w.lblCategory->text(), QStringLiteral("Animals"));
+        QCOMPARE(w.CurrentCategoryID, w.categoryTag(i).toInt());
+        QVERIFY(w.mnuCategory[i]->isChecked());
+        for (int j = 0; j < w.mnuCategory.size(); ++j)
+            QCOMPARE(w.mnuCategory[j]->isChecked(), j == i);
+        QCOMPARE(gGrid->GridColumns(), 20);
+        QCOMPARE(gGrid->GridRows(), 20);
+        QCOMPARE(w.currentGameWidth(), 20);
+        QCOMPARE(w.frameMode(), 3);
+        QVERIFY(w.Timer1->isActive());
+        QVERIFY(w.mnuGamePause->isEnabled());
+        QVERIFY(w.lstWords->count() >= 20);
+        QCOMPARE(w.lstWords->item(0)->text(), QStringLiteral("BADGER"));
+        QCOMPARE(w.lstDefinitions->item(0)->text(), QStringLiteral("Striped digger that lives in a sett"));
+        // Ordered by word, as read.
+        for (int j = 1; j < w.lstWords->count(); ++j)
+            QVERIFY(w.lstWords->item(j - 1)->text().compare(w.lstWords->item(j)->text(), Qt::CaseInsensitive) <= 0);
+        QCOMPARE(w.PrintWordTable.size(), w.lstWords->count() + 1);
+    }
+
+    void numbersCategoryFillsWithDigits()
+    {
+        frmMain& w = start();
+        const int i = entryOf(w, QStringLiteral("Numbers"));
+        QVERIFY(i >= 0);
+        QCOMPARE(w.mnuCategoryNumbers[i], QStringLiteral("True"));
+        w.mnuCategory[i]->trigger();
+        QVERIFY(w.CategoryNumbers);
+        for (const CellPtr& c : *gGrid->GridCells())
+            QVERIFY2(c->Caption.size() == 1 && c->Caption.at(0).isDigit(), qPrintable(c->Caption));
+    }
+
+    void choosingWhilePausedReplacesTheGameAtZero()
+    {
+        frmMain& w = start();
+        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        m_env->clock.advance(30);
+        w.mnuGamePause->trigger();
+        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Unpause"));
+        QCOMPARE(w.ElapsedTime, 30.0);
+        w.mnuCategory[entryOf(w, QStringLiteral("Birds"))]->trigger();
+        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Pause"));
+        QCOMPARE(w.frameMode(), 3);
+        QCOMPARE(w.ElapsedTime, 0.0);
+        QCOMPARE(w.StartTime, m_env->clock.now());
+        QVERIFY(w.Timer1->isActive());
+        QCOMPARE(w.lblCategory->text(), QStringLiteral("Birds"));
+    }
+
+    void modeYesStartsADefinitionsGame()
+    {
+        frmMain& w = start();
+        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        m_env->prompts.queueAnswer(Prompts::Answer::Yes);
+        w.mnuFileModeDefs->trigger();
+        QCOMPARE(w.currentGameMode(), 1);
+        QCOMPARE(w.lstWords->item(0)->text(), QStringLiteral("Striped digger that lives in a sett"));
+        QCOMPARE(w.lstDefinitions->item(0)->text(), QStringLiteral("BADGER"));
+        QCOMPARE(SettingsStore::Get(QStringLiteral("Properties"), QStringLiteral("Mode"), QString()), QStringLiteral("1"));
+    }
+
+    void wholeGameByDraggingAndTicking_data()
+    {
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("changeMidGame");
+        QTest::newRow("words") << 0 << false;
+        QTest::newRow("definitions") << 1 << false;
+        QTest::newRow("words, then Definitions answered No") << 0 << true;
+    }
+    void wholeGameByDraggingAndTicking()
+    {
+        QFETCH(int, mode);
+        QFETCH(bool, changeMidGame);
+        SettingsStore::Save(QStringLiteral("Properties"), QStringLiteral("Mode"), QString::number(mode));
+        frmMain& w = start();
+        const int category = entryOf(w, QStringLiteral("Fruit"));
+        w.mnuCategory[category]->trigger();
+        const qint32 id = w.CurrentCategoryID;
+        QSignalSpy ended(&w, &frmMain::gameEnded);
+        const QList<int> open = openEntries(w);
+        QVERIFY(open.size() > 5);
+        if (changeMidGame) {
+            m_env->prompts.queueAnswer(Prompts::Answer::No);
+            w.mnuFileModeDefs->trigger();
+            QCOMPARE(gWordMode, 1);
+            // The properties dialog may change the default size mid-game too.
+            gDefaultX = 31;
+            gDefaultY = 17;
+        }
+        m_env->prompts.clear();
+        for (int n = 0; n < open.size(); ++n) {
+            const int i = open[n];
+            dragWord(w, i);
+            m_env->clock.advance(3.25);
+            tick(w, i);
+            QVERIFY2(ticked(w, i), qPrintable(w.wordOfEntry(i)));
+            // The definition box shows the entry's other text.
+            QCOMPARE(w.txtDefinition->toPlainText(), w.lstDefinitions->item(i)->text());
+            if (n + 1 < open.size())
+                QCOMPARE(ended.count(), 0);
+        }
+        QVERIFY(m_env->prompts.asked.isEmpty());
+        QCOMPARE(ended.count(), 1);
+        QVERIFY(w.GameOver);
+        QVERIFY(!w.Timer1->isActive());
+        QVERIFY(!w.mnuGamePause->isEnabled());
+        const double expected = 3.25 * open.size();
+        QCOMPARE(ended[0][0].toInt(), id);
+        QCOMPARE(ended[0][1].toInt(), 20); // the grid's own size, not the changed defaults
+        QCOMPARE(ended[0][2].toInt(), 20);
+        QCOMPARE(ended[0][3].toInt(), mode);
+        QCOMPARE(ended[0][4].toDouble(), expected);
+        QCOMPARE(w.ElapsedTime, expected);
+        QCOMPARE(m_closer->newHighs, 1);
+        QVERIFY(m_closer->closed >= 1);
+        QCOMPARE(scoreRows(id), 1);
+
+        // A found word's tick cannot be taken back and costs nothing; nothing ends twice.
+        w.lstWords->setCurrentRow(open[0]);
+        QTest::keyClick(w.lstWords, Qt::Key_Space);
+        QVERIFY(ticked(w, open[0]));
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(scoreRows(id), 1);
+        QVERIFY(m_env->prompts.asked.isEmpty());
+    }
+
+    void wrongSelectionIsRefused()
+    {
+        frmMain& w = start();
+        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        const QList<int> open = openEntries(w);
+        QVERIFY(open.size() >= 2);
+        dragWord(w, open[0]);
+        tick(w, open[1]);
+        QCOMPARE(m_env->prompts.texts(), QStringList{"Sorry that word is not found."});
+        QVERIFY(!ticked(w, open[1]));
+        // The selection stays: the right entry is still accepted.
+        m_env->prompts.clear();
+        tick(w, open[0]);
+        QVERIFY(ticked(w, open[0]));
+        QVERIFY(m_env->prompts.asked.isEmpty());
+    }
+
+    void lastTickWhilePausedEndsWithTheTimeAtThePause()
+    {
+        frmMain& w = start();
+        w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
+        QSignalSpy ended(&w, &frmMain::gameEnded);
+        const QList<int> open = openEntries(w);
+        for (int n = 0; n + 1 < open.size(); ++n) {
+            dragWord(w, open[n]);
+            tick(w, open[n]);
+        }
+        dragWord(w, open.last());
+        m_env->clock.advance(40);
+        w.mnuGamePause->trigger();
+        m_env->clock.advance(1000);
+        tick(w, open.last());
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended[0][4].toDouble(), 40.0);
+        QCOMPARE(w.frameMode(), 0);
+        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Unpause"));
+        QVERIFY(!w.mnuGamePause->isEnabled());
+        // Until a new game replaces it.
+        w.mnuFileNew->trigger();
+        QCOMPARE(w.frameMode(), 3);
+        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Pause"));
+        QVERIFY(w.mnuGamePause->isEnabled());
+        QVERIFY(!w.GameOver);
+    }
+
+    void findWordCostsFiftySecondsWhenFound_data()
+    {
+        QTest::addColumn<QString>("typed"); // %1 = a placed word in lower case
+        QTest::addColumn<bool>("found");
+        QTest::addColumn<bool>("asked");
+        QTest::newRow("lower case") << "%1" << true << false;
+        QTest::newRow("two blanks before") << "  %1" << false << true;
+        QTest::newRow("blanks only") << "   " << false << false;
+        QTest::newRow("cancelled") << "<cancel>" << false << false;
+    }
+    void findWordCostsFiftySecondsWhenFound()
+    {
+        QFETCH(QString, typed);
+        QFETCH(bool, found);
+        QFETCH(bool, asked);
+        frmMain& w = start();
+        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        const int i = openEntries(w).first();
+        const qsizetype lockedBefore = gGrid->LockedCells() ? gGrid->LockedCells()->Count() : 0;
+        m_env->prompts.clear();
+        if (typed == QStringLiteral("<cancel>"))
+            m_env->prompts.queueInput(std::nullopt);
+        else
+            m_env->prompts.queueInput(typed.arg(w.wordOfEntry(i).toLower()));
+        w.mnuHelpFindWord->trigger();
+        QCOMPARE(m_env->prompts.asked[0].text,
+                 QStringLiteral("Please type the word here.\nNote: You will recieve a 50 second penalty."));
+        QCOMPARE(m_env->prompts.asked[0].title, QStringLiteral("Cheater!"));
+        QCOMPARE(w.ElapsedTime, found ? 50.0 : 0.0);
+        QCOMPARE(m_env->prompts.asked.size(), asked ? 2 : 1);
+        if (asked) {
+            QCOMPARE(m_env->prompts.asked[1].text, QStringLiteral("Could not find the word!"));
+            QCOMPARE(m_env->prompts.asked[1].title, QStringLiteral("Cheater!"));
+        }
+        QCOMPARE(gGrid->LockedCells()->Count() > lockedBefore, found);
+        QVERIFY(!ticked(w, i)); // the list is not touched
+        QVERIFY(w.Timer1->isActive());
+    }
+
+    void giveUpShowsEveryWordAtFiftyEach()
+    {
+        frmMain& w = start();
+        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        QList<int> open = openEntries(w);
+        // Find all but three, so three are left to give up on.
+        for (int n = 0; n + 3 < open.size(); ++n) {
+            dragWord(w, open[n]);
+            tick(w, open[n]);
+        }
+        QCOMPARE(openEntries(w).size(), 3);
+        m_env->prompts.clear();
+        m_env->prompts.queueAnswer(Prompts::Answer::No);
+        w.mnuHelpFindAll->trigger();
+        QCOMPARE(w.ElapsedTime, 0.0);
+        QCOMPARE(m_env->prompts.asked[0].text,
+                 QStringLiteral("Are you sure you want to give up?\nNote: You will recieve a 50 second penalty for each word."));
+        QVERIFY(m_env->prompts.asked[0].buttons == Prompts::Buttons::YesNo);
+
+        m_env->prompts.queueAnswer(Prompts::Answer::Yes);
+        w.mnuHelpFindAll->trigger();
+        QCOMPARE(w.ElapsedTime, 150.0);
+        QCOMPARE(m_env->prompts.asked.size(), 2);
+        QCOMPARE(openEntries(w).size(), 3); // shown, not ticked
+        QVERIFY(!w.GameOver);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+        QCOMPARE(gGrid->FoundCircles()->Count(), open.size());
+    }
+
+    void giveUpWithAWordNotInTheGridCostsNothing()
+    {
+        frmMain& w = start();
+        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        const QList<int> open = openEntries(w);
+        w.lstWords->item(open[1])->setText(QStringLiteral("QQQQXQ"));
+        m_env->prompts.queueAnswer(Prompts::Answer::Yes);
+        w.mnuHelpFindAll->trigger();
+        QCOMPARE(w.ElapsedTime, 0.0);
+        QCOMPARE(m_env->prompts.asked.last().text, QStringLiteral("All words could not be found."));
+        QVERIFY(m_env->prompts.asked.last().icon == Prompts::Icon::Information);
+        QVERIFY(QApplication::overrideCursor() == nullptr);
+    }
+
+    void giveUpWithEverythingTickedAddsNothing()
+    {
+        frmMain& w = start();
+        w.mnuCategory[entryOf(w, QStringLiteral("Trees"))]->trigger();
+        const QList<int> open = openEntries(w);
+        for (int n = 0; n < open.size(); ++n) {
+            dragWord(w, open[n]);
+            tick(w, open[n]);
+        }
+        const double before = w.ElapsedTime;
+        m_env->prompts.clear();
+        m_env->prompts.queueAnswer(Prompts::Answer::Yes);
+        w.mnuHelpFindAll->trigger();
+        QCOMPARE(w.ElapsedTime, before);
+        QCOMPARE(m_env->prompts.asked.size(), 1);
+    }
+
+    void editorLeavingNoCategoriesRestoresThePlaceholder()
+    {
+        frmMain& w = start();
+        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        execute(QStringLiteral("DELETE FROM tblCategories;"));
+        w.LoadCategories();
+        QCOMPARE(w.mnuCategory.size(), 1);
+        QCOMPARE(w.categoryCaption(0), QStringLiteral("No Categories Available"));
+        QCOMPARE(w.categoryTag(0), QString());
+        QVERIFY(!w.mnuCategory[0]->isChecked());
+        const int before = w.lstWords->count();
+        w.mnuCategory[0]->trigger();
+        QCOMPARE(w.lstWords->count(), before); // the game in progress goes on
+        QVERIFY(w.Timer1->isActive());
+    }
+
+    void categoryNamesShowAsTyped()
+    {
+        execute(QStringLiteral("INSERT INTO tblCategories (Name, Description, Numbers) VALUES ('Fish & <b>Chips</b>', '', 0);"));
+        frmMain& w = start();
+        const int i = entryOf(w, QStringLiteral("Fish & <b>Chips</b>"));
+        QVERIFY(i >= 0);
+        QCOMPARE(w.mnuCategory[i]->text(), QStringLiteral("Fish && <b>Chips</b>"));
+        w.mnuCategory[i]->trigger();
+        QCOMPARE(w.lblCategory->text(), QStringLiteral("Fish & <b>Chips</b>"));
+        QCOMPARE(w.lblCategory->textFormat(), Qt::PlainText);
+        // A category without words: empty lists and a grid of fill letters.
+        QCOMPARE(w.lstWords->count(), 0);
+        QCOMPARE(w.frameMode(), 3);
+    }
+
+    void unreadableWordListKeepsTheGameInProgress()
+    {
+        frmMain& w = start();
+        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        const QString firstWord = w.lstWords->item(0)->text();
+        const qint32 id = w.CurrentCategoryID;
+        // The file is damaged behind the program's back.
+        Connection::releaseIdleHandles();
+        QFile f(m_env->file(QStringLiteral("WordLists.sdb")));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(4096, 'x'));
+        f.close();
+        m_env->prompts.clear();
+        w.mnuCategory[entryOf(w, QStringLiteral("Birds"))]->trigger();
+        QCOMPARE(m_env->prompts.texts(), QStringList{"There was an error! Continue anyway?"});
+        QVERIFY(m_env->errorLog().contains(QStringLiteral(",frmMain.LoadWordList()")));
+        QCOMPARE(w.lstWords->item(0)->text(), firstWord);
+        QCOMPARE(w.CurrentCategoryID, id);
+        QCOMPARE(w.lblCategory->text(), QStringLiteral("Animals"));
+        QVERIFY(w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->isChecked());
+        QVERIFY(!w.mnuCategory[entryOf(w, QStringLiteral("Birds"))]->isChecked());
+        QVERIFY(w.Timer1->isActive());
+        QCOMPARE(w.frameMode(), 3);
+    }
+
+    void damagedDatabaseAtStartOpensOnThePlaceholder()
+    {
+        QFile f(m_env->file(QStringLiteral("WordLists.sdb")));
+        QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QByteArray(4096, 'x'));
+        f.close();
+        frmMain& w = start();
+        QCOMPARE(m_env->prompts.texts(), QStringList{"There was an error! Continue anyway?"});
+        QCOMPARE(w.categoryCaption(0), QStringLiteral("No Categories Available"));
+        QCOMPARE(w.frameMode(), 2);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray(4096, 'x')); // nothing written
+    }
+
+private:
+    frmMain& start()
+    {
+        Main({false, false, true});
+        MainForm().random().seed(20261231);
+        [] { QVERIFY(QTest::qWaitForWindowExposed(&MainForm())); }();
+        // The player sees the whole 20 x 20 grid.
+        [] { QVERIFY(MainForm().PicContainer->height() > 20 * 22 && MainForm().PicContainer->width() > 20 * 22); }();
+        return MainForm();
+    }
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<ModalCloser> m_closer;
+};
+
+QTEST_MAIN(tst_frmMainPlay)
+#include "tst_frmMainPlay.moc"
