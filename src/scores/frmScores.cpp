@@ -1,6 +1,7 @@
 #include "scores/frmScores.h"
 
 #include "app/modGlobals.h"
+#include "data/Statements.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Prompts.h"
 #include "scores/frmNewHigh.h"
@@ -10,6 +11,7 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
+#include <QHash>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QListWidget>
@@ -18,8 +20,11 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
+#include <algorithm>
 #include <cmath>
+#include <vector>
 #include <memory>
+#include <tuple>
 
 namespace {
 // Twips of the original layout, 15 to a pixel.
@@ -28,24 +33,6 @@ constexpr int kHeight = 5790 / 15;
 constexpr int kPlaces = 5;
 
 const char* const kTagProperty = "tag";
-
-// Among equal times the newer row goes first, so a new time ties ahead of the
-// old ones and the cut back to five drops the oldest of the slowest.
-const QString kSelectScores = QStringLiteral(
-    "SELECT * FROM tblScores WHERE CategoryID = ? AND X = ? AND Y = ? AND Mode = ? "
-    "ORDER BY Time, rowid DESC;");
-const QString kCutToFive = QStringLiteral(
-    "DELETE FROM tblScores WHERE rowid IN (SELECT rowid FROM tblScores "
-    "WHERE CategoryID = ? AND X = ? AND Y = ? AND Mode = ? "
-    "ORDER BY Time, rowid DESC LIMIT -1 OFFSET 5);");
-const QString kCombinations = QStringLiteral(
-    "SELECT DISTINCT tblCategories.CategoryID, tblCategories.Name, tblScores.X, tblScores.Y, "
-    "tblScores.Mode FROM tblCategories INNER JOIN tblScores "
-    "ON tblScores.CategoryID = tblCategories.CategoryID "
-    "ORDER BY tblCategories.Name, tblCategories.CategoryID, tblScores.X, tblScores.Y, "
-    "tblScores.Mode;");
-const QString kDeleteScores = QStringLiteral(
-    "DELETE FROM tblScores WHERE CategoryID = ? AND X = ? AND Y = ? AND Mode = ?;");
 
 QLabel* plainLabel(const QString& text, QWidget* parent)
 {
@@ -63,10 +50,13 @@ QFrame* line(QWidget* parent)
     return f;
 }
 
-QVariantList combination(qint32 category, qint32 x, qint32 y, qint32 mode)
-{
-    return {category, x, y, mode};
-}
+struct Combination {
+    qint32 category = 0;
+    QString name;
+    qint32 x = 0;
+    qint32 y = 0;
+    qint32 mode = 0;
+};
 
 std::unique_ptr<frmScores>& scoresSlot()
 {
@@ -244,7 +234,9 @@ void frmScores::DisplayHighScores(qint32 lngCategoryID, qint32 lngX, qint32 lngY
                     [this] { LoadScoreCategories(-1, 0, 0, 0); });
     }
     openConnectionIfNone();
-    const QVariantList key = combination(lngCategoryID, lngX, lngY, intMode);
+    // Fastest first; of equal times the newer first, so a new time goes ahead of
+    // the times it ties with and the cut back to five drops the oldest of the slowest.
+    const QString select = Statements::SelectScores(lngCategoryID, lngX, lngY, intMode);
 
     ClearScoreLabels();
     if (newTime) {
@@ -255,7 +247,7 @@ void frmScores::DisplayHighScores(qint32 lngCategoryID, qint32 lngX, qint32 lngY
         } reset{m_entering};
 
         Recordset rs;
-        rs.Open(kSelectScores, m_cn, Recordset::Mode::Updatable, key);
+        rs.Open(select, m_cn, Recordset::Mode::Updatable);
         const qint32 n = rs.IsBOF() ? 0 : rs.RecordCount();
         qint32 place = 0;
         for (qint32 j = 1; !rs.IsEOF(); ++j, rs.MoveNext()) {
@@ -283,12 +275,18 @@ void frmScores::DisplayHighScores(qint32 lngCategoryID, qint32 lngX, qint32 lngY
             rs.Update();
         }
         rs.Close();
-        if (place > 0)
-            m_cn.Execute(kCutToFive, key);
+        if (place > 0) {
+            rs.Open(select, m_cn, Recordset::Mode::Updatable);
+            while (rs.RecordCount() > kPlaces) {
+                rs.MoveLast();
+                rs.Delete();
+            }
+            rs.Close();
+        }
     }
 
     Recordset rs;
-    rs.Open(kSelectScores, m_cn, Recordset::Mode::ReadOnlyPass, key);
+    rs.Open(select, m_cn, Recordset::Mode::ReadOnlyPass);
     for (int j = 1; j <= kPlaces && !rs.IsEOF(); ++j, rs.MoveNext()) {
         lblName[j]->setText(rs.Text(QStringLiteral("Name")));
         const QString note = rs.Text(QStringLiteral("Note"));
@@ -312,23 +310,37 @@ void frmScores::LoadScoreCategories(qint32 lngCategoryID, qint32 lngX, qint32 ln
     lstModes->clear();
 
     openConnectionIfNone();
+    std::vector<Combination> rows;
     Recordset rs;
-    rs.Open(kCombinations, m_cn, Recordset::Mode::ReadOnlyPass);
-    int found = -1;
+    rs.Open(Statements::SelectScoreCombinations(), m_cn, Recordset::Mode::ReadOnlyPass);
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        const qint32 category = rs.Field(QStringLiteral("CategoryID")).toInt();
-        const qint32 x = rs.Field(QStringLiteral("X")).toInt();
-        const qint32 y = rs.Field(QStringLiteral("Y")).toInt();
-        const qint32 mode = rs.Field(QStringLiteral("Mode")).toInt();
-        cboCategories->addItem(combinationText(rs.Text(QStringLiteral("Name")), x, y, mode),
-                               category);
-        auto* xy = new QListWidgetItem(QString::number(x), lstXYs);
-        xy->setData(Qt::UserRole, y);
-        lstModes->addItem(QString::number(mode));
-        if (category == lngCategoryID && x == lngX && y == lngY && mode == intMode)
-            found = cboCategories->count() - 1;
+        rows.push_back({rs.Field(QStringLiteral("CategoryID")).toInt(), rs.Text(QStringLiteral("Name")),
+                        rs.Field(QStringLiteral("X")).toInt(), rs.Field(QStringLiteral("Y")).toInt(),
+                        rs.Field(QStringLiteral("Mode")).toInt()});
     }
     rs.Close();
+
+    // The rows come by category name; within one category the sizes and modes
+    // are put in a fixed order so the list does not shuffle between showings.
+    QHash<qint32, qsizetype> firstSeen;
+    for (qsizetype i = 0; i < qsizetype(rows.size()); ++i) {
+        if (!firstSeen.contains(rows[i].category))
+            firstSeen.insert(rows[i].category, i);
+    }
+    std::stable_sort(rows.begin(), rows.end(), [&](const Combination& a, const Combination& b) {
+        return std::make_tuple(firstSeen.value(a.category), a.x, a.y, a.mode)
+            < std::make_tuple(firstSeen.value(b.category), b.x, b.y, b.mode);
+    });
+
+    int found = -1;
+    for (const Combination& c : rows) {
+        cboCategories->addItem(combinationText(c.name, c.x, c.y, c.mode), c.category);
+        auto* xy = new QListWidgetItem(QString::number(c.x), lstXYs);
+        xy->setData(Qt::UserRole, c.y);
+        lstModes->addItem(QString::number(c.mode));
+        if (c.category == lngCategoryID && c.x == lngX && c.y == lngY && c.mode == intMode)
+            found = cboCategories->count() - 1;
+    }
 
     // The box selects its first entry by itself; only a match is selected.
     cboCategories->setCurrentIndex(found);
@@ -339,7 +351,7 @@ void frmScores::LoadScoreCategories(qint32 lngCategoryID, qint32 lngX, qint32 ln
 void frmScores::DeleteScores(qint32 lngCategoryID, qint32 lngX, qint32 lngY, qint32 intMode)
 {
     openConnectionIfNone();
-    m_cn.Execute(kDeleteScores, combination(lngCategoryID, lngX, lngY, intMode));
+    m_cn.Execute(Statements::DeleteScores(lngCategoryID, lngX, lngY, intMode));
 }
 
 bool frmScores::selectedCombination(qint32& lngCategoryID, qint32& lngX, qint32& lngY,
