@@ -22,9 +22,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 #include <memory>
 #include <tuple>
+#include <vector>
 
 namespace {
 // Twips of the original layout, 15 to a pixel.
