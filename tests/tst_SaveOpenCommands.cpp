@@ -1,0 +1,410 @@
+// The main window's Save and Open commands on the shipped library: a game
+// saved part-way comes back with its letters, marks, ticks, time and category.
+#include "app/frmMain.h"
+#include "app/modGlobals.h"
+#include "app/modMain.h"
+#include "gridview/WordGrid.h"
+#include "puzzle/PuzzleGenerator.h"
+#include "platform/Connection.h"
+#include "saved/frmSave.h"
+#include "scores/frmNewHigh.h"
+#include "scores/frmScores.h"
+#include "support/TestEnv.h"
+
+#include <QtTest>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTimer>
+
+#include <functional>
+
+namespace {
+
+const QString kShipped = QStringLiteral(KELMORA_PROGRAM_DIR "/WordLists.shipped.sdb");
+
+/// Answers a new fastest time with a name and closes any other modal window
+/// (the definition box, say) except the save window, which each test drives.
+class ModalCloser : public QObject {
+public:
+    ModalCloser()
+    {
+        connect(&m_timer, &QTimer::timeout, this, [] {
+            QWidget* modal = QApplication::activeModalWidget();
+            if (!modal || qobject_cast<frmSave*>(modal))
+                return;
+            if (auto* high = qobject_cast<frmNewHigh*>(modal)) {
+                high->txtName->setText(QStringLiteral("Tester"));
+                high->cmdOK->click();
+            } else {
+                modal->close();
+            }
+        });
+        m_timer.start(5);
+    }
+
+private:
+    QTimer m_timer;
+};
+
+/// Runs `act` on the save window as soon as it is shown modally.
+void whenSaveFormShown(std::function<void(frmSave&)> act)
+{
+    auto* timer = new QTimer;
+    timer->setInterval(5);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, act = std::move(act)] {
+        auto* form = qobject_cast<frmSave*>(QApplication::activeModalWidget());
+        if (!form)
+            return;
+        timer->stop();
+        timer->deleteLater();
+        act(*form);
+    });
+    timer->start();
+}
+
+void saveAs(const QString& name, bool closeAfter = true)
+{
+    whenSaveFormShown([name, closeAfter](frmSave& f) {
+        f.txtSaveName->setText(name);
+        f.cmdSave->click();
+        if (closeAfter)
+            f.cmdClose->click();
+    });
+}
+
+void openNamed(const QString& name)
+{
+    whenSaveFormShown([name](frmSave& f) {
+        const auto found = f.lstSaved->findItems(name, Qt::MatchExactly);
+        if (found.isEmpty()) {
+            f.cmdClose->click();
+            return;
+        }
+        f.lstSaved->setCurrentItem(found.first());
+        f.cmdSave->click();
+    });
+}
+
+void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
+{
+    QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons, {});
+    QApplication::sendEvent(w, &e);
+}
+
+/// The player drags over a placed word and ticks its entry.
+void findAndTick(frmMain& w, const WordPlacement& p, int entry)
+{
+    const int length = int(w.wordOfEntry(entry).size());
+    const QPoint from = WordGrid::CellCentre(p.row, p.column);
+    const QPoint to = WordGrid::CellCentre(p.row + (length - 1) * kRowStep[p.direction],
+                                           p.column + (length - 1) * kColumnStep[p.direction]);
+    sendMouse(w.Picture1, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(w.Picture1, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    sendMouse(w.Picture1, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    w.lstWords->setCurrentRow(entry);
+    QTest::keyClick(w.lstWords, Qt::Key_Space);
+}
+
+QList<bool> ticks(const frmMain& w)
+{
+    QList<bool> out;
+    for (int i = 0; i < w.lstWords->count(); ++i)
+        out << (w.lstWords->item(i)->checkState() == Qt::Checked);
+    return out;
+}
+
+QStringList entries(const QListWidget* list)
+{
+    QStringList out;
+    for (int i = 0; i < list->count(); ++i)
+        out << list->item(i)->text();
+    return out;
+}
+
+/// What a player can see of a grid: letters, locked cells and marks.
+struct GridPicture {
+    QStringList letters;
+    QStringList locks;
+    QList<QList<qint32>> marks;
+    bool operator==(const GridPicture&) const = default;
+};
+
+GridPicture picture(frmMain& w)
+{
+    GridPicture p;
+    const GridDataPtr g = w.grid()->GetGridValues();
+    for (int i = 1; i <= g->Cells().Count(); ++i) {
+        p.letters << g->Cells().Item(i).Caption;
+        p.locks << g->Cells().Item(i).Tag;
+    }
+    for (int i = 1; i <= g->Circles().Count(); ++i) {
+        const auto& c = g->Circles().Item(i);
+        p.marks << QList<qint32>{c.BeginX, c.BeginY, c.EndX, c.EndY};
+    }
+    return p;
+}
+
+int entryOf(const frmMain& w, const QString& name)
+{
+    for (int i = 0; i < w.mnuCategory.size(); ++i)
+        if (w.categoryCaption(i) == name)
+            return i;
+    return -1;
+}
+
+int savedGames()
+{
+    Connection cn;
+    cn.Open(gConnectionString);
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM tblSaved;"), cn, Recordset::Mode::Counted);
+    return rs.RecordCount();
+}
+
+} // namespace
+
+class tst_SaveOpenCommands : public QObject {
+    Q_OBJECT
+private slots:
+    void init()
+    {
+        QVERIFY2(QFile::exists(kShipped), "build the kelmora target first: it makes the shipped library");
+        m_env = std::make_unique<TestEnv>();
+        const QString db = m_env->file(QStringLiteral("WordLists.sdb"));
+        QVERIFY(QFile::copy(kShipped, db));
+        QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+        gConnectionString = BuildConnectionString(m_env->folder(), DatabasePassword());
+        m_closer = std::make_unique<ModalCloser>();
+    }
+    void cleanup()
+    {
+        ShutDown();
+        DestroyScoresForm();
+        Connection::releaseIdleHandles();
+        m_closer.reset();
+        m_env.reset();
+    }
+
+    void savedGameComesBackWhole()
+    {
+        frmMain& w = start(QStringLiteral("Animals"));
+        const qint32 animals = w.CurrentCategoryID;
+        const Puzzle puzzle = w.lastPuzzle();
+        QVERIFY(w.lstWords->count() >= 3);
+        findAndTick(w, puzzle.placements.at(0), 0);
+        findAndTick(w, puzzle.placements.at(2), 2);
+        QVERIFY(m_env->prompts.asked.isEmpty());
+        const GridPicture before = picture(w);
+        const QList<bool> ticksBefore = ticks(w);
+        const QStringList wordsBefore = entries(w.lstWords);
+        const QStringList defsBefore = entries(w.lstDefinitions);
+        QCOMPARE(before.marks.size(), 2);
+
+        m_env->clock.advance(100);
+        saveAs(QStringLiteral("Half way"));
+        w.mnuFileSave->trigger();
+        QCOMPARE(m_env->prompts.texts(), QStringList{QStringLiteral("Kelmora Saved.")});
+        // Saving paused the running game at its time, and it stays paused.
+        QVERIFY(w.isPaused());
+        QCOMPARE(w.frameMode(), 0);
+        QCOMPARE(w.lblPauseMessage->text(),
+                 QStringLiteral("Game is paused. Press F5 to continue, or select Unpause from the menu."));
+        QVERIFY(qAbs(w.ElapsedTime - 100) < 1e-6);
+
+        // Another game in another category replaces it on screen...
+        w.pauseCommand();
+        w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
+        QVERIFY(w.CurrentCategoryID != animals);
+        QVERIFY(picture(w) != before);
+
+        // ...and opening the saved one brings everything back.
+        m_env->prompts.clear();
+        openNamed(QStringLiteral("Half way"));
+        w.mnuFileOpen->trigger();
+        QVERIFY(m_env->prompts.asked.isEmpty());
+        QCOMPARE(picture(w), before);
+        QCOMPARE(ticks(w), ticksBefore);
+        QCOMPARE(entries(w.lstWords), wordsBefore);
+        QCOMPARE(entries(w.lstDefinitions), defsBefore);
+        QCOMPARE(w.CurrentCategoryID, animals);
+        QCOMPARE(w.lblCategory->text(), QStringLiteral("Animals"));
+        QVERIFY(w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->isChecked());
+        QVERIFY(!w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->isChecked());
+        QCOMPARE(w.frameMode(), 3);
+        QVERIFY(w.isRunning());
+        QVERIFY(qAbs(w.gameSeconds() - 100) < 1e-6);
+        m_env->clock.advance(20);
+        QVERIFY(qAbs(w.gameSeconds() - 120) < 1e-6);
+
+        // The opened game plays to its end as any other.
+        m_env->clock.advance(0.4);
+        for (int i = 0; i < w.lstWords->count(); ++i)
+            if (!ticks(w).at(i))
+                findAndTick(w, puzzle.placements.at(size_t(i)), i);
+        QVERIFY(w.GameOver);
+        QVERIFY(!w.isRunning());
+        QVERIFY(w.lstWords->count() > 0 && !ticks(w).contains(false));
+    }
+
+    void saveOverAnExistingGameKeepsOneRow()
+    {
+        frmMain& w = start(QStringLiteral("Animals"));
+        saveAs(QStringLiteral("Mine"));
+        w.mnuFileSave->trigger();
+        QCOMPARE(savedGames(), 1);
+        // Selecting the old name asks before it replaces it.
+        m_env->prompts.clear();
+        whenSaveFormShown([](frmSave& f) {
+            f.lstSaved->setCurrentRow(0);
+            f.cmdSave->click();
+            f.cmdClose->click();
+        });
+        w.mnuFileSave->trigger();
+        QCOMPARE(m_env->prompts.texts(),
+                 (QStringList{QStringLiteral("Would you like to replace the existing game called Mine?"),
+                              QStringLiteral("Kelmora Saved.")}));
+        QCOMPARE(savedGames(), 1);
+    }
+
+    void noCategoryRefusesToSave()
+    {
+        frmMain& w = start(QString());
+        w.mnuFileSave->trigger();
+        QCOMPARE(m_env->prompts.texts(), QStringList{QStringLiteral("Please select a category first!")});
+        QCOMPARE(m_env->prompts.asked.at(0).title, QStringLiteral("Save Grid"));
+    }
+
+    void cancellingLeavesTheGameAlone_data()
+    {
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("running") << false;
+        QTest::newRow("paused") << true;
+    }
+    void cancellingLeavesTheGameAlone()
+    {
+        QFETCH(bool, paused);
+        frmMain& w = start(QStringLiteral("Animals"));
+        saveAs(QStringLiteral("Other"));
+        w.mnuFileSave->trigger();
+        w.pauseCommand(); // the save paused it: resume
+        QVERIFY(w.isRunning());
+        if (paused)
+            w.pauseCommand();
+        const GridPicture before = picture(w);
+        const int frame = w.frameMode();
+        m_env->clock.advance(7);
+        const double seconds = w.gameSeconds();
+        m_env->prompts.clear();
+        whenSaveFormShown([](frmSave& f) { f.cmdClose->click(); });
+        w.mnuFileOpen->trigger();
+        QVERIFY(m_env->prompts.asked.isEmpty());
+        QCOMPARE(picture(w), before);
+        QCOMPARE(w.frameMode(), frame);
+        QCOMPARE(w.isPaused(), paused);
+        QCOMPARE(w.gameSeconds(), seconds);
+    }
+
+    // A game whose category was deleted keeps its own key (for saving and
+    // for its fastest time) and says so.
+    void openAfterItsCategoryWasDeleted()
+    {
+        frmMain& w = start(QStringLiteral("Animals"));
+        const qint32 animals = w.CurrentCategoryID;
+        saveAs(QStringLiteral("Orphan"));
+        w.mnuFileSave->trigger();
+        w.pauseCommand();
+        w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
+        {
+            Connection cn;
+            cn.Open(gConnectionString);
+            cn.Execute(QStringLiteral("DELETE FROM tblCategories WHERE CategoryID = ?;"), {animals});
+        }
+        w.LoadCategories();
+        QCOMPARE(entryOf(w, QStringLiteral("Animals")), -1);
+        m_env->prompts.clear();
+        openNamed(QStringLiteral("Orphan"));
+        w.mnuFileOpen->trigger();
+        QVERIFY(m_env->prompts.asked.isEmpty());
+        QCOMPARE(w.CurrentCategoryID, animals);
+        QCOMPARE(w.lblCategory->text(), QStringLiteral("(deleted category)"));
+        for (const QAction* a : w.mnuCategory)
+            QVERIFY(!a->isChecked());
+        QVERIFY(w.isRunning());
+    }
+
+    // A game saved after its last word was found opens as ended: its time
+    // cannot be entered a second time.
+    void finishedGameOpensAsEnded()
+    {
+        frmMain& w = start(QStringLiteral("Animals"));
+        const Puzzle puzzle = w.lastPuzzle();
+        m_env->clock.advance(500); // whether or not it is a fastest time, the closer answers
+        for (int i = 0; i < w.lstWords->count(); ++i)
+            if (!ticks(w).at(i)) // words that fit nowhere come ticked
+                findAndTick(w, puzzle.placements.at(size_t(i)), i);
+        QVERIFY(m_env->prompts.asked.isEmpty());
+        QVERIFY(w.GameOver);
+        ScoresForm().close();
+        const double final = w.ElapsedTime;
+        m_env->prompts.clear();
+        saveAs(QStringLiteral("Done"));
+        w.mnuFileSave->trigger();
+        QCOMPARE(m_env->prompts.texts(), QStringList{QStringLiteral("Kelmora Saved.")});
+        QCOMPARE(w.frameMode(), 3); // an ended game is saved as it is
+        QVERIFY(!w.isRunning());
+
+        w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
+        openNamed(QStringLiteral("Done"));
+        w.mnuFileOpen->trigger();
+        QVERIFY(w.GameOver);
+        QVERIFY(!w.isRunning());
+        QVERIFY(!w.mnuGamePause->isEnabled());
+        QVERIFY(qAbs(w.gameSeconds() - final) < 1e-6);
+        m_env->clock.advance(30);
+        QVERIFY(qAbs(w.gameSeconds() - final) < 1e-6);
+    }
+
+    // The defaults may change mid-game; the save records the grid's own size.
+    void savesTheGamesOwnSize()
+    {
+        frmMain& w = start(QStringLiteral("Animals"));
+        const GridPicture before = picture(w);
+        gDefaultX = 7;
+        gDefaultY = 31;
+        saveAs(QStringLiteral("Sized"));
+        w.mnuFileSave->trigger();
+        w.pauseCommand();
+        w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
+        openNamed(QStringLiteral("Sized"));
+        w.mnuFileOpen->trigger();
+        QCOMPARE(w.currentGameWidth(), 20);
+        QCOMPARE(w.currentGameHeight(), 20);
+        QCOMPARE(picture(w), before);
+    }
+
+private:
+    frmMain& start(const QString& category)
+    {
+        Main({false, false, true});
+        frmMain& w = MainForm();
+        w.random().seed(77);
+        // Room for the whole 20 x 20 grid: a drag past the visible edge scrolls.
+        w.setWindowState(Qt::WindowNoState);
+        w.resize(1280, 1024);
+        if (!category.isEmpty()) {
+            const int i = entryOf(w, category);
+            [&] { QVERIFY2(i >= 0, qPrintable(category)); }();
+            w.mnuCategory[i]->trigger();
+        }
+        m_env->prompts.clear();
+        return w;
+    }
+
+    std::unique_ptr<TestEnv> m_env;
+    std::unique_ptr<ModalCloser> m_closer;
+};
+
+QTEST_MAIN(tst_SaveOpenCommands)
+#include "tst_SaveOpenCommands.moc"
