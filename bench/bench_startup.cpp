@@ -1,0 +1,172 @@
+// Start-up and a new game on the shipped word library, in process and warm:
+// Main's steps up to the shown main window (no splash, no tip), and choosing a
+// 50 x 50 game of the largest shipped category from the Categories menu.
+#include "app/KelmoraApplication.h"
+#include "app/frmMain.h"
+#include "app/modGlobals.h"
+#include "app/modMain.h"
+#include "data/Statements.h"
+#include "gridview/WordGrid.h"
+#include "platform/Connection.h"
+#include "platform/ErrorHandler.h"
+#include "platform/Folders.h"
+#include "platform/Prompts.h"
+#include "settings/SettingsStore.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QListWidget>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+const QString kShipped = QStringLiteral(KELMORA_PROGRAM_DIR "/WordLists.shipped.sdb");
+
+/// A program and data folder holding a copy of the shipped library, empty
+/// settings, and prompts that answer by themselves (and are checked after).
+struct World {
+    QTemporaryDir dir;
+    ScriptedPrompts& prompts = ScriptedPrompts::installNew();
+    int quits = 0;
+
+    World()
+    {
+        ProgramFolder::set(dir.path());
+        DataFolder::set(dir.path());
+        const QString db = QDir(dir.path()).filePath(QStringLiteral("WordLists.sdb"));
+        ok = QFile::copy(kShipped, db)
+            && QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+        clearSettingsForTests();
+        ErrorHandler::setQuitAction([this] { ++quits; });
+    }
+    ~World()
+    {
+        ShutDown();
+        Connection::releaseIdleHandles();
+        ErrorHandler::setQuitAction([] {});
+        ProgramFolder::set({});
+        DataFolder::set({});
+    }
+    /// Why the run is not sound, or empty.
+    QString fault() const
+    {
+        if (!ok)
+            return QStringLiteral("cannot copy the shipped library (build the kelmora target first)");
+        if (!prompts.asked.isEmpty())
+            return QStringLiteral("unexpected message: ") + prompts.asked.first().text;
+        if (quits > 0)
+            return QStringLiteral("the program asked to end");
+        return {};
+    }
+    bool ok = false;
+};
+
+/// The globals as a fresh process has them.
+void resetGlobals()
+{
+    gConnectionString.clear();
+    gDefaultX = 20;
+    gDefaultY = 20;
+    gWordMode = 0;
+}
+
+void stopAndReset()
+{
+    ShutDown();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    resetGlobals();
+}
+
+void BM_StartToMainWindow(benchmark::State& state)
+{
+    World world;
+    for (auto _ : state) {
+        Main({false, false, true});
+        // The window as the player first sees it: laid out and painted once.
+        QCoreApplication::processEvents();
+        if (!MainForm().isVisible() || MainForm().mnuCategory.size() < 2) {
+            state.SkipWithError("the main window did not open with the shipped categories");
+            break;
+        }
+        state.PauseTiming();
+        stopAndReset();
+        state.ResumeTiming();
+    }
+    if (const QString f = world.fault(); !f.isEmpty())
+        state.SkipWithError(qPrintable(f));
+}
+BENCHMARK(BM_StartToMainWindow)->Unit(benchmark::kMillisecond);
+
+/// The shipped category with the most words, by its menu entry.
+int largestCategoryEntry(frmMain& w, qsizetype& words)
+{
+    int best = -1;
+    words = 0;
+    Connection cn;
+    cn.Open(gConnectionString);
+    for (int i = 0; i < w.mnuCategory.size(); ++i) {
+        if (w.categoryTag(i).isEmpty())
+            continue;
+        Recordset rs;
+        rs.Open(Statements::SelectWords(w.categoryTag(i).toInt()), cn, Recordset::Mode::Counted);
+        if (rs.RecordCount() > words) {
+            words = rs.RecordCount();
+            best = i;
+        }
+    }
+    return best;
+}
+
+void BM_NewGame(benchmark::State& state)
+{
+    World world;
+    const int n = int(state.range(0));
+    Main({false, false, true});
+    QCoreApplication::processEvents();
+    frmMain& w = MainForm();
+    qsizetype words = 0;
+    const int entry = largestCategoryEntry(w, words);
+    if (entry < 0) {
+        state.SkipWithError("no shipped category");
+        return;
+    }
+    gDefaultX = n;
+    gDefaultY = n;
+    w.random().seed(20261231);
+    for (auto _ : state) {
+        w.mnuCategory.at(entry)->trigger();
+        if (w.lstWords->count() != words || gGrid->GridColumns() != n || gGrid->GridRows() != n) {
+            state.SkipWithError("the game was not built");
+            break;
+        }
+    }
+    state.SetLabel(w.categoryCaption(entry).toStdString() + ", " + std::to_string(words) + " words");
+    stopAndReset();
+    if (const QString f = world.fault(); !f.isEmpty())
+        state.SkipWithError(qPrintable(f));
+}
+BENCHMARK(BM_NewGame)->Arg(50)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    // Offscreen and with private settings folders, so the player's own
+    // settings and screen are never touched.
+    QTemporaryDir home;
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    for (const char* v : {"XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME"})
+        qputenv(v, QDir(home.path()).filePath(QString::fromLatin1(v)).toLocal8Bit());
+    QApplication app(argc, argv);
+    KelmoraApplication::installFontSubstitutes();
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
