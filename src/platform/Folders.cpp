@@ -16,6 +16,28 @@ QString& dataOverride()
     static QString s;
     return s;
 }
+QString& executableOverride()
+{
+    static QString s;
+    return s;
+}
+
+QString executableFolder()
+{
+    return executableOverride().isEmpty() ? QCoreApplication::applicationDirPath()
+                                          : executableOverride();
+}
+
+/// The installed share folder, or empty when the shipped files lie beside the program.
+QString installedShareFolder()
+{
+    const QString exeDir = executableFolder();
+    const QString shared = QDir::cleanPath(QDir(exeDir).filePath(QStringLiteral("../share/kelmora")));
+    if (!QFileInfo::exists(QDir(exeDir).filePath(QStringLiteral("TIPOFDAY.TXT"))) &&
+        QFileInfo(shared).isDir())
+        return shared;
+    return {};
+}
 }
 
 namespace ProgramFolder {
@@ -23,17 +45,13 @@ QString path()
 {
     if (!programOverride().isEmpty())
         return programOverride();
-    // Run from the build folder the shipped files lie beside the program; an
-    // installed copy finds them in ../share/kelmora.
-    const QString exeDir = QCoreApplication::applicationDirPath();
-    const QString shared = QDir(exeDir).filePath(QStringLiteral("../share/kelmora"));
-    if (!QFileInfo::exists(QDir(exeDir).filePath(QStringLiteral("TIPOFDAY.TXT"))) &&
-        QFileInfo(shared).isDir())
-        return QDir::cleanPath(shared);
-    return exeDir;
+    const QString shared = installedShareFolder();
+    return shared.isEmpty() ? executableFolder() : shared;
 }
 void set(const QString& folder) { programOverride() = folder; }
 QString file(const QString& name) { return QDir(path()).filePath(name); }
+bool isInstalled() { return programOverride().isEmpty() && !installedShareFolder().isEmpty(); }
+void setExecutableFolder(const QString& folder) { executableOverride() = folder; }
 }
 
 namespace DataFolder {
@@ -41,11 +59,12 @@ QString path()
 {
     if (!dataOverride().isEmpty())
         return dataOverride();
-    // A writable program folder keeps the data beside the program; an
-    // installed copy keeps it in the player's own data folder.
-    const QString program = ProgramFolder::path();
-    if (QFileInfo(program).isWritable())
-        return program;
+    // An installed copy never writes into its prefix, even one the player owns.
+    if (!ProgramFolder::isInstalled()) {
+        const QString program = ProgramFolder::path();
+        if (QFileInfo(program).isWritable())
+            return program;
+    }
     const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     QDir().mkpath(perUser);
     return perUser;

@@ -10,10 +10,18 @@ QString path();
 void set(const QString& folder);
 /// A file in the program folder.
 QString file(const QString& name);
+/// True when the shipped files were found in ../share/kelmora, i.e. the
+/// program runs as an installed copy.
+bool isInstalled();
+/// Tests stand in another folder for the executable's own, so the real
+/// choice of both folders runs on a layout they built.
+void setExecutableFolder(const QString& folder);
 }
 
-/// Where WordLists.sdb and ErrLog.txt live: the program folder when it is
-/// writable, otherwise the per-user application data folder.
+/// Where WordLists.sdb and ErrLog.txt live: beside the program when it runs
+/// from a writable folder of its own (a build or unpacked copy), otherwise
+/// (an installed copy, or a folder the player cannot write) the per-user
+/// application data folder.
 namespace DataFolder {
 QString path();
 void set(const QString& folder);
