@@ -5,6 +5,7 @@
 #include "platform/ErrorHandler.h"
 #include "platform/Prompts.h"
 #include "platform/QtDialogs.h"
+#include "puzzle/WordFinder.h"
 
 #include <QApplication>
 #include <QFont>
@@ -804,53 +805,27 @@ bool WordGrid::FindWord(const QString& strWord)
 {
     if (!d->gridCells || d->gridColumns <= 0 || strWord.isEmpty())
         return false;
-    static constexpr int rowStep[8] = {0, 0, -1, 1, 1, 1, -1, -1};
-    static constexpr int colStep[8] = {-1, 1, 0, 0, -1, 1, -1, 1};
-    const qint32 C = d->gridColumns;
-    const qint32 N = d->gridCells->Count();
-    const qint32 R = N / C;
-    const qint32 L = qint32(strWord.size());
-    const QString first = strWord.left(1);
-    for (qint32 a = 1; a <= N; ++a) {
-        const cell* startCell = d->gridCells->Item(a);
-        if (!startCell || startCell->Caption != first)
-            continue;
-        const qint32 r0 = (a - 1) / C, c0 = (a - 1) % C;
-        for (int dir = 0; dir < 8; ++dir) {
-            bool match = true;
-            for (qint32 k = 0; k < L && match; ++k) {
-                const qint32 r = r0 + k * rowStep[dir], c = c0 + k * colStep[dir];
-                if (r < 0 || r >= R || c < 0 || c >= C) {
-                    match = false;
-                    break;
-                }
-                const QString& caption = d->gridCells->Item(r * C + c + 1)->Caption;
-                match = caption.isEmpty() || caption == strWord.mid(k, 1);
-            }
-            if (!match)
-                continue;
-            CellPtr firstCell, lastCell;
-            for (qint32 k = 0; k < L; ++k) {
-                const qint32 r = r0 + k * rowStep[dir], c = c0 + k * colStep[dir];
-                const CellPtr c1 = d->gridCells->ItemPtr(r * C + c + 1);
-                d->lockedCells->AddObject(c1);
-                if (k == 0)
-                    firstCell = c1;
-                lastCell = c1;
-            }
-            auto mark = std::make_shared<CCircle>();
-            mark->Circle1X = float(firstCell->CenterX());
-            mark->Circle1Y = float(firstCell->CenterY());
-            mark->Circle2X = float(lastCell->CenterX());
-            mark->Circle2Y = float(lastCell->CenterY());
-            mark->Circle1Radius = mark->Circle2Radius = CCircles::DefaultRadius();
-            mark->CalculateLinePositions();
-            d->found->AddObject(mark);
-            DrawCircles();
-            return true;
-        }
-    }
-    return false;
+    const Cells& grid = *d->gridCells;
+    const QList<qint32> run = FindWordCells(strWord, d->gridColumns, grid.Count(), [&grid](qint32 p) {
+        const cell* c = grid.Item(p);
+        return c ? c->Caption : QString();
+    });
+    if (run.isEmpty())
+        return false;
+    for (qint32 position : run)
+        d->lockedCells->AddObject(grid.ItemPtr(position));
+    const CellPtr firstCell = grid.ItemPtr(run.front());
+    const CellPtr lastCell = grid.ItemPtr(run.back());
+    auto mark = std::make_shared<CCircle>();
+    mark->Circle1X = float(firstCell->CenterX());
+    mark->Circle1Y = float(firstCell->CenterY());
+    mark->Circle2X = float(lastCell->CenterX());
+    mark->Circle2Y = float(lastCell->CenterY());
+    mark->Circle1Radius = mark->Circle2Radius = CCircles::DefaultRadius();
+    mark->CalculateLinePositions();
+    d->found->AddObject(mark);
+    DrawCircles();
+    return true;
 }
 
 bool WordGrid::FindAll(const QStringList& vntWords)

@@ -4,4 +4,5 @@ list(APPEND KELMORA_CORE_SOURCES
 )
 list(APPEND KELMORA_CORE_SOURCES
   puzzle/PuzzleGenerator.cpp puzzle/PuzzleGenerator.h
+  puzzle/WordFinder.cpp puzzle/WordFinder.h
 )
