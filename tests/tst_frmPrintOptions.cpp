@@ -4,6 +4,7 @@
 #include "support/PrintFixtures.h"
 #include "support/TestEnv.h"
 
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -50,6 +51,7 @@ struct PreviewRecorder {
     QString heading;
     ReportData data;
     qint32 height = 0;
+    std::optional<ReportData> key;
     PreviewRecorder()
     {
         rptSearch::setPreviewHook([this](const rptSearch& r) {
@@ -57,6 +59,7 @@ struct PreviewRecorder {
             heading = r.lblCategoryCaption;
             data = r.DataSource();
             height = r.txtWordHeight;
+            key = r.AnswerKey();
         });
     }
     ~PreviewRecorder() { rptSearch::setPreviewHook({}); }
@@ -77,6 +80,8 @@ private slots:
         QCOMPARE(form.optPrintWords[0]->text(), QStringLiteral("Print Words"));
         QCOMPARE(form.optPrintWords[1]->text(), QStringLiteral("Print Definitions"));
         QVERIFY(form.optPrintWords[0]->isChecked());
+        QCOMPARE(form.chkAnswerKey->text(), QStringLiteral("Print Answer Key"));
+        QVERIFY(!form.chkAnswerKey->isChecked());
         QCOMPARE(form.cmdPreview->text(), QStringLiteral("Preview..."));
         QCOMPARE(form.cmdCancel->text(), QStringLiteral("Cancel"));
         QVERIFY(form.cmdPreview->isDefault());
@@ -171,6 +176,81 @@ private slots:
         });
         QCOMPARE(preview.data.Field(0, QStringLiteral("Word")), QStringLiteral("1. CAT"));
         showWith([](frmPrintOptions& f) { f.cmdCancel->click(); });
+    }
+
+    void answerKeyOffUntilTickedAndKept()
+    {
+        TestEnv env;
+        PreviewRecorder preview;
+        // CAT, DOG and EMU across the left of rows 1, 3 and 5.
+        const CGridData g = gridOfRows({"CATQQ", "QQQQQ", "DOGQQ", "QQQQQ", "EMUQQ"});
+        bool ticked = true;
+        showWith(
+            [&](frmPrintOptions& f) {
+                ticked = f.chkAnswerKey->isChecked();
+                f.cmdPreview->click();
+            },
+            QStringLiteral("Animals"), g);
+        QVERIFY(!ticked);
+        QCOMPARE(preview.calls, 1);
+        QVERIFY(!preview.key);
+
+        // Ticked with definitions: the key lists the definitions, its letters are the words'.
+        showWith(
+            [](frmPrintOptions& f) {
+                f.chkAnswerKey->setChecked(true);
+                f.optPrintWords[1]->setChecked(true);
+                f.cmdPreview->click();
+            },
+            QStringLiteral("Animals"), g);
+        QCOMPARE(preview.calls, 2);
+        QVERIFY(preview.key);
+        QCOMPARE(preview.key->RowCount(), 5);
+        QCOMPARE(preview.key->Field(0, QStringLiteral("Word")), QStringLiteral("1. Purrs"));
+        const QStringList shown{"CAT", "", "DOG", "", "EMU"};
+        for (int i = 0; i < 5; ++i)
+            for (int j = 1; j <= 5; ++j)
+                QCOMPARE(preview.key->Field(i, QStringLiteral("Column%1").arg(j)),
+                         j <= shown[i].size() ? shown[i].mid(j - 1, 1) : QString());
+
+        // Kept after a preview, as the other choices are.
+        bool defs = false;
+        showWith(
+            [&](frmPrintOptions& f) {
+                ticked = f.chkAnswerKey->isChecked();
+                defs = f.optPrintWords[1]->isChecked();
+                f.cmdPreview->click();
+            },
+            QStringLiteral("Birds"), g);
+        QVERIFY(ticked);
+        QVERIFY(defs);
+        QCOMPARE(preview.calls, 3);
+        QVERIFY(preview.key);
+
+        // Unticked: the shared report drops the key.
+        showWith(
+            [](frmPrintOptions& f) {
+                f.chkAnswerKey->setChecked(false);
+                f.cmdPreview->click();
+            },
+            QStringLiteral("Birds"), g);
+        QCOMPARE(preview.calls, 4);
+        QVERIFY(!preview.key);
+        QVERIFY(!Report().AnswerKey());
+
+        // Cancel starts the next showing without it again.
+        showWith([](frmPrintOptions& f) {
+            f.chkAnswerKey->setChecked(true);
+            f.cmdCancel->click();
+        });
+        showWith([&](frmPrintOptions& f) {
+            ticked = f.chkAnswerKey->isChecked();
+            defs = f.optPrintWords[1]->isChecked();
+            f.cmdCancel->click();
+        });
+        QVERIFY(!ticked);
+        QVERIFY(!defs);
+        QCOMPARE(preview.calls, 4);
     }
 
     void enterTakesPreviewAndEmptyHeadingPrints()

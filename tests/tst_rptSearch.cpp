@@ -65,6 +65,27 @@ int darkPixels(const QImage& image, const QRect& area)
     return dark;
 }
 
+int lightPixels(const QImage& image, const QRect& area)
+{
+    int marked = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y)
+        for (int x = area.left(); x <= area.right(); ++x)
+            if (qGray(image.pixel(x, y)) < 250)
+                ++marked;
+    return marked;
+}
+
+// A page's words with their places to a hundredth of a point, sorted, so
+// the order poppler happens to read them in does not matter.
+QStringList placed(const QList<PdfWord>& words)
+{
+    QStringList list;
+    for (const auto& w : words)
+        list << QStringLiteral("%1 %2 %3").arg(w.box.top(), 0, 'f', 2).arg(w.box.left(), 0, 'f', 2).arg(w.text);
+    list.sort();
+    return list;
+}
+
 // An entry whose printed text "1. " + entry measures the given number of
 // twips (rounded). Most of Arial's widths sit on a coarse grid; '"' and '|'
 // fall between it, and "(" and "{" differ by a hair, which tunes finely.
@@ -219,6 +240,153 @@ private slots:
             next += p.RowCount;
         }
         QCOMPARE(counts, pages);
+    }
+
+    void answerKeyData()
+    {
+        // C A T    CAT across, COW down, DOG nowhere
+        // O Q Q
+        // W Q Q
+        const CGridData g = gridOfRows({"CAT", "OQQ", "WQQ"});
+        const QStringList words{"CAT", "COW", "DOG", "EMU"};
+        const QStringList definitions{"Purrs", "Moos", "Barks", "Runs"};
+        const QList<QStringList> letters{{"C", "A", "T"}, {"O", "", ""}, {"W", "", ""}, {"", "", ""}};
+        // The entries may be the definitions; the letters come from the words.
+        for (const QStringList& entries : {words, definitions}) {
+            const ReportData puzzle = BuildReportData(entries, g);
+            const ReportData key = BuildAnswerKeyData(entries, g, words);
+            QCOMPARE(key.Columns, puzzle.Columns);
+            QCOMPARE(key.RowCount(), 4);
+            for (int i = 0; i < 4; ++i) {
+                QCOMPARE(key.Field(i, QStringLiteral("Word")), puzzle.Field(i, QStringLiteral("Word")));
+                for (int j = 1; j <= 3; ++j)
+                    QCOMPARE(key.Field(i, QStringLiteral("Column%1").arg(j)), letters[i][j - 1]);
+            }
+        }
+        QVERIFY_THROWS_EXCEPTION(AppError, BuildAnswerKeyData(words, grid(22, 1), words));
+    }
+
+    void paginateWithAnswerKey_data()
+    {
+        QTest::addColumn<int>("rows");
+        QTest::addColumn<int>("entryHeight");
+        QTest::addColumn<QList<int>>("pages"); // the puzzle's; the key repeats them
+        QTest::newRow("empty") << 0 << 288 << QList<int>{0};
+        QTest::newRow("first page full") << 40 << 288 << QList<int>{40};
+        QTest::newRow("one over") << 41 << 288 << QList<int>{40, 1};
+        QTest::newRow("two-line later pages") << 84 << 432 << QList<int>{27, 28, 28, 1};
+    }
+    void paginateWithAnswerKey()
+    {
+        QFETCH(int, rows);
+        QFETCH(int, entryHeight);
+        QFETCH(QList<int>, pages);
+        rptSearch report;
+        const CGridData g = grid(1, rows);
+        report.setDataSource(BuildReportData({}, g));
+        report.txtWordHeight = entryHeight;
+        const qreal body = rptSearch::BodyHeight(QPageSize(QPageSize::Letter));
+        const auto without = report.Paginate(body);
+        QCOMPARE(without.size(), pages.size());
+        for (const auto& p : without)
+            QVERIFY(!p.AnswerKey);
+
+        report.setAnswerKey(BuildAnswerKeyData({}, g, {}));
+        const auto split = report.Paginate(body);
+        QCOMPARE(split.size(), 2 * pages.size());
+        for (qsizetype i = 0; i < split.size(); ++i) {
+            const qsizetype same = i % pages.size();
+            QCOMPARE(split[i].AnswerKey, i >= pages.size());
+            QCOMPARE(split[i].FirstRow, without[same].FirstRow);
+            QCOMPARE(split[i].RowCount, pages[same]);
+            // The key starts on a page of its own, with the heading again.
+            QCOMPARE(split[i].ReportHeader, same == 0);
+        }
+        report.setAnswerKey(std::nullopt);
+        QCOMPARE(report.Paginate(body).size(), pages.size());
+    }
+
+    void answerKeyPrintsAfterThePuzzle()
+    {
+        TestEnv env;
+        const WordTable table = words({QStringLiteral("CAT"), QStringLiteral("COW"), QStringLiteral("DOG")});
+        const QStringList entries = PrintEntries(table, false);
+        const CGridData g = gridOfRows({"CATQ", "OQQQ", "WQQQ"});
+        rptSearch report;
+        FillReport(report, QStringLiteral("Animals"), entries, g);
+        const QString plain = printPdf(report, env.file(QStringLiteral("plain.pdf")));
+        QCOMPARE(pdfPageCount(plain), 1);
+        FillReport(report, QStringLiteral("Animals"), entries, g, entries);
+        const QString keyed = printPdf(report, env.file(QStringLiteral("keyed.pdf")));
+        QCOMPARE(pdfPageCount(keyed), 2);
+
+        QString error;
+        const auto before = pdfWords(plain, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        const auto all = pdfWords(keyed, &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+        QList<PdfWord> page1, page2;
+        for (const auto& w : all)
+            (w.page == 1 ? page1 : page2).append(w);
+
+        // Page 1 is the puzzle exactly as without the key.
+        QCOMPARE(placed(page1), placed(before));
+        QVERIFY(!findWord(all, QStringLiteral("Answer"), 1));
+
+        // Page 2: "Answer Key" between the rule and the first line, then
+        // the same heading, entries and grid in the same places.
+        const PdfWord* answer = findWord(all, QStringLiteral("Answer"), 2);
+        const PdfWord* key = findWord(all, QStringLiteral("Key"), 2);
+        QVERIFY(answer && key);
+        QVERIFY(answer->box.top() >= MarginPt + 452 / 20.0);
+        QVERIFY(key->box.bottom() <= FirstLineTopPt + 0.5);
+        QVERIFY(qAbs((answer->box.left() + key->box.right()) / 2 - (MarginPt + (72 + 9216 / 2.0) / 20.0)) < 1.0);
+        QList<PdfWord> rest;
+        for (const auto& w : page2)
+            if (w.text != answer->text && w.text != key->text)
+                rest.append(w);
+        QCOMPARE(placed(rest), placed(page1));
+    }
+
+    void answerKeyShowsTheWordsDark()
+    {
+        const WordTable table = words({QStringLiteral("CAT"), QStringLiteral("COW"), QStringLiteral("DOG")});
+        const QStringList entries = PrintEntries(table, false);
+        const CGridData g = gridOfRows({"CATQ", "OQQQ", "WQQQ"});
+        const QSet<int> wordCells{1, 2, 3, 5, 9};
+        rptSearch plain, keyed;
+        FillReport(plain, QStringLiteral("Animals"), entries, g);
+        FillReport(keyed, QStringLiteral("Animals"), entries, g, entries);
+        const int dpi = 144; // 0.1 pixel per twip
+        const QPageSize letter(QPageSize::Letter);
+        const QImage puzzle = keyed.RenderPage(0, letter, dpi);
+        const QImage key = keyed.RenderPage(1, letter, dpi);
+        QVERIFY_THROWS_EXCEPTION(AppError, keyed.RenderPage(2, letter, dpi));
+        QVERIFY_THROWS_EXCEPTION(AppError, plain.RenderPage(1, letter, dpi));
+        QCOMPARE(puzzle, plain.RenderPage(0, letter, dpi));
+
+        auto px = [](double twips) { return int(std::lround((1440 + twips) / 10.0)); };
+        for (int r = 0; r < 3; ++r)
+            for (int k = 1; k <= 4; ++k) {
+                const QRectF b = rptSearch::TextRect(k);
+                const QRect area(px(b.left()), px(753 + r * 288), px(b.right()) - px(b.left()), 28);
+                const QString where = QStringLiteral("line %1 box %2").arg(r + 1).arg(k);
+                QVERIFY2(darkPixels(puzzle, area) > 0, qPrintable(where));
+                if (wordCells.contains(r * 4 + k)) {
+                    QVERIFY2(darkPixels(key, area) > 0, qPrintable(where));
+                } else {
+                    // Still there, but light.
+                    QVERIFY2(darkPixels(key, area) == 0, qPrintable(where));
+                    QVERIFY2(lightPixels(key, area) > 0, qPrintable(where));
+                }
+            }
+        // The entries stay dark on the key.
+        const QRect entry(px(144), px(753), px(144 + 2736) - px(144), 28);
+        QCOMPARE(darkPixels(key, entry), darkPixels(puzzle, entry));
+        // The caption's band: empty on the puzzle, marked on the key.
+        const QRect band(px(0), px(452) + 1, px(9360) - px(0), px(753) - px(452) - 2);
+        QCOMPARE(lightPixels(puzzle, band), 0);
+        QVERIFY(darkPixels(key, band) > 0);
     }
 
     void pdfPage()

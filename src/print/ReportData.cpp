@@ -1,6 +1,7 @@
 #include "print/ReportData.h"
 
 #include "platform/AppError.h"
+#include "puzzle/WordFinder.h"
 
 #include <algorithm>
 
@@ -72,4 +73,19 @@ ReportData BuildReportData(const QStringList& entries, const CGridData& Grid)
         data.Rows.append(std::move(row));
     }
     return data;
+}
+
+ReportData BuildAnswerKeyData(const QStringList& entries, const CGridData& Grid,
+                              const QStringList& words)
+{
+    const QSet<qint32> key = AnswerKeyCells(Grid, words);
+    CGridData shown;
+    shown.setCellsPerRow(Grid.CellsPerRow());
+    const CCellsInfo& cells = Grid.Cells();
+    shown.Cells().reserve(cells.Count());
+    for (qint32 k = 1; k <= cells.Count(); ++k) {
+        const CCellInfo& c = cells.Item(k);
+        shown.Cells().Add(c.Index, c.Tag, key.contains(k) ? c.Caption : QString());
+    }
+    return BuildReportData(entries, shown);
 }

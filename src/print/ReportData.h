@@ -31,3 +31,8 @@ QStringList PrintEntries(const WordTable& vntWords, bool blnDefinitions);
 /// Builds the report data from the entries and a snapshot whose CellsPerRow
 /// is the grid width. Fails when that width is not 1 to 21.
 ReportData BuildReportData(const QStringList& entries, const CGridData& Grid);
+
+/// The answer key's data: as BuildReportData, but only the cells where the
+/// word finder finds one of the words keep their letter; the others are empty.
+ReportData BuildAnswerKeyData(const QStringList& entries, const CGridData& Grid,
+                              const QStringList& words);

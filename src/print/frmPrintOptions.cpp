@@ -3,6 +3,7 @@
 #include "print/ReportData.h"
 #include "print/rptSearch.h"
 
+#include <QCheckBox>
 #include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QGroupBox>
@@ -35,6 +36,8 @@ frmPrintOptions::frmPrintOptions(QWidget* parent)
     auto* options = new QVBoxLayout(Frame1);
     options->addWidget(optPrintWords[0]);
     options->addWidget(optPrintWords[1]);
+    // Off unless asked for, so the printed puzzle is the puzzle alone.
+    chkAnswerKey = new QCheckBox(QStringLiteral("Print Answer Key"), this);
 
     cmdPreview = new QPushButton(QStringLiteral("Preview..."), this);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
@@ -53,6 +56,7 @@ frmPrintOptions::frmPrintOptions(QWidget* parent)
     left->addWidget(Label1);
     left->addWidget(txtHeading);
     left->addWidget(Frame1);
+    left->addWidget(chkAnswerKey);
 
     auto* main = new QHBoxLayout(this);
     main->addLayout(left, 1);
@@ -64,11 +68,12 @@ frmPrintOptions::frmPrintOptions(QWidget* parent)
 void frmPrintOptions::unload()
 {
     optPrintWords[0]->setChecked(true);
+    chkAnswerKey->setChecked(false);
     txtHeading->clear();
 }
 
 void FillReport(rptSearch& report, const QString& heading, const QStringList& entries,
-                const CGridData& Grid)
+                const CGridData& Grid, const std::optional<QStringList>& answerKeyWords)
 {
     ReportData data = BuildReportData(entries, Grid);
     const qint32 N = Grid.CellsPerRow();
@@ -85,6 +90,9 @@ void FillReport(rptSearch& report, const QString& heading, const QStringList& en
     report.txtWordHeight = widest > qint32(report.txtWordRect().width()) ? rptSearch::TwoLineHeight
                                                                          : rptSearch::SingleLineHeight;
     report.setDataSource(std::move(data));
+    report.setAnswerKey(answerKeyWords
+                            ? std::optional<ReportData>(BuildAnswerKeyData(entries, Grid, *answerKeyWords))
+                            : std::nullopt);
     report.txtWordDataField = QStringLiteral("Word");
     for (int k = 1; k <= rptSearch::LetterBoxes; ++k) {
         rptSearch::TextBox& box = report.Text[size_t(k - 1)];
@@ -109,7 +117,10 @@ void frmPrintOptions::ShowOptions(const QString& strCategory, const WordTable& v
         return;
     }
     const bool definitions = optPrintWords[1]->isChecked();
-    FillReport(Report(), txtHeading->text(), PrintEntries(vntWords, definitions), Grid);
+    std::optional<QStringList> keyWords;
+    if (chkAnswerKey->isChecked())
+        keyWords = PrintEntries(vntWords, false);
+    FillReport(Report(), txtHeading->text(), PrintEntries(vntWords, definitions), Grid, keyWords);
     Report().Show();
 }
 

@@ -5,7 +5,9 @@
 
 #include <QDialog>
 #include <array>
+#include <optional>
 
+class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
@@ -13,9 +15,10 @@ class QPushButton;
 class QRadioButton;
 class rptSearch;
 
-/// "Print Options": the heading and words-or-definitions choice, then the
-/// report preview. Hidden after a preview (the choice is kept for the next
-/// print); after Cancel it starts again with "Print Words".
+/// "Print Options": the heading, the words-or-definitions choice and the
+/// answer key, then the report preview. Hidden after a preview (the choices
+/// are kept for the next print); after Cancel it starts again with "Print
+/// Words" and no answer key.
 class frmPrintOptions : public QDialog {
     Q_OBJECT
 public:
@@ -30,6 +33,7 @@ public:
     QLineEdit* txtHeading = nullptr;
     QGroupBox* Frame1 = nullptr;
     std::array<QRadioButton*, 2> optPrintWords{};
+    QCheckBox* chkAnswerKey = nullptr;
     QPushButton* cmdPreview = nullptr;
     QPushButton* cmdCancel = nullptr;
 
@@ -40,7 +44,8 @@ private:
 /// The one print options dialog, created on first use.
 frmPrintOptions& PrintOptionsForm();
 
-/// Fills the report from the print choices: data, heading, entry height
-/// and every letter box's binding and visibility, all set afresh.
+/// Fills the report from the print choices: data, heading, entry height,
+/// every letter box's binding and visibility, and the answer key (of these
+/// words, or none), all set afresh.
 void FillReport(rptSearch& report, const QString& heading, const QStringList& entries,
-                const CGridData& Grid);
+                const CGridData& Grid, const std::optional<QStringList>& answerKeyWords = std::nullopt);

@@ -4,6 +4,7 @@
 #include "platform/ErrorHandler.h"
 
 #include <QCoreApplication>
+#include <QColor>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintPreviewDialog>
@@ -109,6 +110,14 @@ QList<rptSearch::Page> rptSearch::Paginate(qreal bodyHeightTwips) const
         next += page.RowCount;
         pages.append(page);
     } while (next < rows);
+    if (m_answerKey) {
+        const qsizetype puzzlePages = pages.size();
+        for (qsizetype i = 0; i < puzzlePages; ++i) {
+            Page key = pages.at(i);
+            key.AnswerKey = true;
+            pages.append(key);
+        }
+    }
     return pages;
 }
 
@@ -126,9 +135,18 @@ void rptSearch::PaintPage(QPainter& p, const Page& page, qreal bodyHeightTwips) 
         p.fillRect(RuleRect(), Qt::black);
         top += ReportHeaderHeight;
     }
+    const QFont detail = DetailFont();
+    if (page.AnswerKey) {
+        QFont mark = detail;
+        mark.setBold(true);
+        drawBox(p, QRectF(lblCategoryRect().left(), top, lblCategoryRect().width(), PageHeaderHeight),
+                AnswerKeyCaption(), mark, false, Qt::AlignHCenter);
+    }
     top += PageHeaderHeight;
 
-    const QFont detail = DetailFont();
+    const ReportData* key = page.AnswerKey && m_answerKey ? &*m_answerKey : nullptr;
+    // Light enough to read as the grid's background, dark enough to print.
+    const QColor otherLetters(200, 200, 200);
     const qint32 height = DetailHeight();
     const bool wrapWord = txtWordHeight > SingleLineHeight;
     for (qint32 r = 0; r < page.RowCount; ++r) {
@@ -139,9 +157,18 @@ void rptSearch::PaintPage(QPainter& p, const Page& page, qreal bodyHeightTwips) 
                     wrapWord, Qt::AlignLeft);
         for (int k = 1; k <= LetterBoxes; ++k) {
             const TextBox& box = Text[size_t(k - 1)];
-            if (box.Visible && !box.DataField.isEmpty())
-                drawBox(p, TextRect(k).translated(origin), fieldText(row, box.DataField), detail,
-                        false, Qt::AlignHCenter);
+            if (!box.Visible || box.DataField.isEmpty())
+                continue;
+            const QRectF at = TextRect(k).translated(origin);
+            const QString keyLetter = key ? key->Field(row, box.DataField) : QString();
+            if (key && keyLetter.isEmpty()) {
+                p.setPen(otherLetters);
+                drawBox(p, at, fieldText(row, box.DataField), detail, false, Qt::AlignHCenter);
+                p.setPen(Qt::black);
+            } else {
+                drawBox(p, at, key ? keyLetter : fieldText(row, box.DataField), detail, false,
+                        Qt::AlignHCenter);
+            }
         }
     }
     // The page footer (empty) takes the last 450 twips of the body.

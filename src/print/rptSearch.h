@@ -11,6 +11,7 @@
 #include <QString>
 #include <array>
 #include <functional>
+#include <optional>
 
 class QPainter;
 class QPrinter;
@@ -57,6 +58,14 @@ public:
     void setDataSource(ReportData data) { m_data = std::move(data); }
     const ReportData& DataSource() const { return m_data; }
 
+    /// Marks every page of the answer key, under the heading's rule.
+    static QString AnswerKeyCaption() { return QStringLiteral("Answer Key"); }
+    /// The answer key printed after the puzzle: the same lines again, with
+    /// the letters of this data (the hidden words' cells, the others empty)
+    /// dark and every other letter light. None: no answer key.
+    void setAnswerKey(std::optional<ReportData> key) { m_answerKey = std::move(key); }
+    const std::optional<ReportData>& AnswerKey() const { return m_answerKey; }
+
     /// The detail section grows to hold its tallest box.
     qint32 DetailHeight() const { return std::max(SingleLineHeight, txtWordHeight); }
 
@@ -65,8 +74,10 @@ public:
         qint32 FirstRow = 0;
         qint32 RowCount = 0;
         bool ReportHeader = false;
+        bool AnswerKey = false;
     };
-    /// Splits the data into pages of a body this many twips high.
+    /// Splits the data into pages of a body this many twips high; the
+    /// answer key's pages, when there is one, repeat the puzzle's.
     QList<Page> Paginate(qreal bodyHeightTwips) const;
 
     /// Paints one page; the painter's unit is one twip and its origin the
@@ -91,6 +102,7 @@ private:
     QString fieldText(qint32 row, const QString& field) const;
 
     ReportData m_data;
+    std::optional<ReportData> m_answerKey;
     QPointer<QPrintPreviewDialog> m_preview;
 };
 

@@ -32,6 +32,18 @@ inline CGridData grid(int w, int h)
     return g;
 }
 
+/// A grid of these rows of captions, one character a cell.
+inline CGridData gridOfRows(const QStringList& rows)
+{
+    CGridData g;
+    int k = 0;
+    for (const QString& row : rows)
+        for (QChar ch : row)
+            g.Cells().Add(++k, {}, QString(ch));
+    g.setCellsPerRow(rows.isEmpty() ? 0 : int(rows.first().size()));
+    return g;
+}
+
 inline WordTable words(const QStringList& list, const QStringList& definitions = {})
 {
     WordTable t = makeWordTable(list.size() + 1, 3);
