@@ -64,12 +64,14 @@ public:
         connect(&m_timer, &QTimer::timeout, this, [this] {
             if (QWidget* w = QApplication::activeModalWidget()) {
                 ++closed;
+                closedClasses << QString::fromLatin1(w->metaObject()->className());
                 w->close();
             }
         });
         m_timer.start(10);
     }
     int closed = 0;
+    QStringList closedClasses;
 
 private:
     QTimer m_timer;
@@ -100,7 +102,8 @@ private slots:
                               "Properties...", "-", "Print...", "-", "Fastest Times...", "-", "Exit"}));
         QCOMPARE(captions(w.mnuFileMode), (QStringList{"Words", "Definitions"}));
         QCOMPARE(captions(w.mnuHelp),
-                 (QStringList{"Find Word...", "I Give up! Find all.", "-", "Contents...", "-", "About"}));
+                 (QStringList{"Find Word...", "I Give up! Find all.", "-", "Contents...", "-", "Tip of the Day...",
+                              "About"}));
         QCOMPARE(w.mnuFileNew->shortcut(), QKeySequence(Qt::Key_F2));
         QCOMPARE(w.mnuGamePause->shortcut(), QKeySequence(Qt::Key_F5));
         QCOMPARE(w.mnuFileOpen->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
@@ -110,6 +113,22 @@ private slots:
         QVERIFY(w.mnuFileNew->isEnabled());
         QVERIFY(w.mnuFileExit->isEnabled());
         QCOMPARE(w.windowTitle(), QStringLiteral("Kelmora"));
+    }
+
+    // Once "Show Tips at Startup" is unticked, the Help menu is the way back.
+    void helpMenuShowsTheTipWhateverTheSetting()
+    {
+        TestEnv env;
+        QFile tips(env.file(QStringLiteral("TIPOFDAY.TXT")));
+        QVERIFY(tips.open(QIODevice::WriteOnly));
+        tips.write("Drag across the letters.\r\n");
+        tips.close();
+        SettingsStore::Save(QStringLiteral("Options"), QStringLiteral("ShowTips"), QStringLiteral("0"));
+        frmMain& w = startWindow(false);
+        w.mnuHelpTip->trigger();
+        QCOMPARE(m_closer->closedClasses, QStringList{QStringLiteral("frmTip")});
+        QCOMPARE(SettingsStore::Get(QStringLiteral("Options"), QStringLiteral("ShowTips"), QString()),
+                 QStringLiteral("0"));
     }
 
     void startsWithoutLibraryOnTheOpeningMessage()

@@ -322,6 +322,8 @@ void frmMain::buildMenus()
     mnuHelpContents = mnuHelp->addAction(QStringLiteral("Contents..."));
     mnuHelpContents->setEnabled(false);
     mnuHelp->addSeparator();
+    // Whatever "Show Tips at Startup" says: the only way back once it is unticked.
+    mnuHelpTip = add(mnuHelp, QStringLiteral("Tip of the Day..."), &frmMain::mnuHelpTip_Click);
     mnuAbout = add(mnuHelp, QStringLiteral("About"), &frmMain::mnuAbout_Click);
 }
 
@@ -426,6 +428,7 @@ void frmMain::setWordModeTicks(int mode)
 
 void frmMain::showSplash() { ShowSplash(); }
 void frmMain::showTipOfTheDay() { ShowTipOfTheDay(this, false); }
+void frmMain::mnuHelpTip_Click() { ShowTipOfTheDay(this, true); }
 
 bool frmMain::event(QEvent* event)
 {

@@ -140,6 +140,7 @@ public:
     QAction* mnuHelpFindWord = nullptr;
     QAction* mnuHelpFindAll = nullptr;
     QAction* mnuHelpContents = nullptr;
+    QAction* mnuHelpTip = nullptr;
     QAction* mnuAbout = nullptr;
 
     /// The category name of entry i, as shown (without the doubled "&").
@@ -180,6 +181,7 @@ public slots:
     void mnuCategory_Click(int index);
     void mnuHelpFindWord_Click();
     void mnuHelpFindAll_Click();
+    void mnuHelpTip_Click();
     void mnuAbout_Click();
     void cmdHideTimer_Click();
     void Timer1_Timer();

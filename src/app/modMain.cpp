@@ -8,6 +8,8 @@
 #include "saved/frmSave.h"
 #include "settings/SettingsStore.h"
 
+#include <QScreen>
+
 #include <algorithm>
 
 WordGrid* gGrid = nullptr;
@@ -83,6 +85,12 @@ void Main(const StartOptions& options)
 
     form.SetFrameMode(2);
     form.setShowTipOnActivation(options.showTip);
-    if (options.showWindow)
+    if (options.showWindow) {
+        // Without a window manager (or with one that ignores the request) a
+        // maximised window would keep its small default size: start it at the
+        // screen's working area, which maximising then keeps.
+        if (const QScreen* screen = form.screen())
+            form.setGeometry(screen->availableGeometry());
         form.showMaximized();
+    }
 }
