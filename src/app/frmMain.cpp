@@ -267,6 +267,19 @@ void frmMain::buildControls(QWidget* central)
         QStringLiteral("Game is paused. Press F5 to continue, or select Unpause from the menu."), 5475, 750);
     fraPaused->hide();
 
+    // Keyboard play: Tab goes from the grid to the list (Space ticks there),
+    // Shift+Tab back; the scroll bars follow the cursor instead.
+    VScroll1->setFocusPolicy(Qt::NoFocus);
+    HScroll1->setFocusPolicy(Qt::NoFocus);
+    Picture1->setFocusPolicy(Qt::NoFocus); // until a game is shown
+    setTabOrder(Picture1, lstWords);
+    setTabOrder(lstWords, txtDefinition);
+    setTabOrder(txtDefinition, cmdHideTimer);
+    lstWords->setAccessibleName(QStringLiteral("Word List"));
+    lstWords->setAccessibleDescription(QStringLiteral("Space ticks the word selected in the grid"));
+    txtDefinition->setAccessibleName(QStringLiteral("Definition"));
+    PicContainer->setAccessibleName(QStringLiteral("Letter grid"));
+
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
@@ -405,10 +418,17 @@ void frmMain::centreMessage()
 void frmMain::SetFrameMode(int intFrameMode)
 {
     m_frameMode = intFrameMode;
+    // The covered grid takes no keys, as it takes no clicks.
+    Picture1->setFocusPolicy(intFrameMode == 3 ? Qt::StrongFocus : Qt::NoFocus);
     if (intFrameMode == 3) {
         fraPaused->hide();
+        QWidget* focused = focusWidget();
+        if (!focused || focused == Picture1 || !focused->isVisible() || focused->focusPolicy() == Qt::NoFocus)
+            Picture1->setFocus(Qt::OtherFocusReason);
         return;
     }
+    if (Picture1->hasFocus())
+        lstWords->setFocus(Qt::OtherFocusReason);
     QLabel* shown = intFrameMode == 0 ? lblPauseMessage : intFrameMode == 1 ? lblWaitMessage : lblOpeningMessage;
     for (QLabel* l : {lblPauseMessage, lblWaitMessage, lblOpeningMessage})
         l->setVisible(l == shown);
@@ -672,6 +692,9 @@ void frmMain::Generate(const WordTable& Words, qint32 lngXMax, qint32 lngYMax, b
 
     LoadingLists = false;
     SetFrameMode(3);
+    // A new game starts on the grid for keyboard players too.
+    if (isVisible())
+        Picture1->setFocus(Qt::OtherFocusReason);
     if (m_lastPuzzle.noDirections && n > 0)
         MsgBox(QStringLiteral("No direction is allowed for hiding words, so no word could be hidden.\n"
                               "Please allow at least one direction in Properties."),

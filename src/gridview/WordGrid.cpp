@@ -1,5 +1,6 @@
 #include "gridview/WordGrid.h"
 
+#include "gridview/GridAccessible.h"
 #include "gridview/SortedList.h"
 #include "platform/AppError.h"
 #include "platform/ErrorHandler.h"
@@ -7,10 +8,12 @@
 #include "platform/QtDialogs.h"
 #include "puzzle/WordFinder.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
@@ -190,6 +193,13 @@ struct WordGrid::Impl {
     QPoint dragViewportPos;
     int scrollDirX = 0, scrollDirY = 0;
 
+    // Keyboard play: the cursor cell, whether Space or Enter anchored a
+    // selection it drags, and whether it is drawn (focus not taken by a click).
+    qint32 cursorRow = 0, cursorColumn = 0;
+    bool keyAnchored = false;
+    bool hasFocus = false;
+    bool keyboardUsed = false;
+
     QImage& backSurface() { return backImage ? *backImage : ownBack; }
     const QImage& backSurface() const { return backImage ? *backImage : ownBack; }
     QLineF& selectionLine() { return line ? *line : ownLine; }
@@ -342,7 +352,9 @@ struct WordGrid::Impl {
 
 GridSurface::GridSurface(QWidget* parent) : QWidget(parent)
 {
+    installGridAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
 }
 
 void GridSurface::paintEvent(QPaintEvent* event)
@@ -372,6 +384,28 @@ void GridSurface::mouseReleaseEvent(QMouseEvent* event)
 {
     if (m_grid)
         m_grid->surfaceMouseRelease(event);
+}
+
+void GridSurface::keyPressEvent(QKeyEvent* event)
+{
+    if (m_grid && m_grid->surfaceKeyPress(event))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void GridSurface::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (m_grid)
+        m_grid->surfaceFocus(true, event->reason());
+}
+
+void GridSurface::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    if (m_grid)
+        m_grid->surfaceFocus(false, event->reason());
 }
 
 void GridSurface::wheelEvent(QWheelEvent* event)
@@ -492,6 +526,9 @@ void WordGrid::LoadGrid(const CGridData& data, bool bSavedGrid, qint32 X, qint32
     d->anchor.reset();
     d->newCircle.reset();
     d->selectionLine() = QLineF();
+    d->keyAnchored = false;
+    d->cursorRow = 0;
+    d->cursorColumn = 0;
 
     d->backText = colorFromBgr(d->fore);
     d->backBg = colorFromBgr(d->cellBack);
@@ -504,6 +541,7 @@ void WordGrid::LoadGrid(const CGridData& data, bool bSavedGrid, qint32 X, qint32
         DrawCircles();
     }
     ResizeControls();
+    notifyAccessibility(true, true);
 }
 
 void WordGrid::ClearGrid()
@@ -728,6 +766,7 @@ void WordGrid::MouseMove(qint32 Button, qint32 /*Shift*/, double X, double Y)
     d->frontBlank = false;
     d->overlay = std::move(o);
     d->requestRepaint(changed);
+    notifyAccessibility(false, true);
 }
 
 void WordGrid::GetSelectedCells()
@@ -795,7 +834,9 @@ bool WordGrid::LockSelection(const QString& strWord)
     }
     d->found->AddObject(d->newCircle);
     d->newCircle.reset();
+    d->keyAnchored = false;
     DrawCircles();
+    notifyAccessibility(false, true);
     return true;
 }
 
@@ -870,8 +911,10 @@ void WordGrid::paintFront(QPainter& p, const QRegion& region) const
             p.fillRect(r, d->frontBg);
         p.drawImage(QRectF(inside), back, QRectF(inside.x() * s, inside.y() * s, inside.width() * s, inside.height() * s));
     }
-    if (d->frontBlank || d->overlay.kind == Overlay::None)
+    if (d->frontBlank || d->overlay.kind == Overlay::None) {
+        paintCursor(p, region);
         return;
+    }
     p.save();
     p.setClipRegion(region, Qt::IntersectClip);
     const Overlay& o = d->overlay;
@@ -888,6 +931,7 @@ void WordGrid::paintFront(QPainter& p, const QRegion& region) const
         drawOutline(p, o.circle, o.colour, false);
     }
     p.restore();
+    paintCursor(p, region);
 }
 
 QImage WordGrid::renderFront() const
@@ -929,6 +973,17 @@ void WordGrid::surfaceMousePress(QMouseEvent* event)
 {
     const qint32 button = buttonMask(event->button());
     const QPointF pos = event->position();
+    // The mouse takes over from the keyboard: the cursor hides and follows the click.
+    d->keyAnchored = false;
+    if (d->keyboardUsed) {
+        d->keyboardUsed = false;
+        repaintCursor();
+    }
+    if (const CellPtr c = d->hit(roundHalfEven(pos.x()), roundHalfEven(pos.y()))) {
+        d->cursorRow = c->Top / kCellPixels;
+        d->cursorColumn = c->Left / kCellPixels;
+        notifyAccessibility(true, false);
+    }
     if (event->button() == Qt::LeftButton) {
         d->dragging = true;
         d->dragViewportPos = d->front ? d->front->mapTo(d->cont ? d->cont.data() : d->front.data(), pos.toPoint())
@@ -960,6 +1015,241 @@ void WordGrid::surfaceMouseRelease(QMouseEvent* event)
     if (event->button() == Qt::LeftButton)
         d->dragging = false;
     stopAutoScroll();
+}
+
+// ---- keyboard play ----
+
+qint32 WordGrid::CursorRow() const { return d->cursorRow; }
+qint32 WordGrid::CursorColumn() const { return d->cursorColumn; }
+bool WordGrid::isKeyAnchored() const { return d->keyAnchored; }
+bool WordGrid::isCursorShown() const
+{
+    return d->hasFocus && d->keyboardUsed && d->gridCells && d->gridColumns > 0 && d->gridRows > 0;
+}
+
+void WordGrid::setCursorCell(qint32 row, qint32 column)
+{
+    if (d->gridColumns <= 0 || d->gridRows <= 0)
+        return;
+    row = std::clamp(row, 0, d->gridRows - 1);
+    column = std::clamp(column, 0, d->gridColumns - 1);
+    const bool moved = row != d->cursorRow || column != d->cursorColumn;
+    if (moved) {
+        repaintCursor();
+        d->cursorRow = row;
+        d->cursorColumn = column;
+        repaintCursor();
+    }
+    scrollCursorIntoView();
+    if (moved)
+        notifyAccessibility(true, false);
+    if (moved && d->keyAnchored)
+        keyExtend();
+}
+
+bool WordGrid::surfaceKeyPress(QKeyEvent* event)
+{
+    if (!d->gridCells || d->gridColumns <= 0 || d->gridRows <= 0)
+        return false;
+    // Shortcuts with Ctrl or Alt belong to the window.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    qint32 dr = 0, dc = 0;
+    switch (event->key()) {
+    case Qt::Key_Left: dc = -1; break;
+    case Qt::Key_Right: dc = 1; break;
+    case Qt::Key_Up: dr = -1; break;
+    case Qt::Key_Down: dr = 1; break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Select:
+        showCursor(true);
+        if (d->keyAnchored)
+            d->keyAnchored = false; // the selection stays, as after releasing the mouse button
+        else
+            keyAnchor();
+        notifyAccessibility(false, true);
+        return true;
+    case Qt::Key_Escape:
+        if (!d->keyAnchored && !d->newCircle)
+            return false;
+        keyClear();
+        return true;
+    default:
+        return false;
+    }
+    // A hidden cursor first shows where it is, so the player sees where it starts.
+    if (!isCursorShown()) {
+        showCursor(true);
+        scrollCursorIntoView();
+        notifyAccessibility(true, false);
+        return true;
+    }
+    setCursorCell(d->cursorRow + dr, d->cursorColumn + dc);
+    return true;
+}
+
+void WordGrid::surfaceFocus(bool in, Qt::FocusReason reason)
+{
+    d->hasFocus = in;
+    if (in)
+        d->keyboardUsed = d->keyboardUsed || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
+            || reason == Qt::ShortcutFocusReason;
+    repaintCursor();
+    if (in)
+        scrollCursorIntoView();
+}
+
+void WordGrid::showCursor(bool shown)
+{
+    if (d->keyboardUsed == shown)
+        return;
+    d->keyboardUsed = shown;
+    repaintCursor();
+}
+
+QRect WordGrid::cursorRect() const
+{
+    return QRect(d->cursorColumn * kCellPixels, d->cursorRow * kCellPixels, kCellPixels, kCellPixels);
+}
+
+void WordGrid::repaintCursor()
+{
+    // Only the cursor's own cell; the selection's repaint region is left alone.
+    if (d->front)
+        d->front->update(cursorRect());
+}
+
+void WordGrid::paintCursor(QPainter& p, const QRegion& region) const
+{
+    if (!isCursorShown() || !region.intersects(cursorRect()))
+        return;
+    p.save();
+    p.setClipRegion(region, Qt::IntersectClip);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // The letters' colour shows on the cells' background; a dashed line in the
+    // background's colour under it keeps it visible on a selection's fill too.
+    const QRectF r = QRectF(cursorRect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colorFromBgr(d->cellBack), 1));
+    p.drawRect(r.adjusted(1, 1, -1, -1));
+    p.setPen(QPen(colorFromBgr(d->fore), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRect(r);
+    p.restore();
+}
+
+void WordGrid::scrollCursorIntoView()
+{
+    if (!d->front || !d->cont || d->gridColumns <= 0)
+        return;
+    const QRect vis = d->visibleViewport();
+    const QRect r = cursorRect().translated(d->front->pos());
+    auto bring = [](QScrollBar* bar, int lo, int hi, int visLo, int visHi) {
+        if (!bar || !bar->isEnabled())
+            return;
+        if (lo < visLo)
+            bar->setValue(bar->value() - (visLo - lo) * kTwipsPerPixel);
+        else if (hi > visHi)
+            bar->setValue(bar->value() + (hi - visHi) * kTwipsPerPixel);
+    };
+    bring(d->hbar, r.left(), r.right(), vis.left(), vis.right());
+    bring(d->vbar, r.top(), r.bottom(), vis.top(), vis.bottom());
+}
+
+void WordGrid::keyAnchor()
+{
+    // The mouse's own path: a press at the cell's centre, then a move onto it,
+    // so the one-letter selection shows at once.
+    const QPoint p = CellCentre(d->cursorRow, d->cursorColumn);
+    trap(QStringLiteral("WordGrid.Picture1_MouseDown"), [&] { MouseDown(1, 0, p.x(), p.y()); });
+    d->keyAnchored = d->anchor != nullptr && d->newCircle != nullptr;
+    keyExtend();
+}
+
+void WordGrid::keyExtend()
+{
+    const QPoint p = CellCentre(d->cursorRow, d->cursorColumn);
+    trap(QStringLiteral("WordGrid.Picture1_MouseMove"), [&] { MouseMove(1, 0, p.x(), p.y()); });
+}
+
+void WordGrid::keyClear()
+{
+    // A selection given up cannot be locked: it goes with its mark.
+    d->keyAnchored = false;
+    d->anchor.reset();
+    d->newCircle.reset();
+    d->selectedCells = std::make_unique<Cells>();
+    d->selectionLine() = QLineF();
+    const QRegion changed = d->overlay.region;
+    d->overlay = Overlay();
+    d->requestRepaint(changed);
+    notifyAccessibility(false, true);
+}
+
+namespace {
+
+QString letterName(const QString& caption)
+{
+    return caption.isEmpty() ? QStringLiteral("blank") : caption;
+}
+
+} // namespace
+
+QString WordGrid::accessibleName() const
+{
+    if (!d->gridCells || d->gridColumns <= 0 || d->gridRows <= 0)
+        return QStringLiteral("Letter grid, empty");
+    const cell* c = d->gridCells->Item(d->cursorRow * d->gridColumns + d->cursorColumn + 1);
+    return QStringLiteral("Letter grid, %1, row %2, column %3")
+        .arg(letterName(c ? c->Caption : QString()))
+        .arg(d->cursorRow + 1)
+        .arg(d->cursorColumn + 1);
+}
+
+QString WordGrid::accessibleDescription() const
+{
+    if (!d->selectedCells || !d->newCircle || d->selectedCells->Count() == 0)
+        return QStringLiteral("No letters selected");
+    QString word;
+    QStringList spelled;
+    for (const CellPtr& c : *d->selectedCells) {
+        word += c->Caption;
+        spelled << letterName(c->Caption);
+    }
+    const cell& first = **d->selectedCells->begin();
+    const cell& last = **(d->selectedCells->end() - 1);
+    return QStringLiteral("Selected %1: %2, from row %3, column %4 to row %5, column %6")
+        .arg(word, spelled.join(u' '))
+        .arg(first.Top / kCellPixels + 1)
+        .arg(first.Left / kCellPixels + 1)
+        .arg(last.Top / kCellPixels + 1)
+        .arg(last.Left / kCellPixels + 1);
+}
+
+QString WordGrid::selectedLetters() const
+{
+    QString word;
+    if (d->selectedCells && d->newCircle)
+        for (const CellPtr& c : *d->selectedCells)
+            word += c->Caption;
+    return word;
+}
+
+void WordGrid::notifyAccessibility(bool cursorChanged, bool selectionChanged)
+{
+    if (!d->front || !QAccessible::isActive())
+        return;
+    if (cursorChanged) {
+        QAccessibleEvent e(d->front.data(), QAccessible::NameChanged);
+        QAccessible::updateAccessibility(&e);
+    }
+    if (selectionChanged) {
+        QAccessibleEvent e(d->front.data(), QAccessible::DescriptionChanged);
+        QAccessible::updateAccessibility(&e);
+        QAccessibleValueChangeEvent v(d->front.data(), selectedLetters());
+        QAccessible::updateAccessibility(&v);
+    }
 }
 
 bool WordGrid::viewportWheel(QWheelEvent* event)

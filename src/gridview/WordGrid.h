@@ -22,10 +22,14 @@ class WordGrid;
 /// column c and row r spans (22c, 22r) to (22c + 22, 22r + 22) and has its
 /// centre at WordGrid::CellCentre(r, c) = (22c + 11, 22r + 11), so a test can
 /// drag with QTest::mousePress / mouseMove on this widget at those points.
+/// It also takes the keyboard: the arrow keys move a cursor cell and Space
+/// or Enter anchors a selection that the cursor then drags.
 class GridSurface : public QWidget {
     Q_OBJECT
 public:
     explicit GridSurface(QWidget* parent = nullptr);
+    /// The grid view that draws on this surface, or null.
+    WordGrid* grid() const { return m_grid; }
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -33,6 +37,9 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
 
 private:
     friend class WordGrid;
@@ -125,6 +132,23 @@ public:
     /// Pixel ratio of the surfaces; 0 (the default) follows the front surface's screen.
     void setSurfaceScale(qreal scale);
 
+    // Keyboard play. The cursor is a cell (row and column from 0); it is drawn
+    // on the front surface while the player uses the keyboard.
+    qint32 CursorRow() const;
+    qint32 CursorColumn() const;
+    /// Moves the cursor (clamped to the grid) and scrolls it into view; while
+    /// anchored the selection follows it.
+    void setCursorCell(qint32 row, qint32 column);
+    /// True while Space or Enter has anchored a selection that the cursor drags.
+    bool isKeyAnchored() const;
+    /// True while the cursor is drawn.
+    bool isCursorShown() const;
+    /// What a screen reader says about the grid: the cursor's cell, and the selection.
+    QString accessibleName() const;
+    QString accessibleDescription() const;
+    /// The letters of the selection that can still be locked, in order.
+    QString selectedLetters() const;
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -133,6 +157,17 @@ private:
     void surfaceMousePress(QMouseEvent* event);
     void surfaceMouseMove(QMouseEvent* event);
     void surfaceMouseRelease(QMouseEvent* event);
+    bool surfaceKeyPress(QKeyEvent* event);
+    void surfaceFocus(bool in, Qt::FocusReason reason);
+    void showCursor(bool shown);
+    void repaintCursor();
+    QRect cursorRect() const;
+    void paintCursor(QPainter& p, const QRegion& region) const;
+    void scrollCursorIntoView();
+    void keyAnchor();
+    void keyExtend();
+    void keyClear();
+    void notifyAccessibility(bool cursorChanged, bool selectionChanged);
     bool viewportWheel(QWheelEvent* event);
     void hScrollChanged(int value);
     void vScrollChanged(int value);

@@ -6,4 +6,5 @@ list(APPEND KELMORA_CORE_SOURCES
 )
 list(APPEND KELMORA_UI_SOURCES
   gridview/WordGrid.cpp gridview/WordGrid.h
+  gridview/GridAccessible.cpp gridview/GridAccessible.h
 )
