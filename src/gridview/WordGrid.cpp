@@ -1079,13 +1079,7 @@ bool WordGrid::surfaceKeyPress(QKeyEvent* event)
     default:
         return false;
     }
-    // A hidden cursor first shows where it is, so the player sees where it starts.
-    if (!isCursorShown()) {
-        showCursor(true);
-        scrollCursorIntoView();
-        notifyAccessibility(true, false);
-        return true;
-    }
+    showCursor(true);
     setCursorCell(d->cursorRow + dr, d->cursorColumn + dc);
     return true;
 }
@@ -1094,8 +1088,7 @@ void WordGrid::surfaceFocus(bool in, Qt::FocusReason reason)
 {
     d->hasFocus = in;
     if (in)
-        d->keyboardUsed = d->keyboardUsed || reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason
-            || reason == Qt::ShortcutFocusReason;
+        d->keyboardUsed = reason != Qt::MouseFocusReason;
     repaintCursor();
     if (in)
         scrollCursorIntoView();
