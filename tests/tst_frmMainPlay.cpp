@@ -17,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTimer>
 
 namespace {
@@ -122,6 +124,18 @@ void tick(frmMain& w, int i)
 {
     w.lstWords->setCurrentRow(i);
     QTest::keyClick(w.lstWords, Qt::Key_Space);
+}
+
+/// The player clicks entry i's check box with the mouse.
+void clickCheckBox(frmMain& w, int i)
+{
+    QListWidget* list = w.lstWords;
+    QStyleOptionViewItem option;
+    option.initFrom(list);
+    option.rect = list->visualItemRect(list->item(i));
+    option.features = QStyleOptionViewItem::HasCheckIndicator;
+    const QRect box = list->style()->subElementRect(QStyle::SE_ItemViewItemCheckIndicator, &option, list);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
 }
 
 bool ticked(const frmMain& w, int i) { return w.lstWords->item(i)->checkState() == Qt::Checked; }
@@ -335,6 +349,33 @@ private slots:
         m_env->prompts.clear();
         tick(w, open[0]);
         QVERIFY(ticked(w, open[0]));
+        QVERIFY(m_env->prompts.asked.isEmpty());
+    }
+
+    // A click on a check box goes straight to the box, not through the entry:
+    // the tick must still count, in a fresh game as after other clicks.
+    void tickingByClickingTheCheckBoxes()
+    {
+        frmMain& w = start();
+        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        const QList<int> open = openEntries(w);
+        QVERIFY(open.size() >= 3);
+        QCOMPARE(w.lstWords->currentRow(), -1);
+        dragWord(w, open[1]);
+        clickCheckBox(w, open[1]);
+        QVERIFY(ticked(w, open[1]));
+        QCOMPARE(w.txtDefinition->toPlainText(), w.lstDefinitions->item(open[1])->text());
+        QCOMPARE(w.grid()->FoundCircles()->Count(), 1);
+
+        // With another entry current, a wrong box is refused and unticked.
+        dragWord(w, open[0]);
+        clickCheckBox(w, open[2]);
+        QCOMPARE(m_env->prompts.texts(), QStringList{"Sorry that word is not found."});
+        QVERIFY(!ticked(w, open[2]));
+        m_env->prompts.clear();
+        clickCheckBox(w, open[0]);
+        QVERIFY(ticked(w, open[0]));
+        QCOMPARE(w.grid()->FoundCircles()->Count(), 2);
         QVERIFY(m_env->prompts.asked.isEmpty());
     }
 

@@ -27,6 +27,7 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMouseEvent>
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -224,6 +225,7 @@ void frmMain::buildControls(QWidget* central)
     lstWords->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lstWords->setSelectionMode(QAbstractItemView::SingleSelection);
     placeTwips(lstWords, 0, 840, 3165, 6810);
+    lstWords->viewport()->installEventFilter(this);
     connect(lstWords->model(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
                 if (!roles.contains(Qt::CheckStateRole))
@@ -380,6 +382,15 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == centralWidget() && event->type() == QEvent::Resize)
         trap(QStringLiteral("frmMain.Form_Resize()"), [this] { layoutControls(); });
+    // A press on an entry's check box is taken by the check box and leaves the
+    // current entry alone; the tick handler ignores ticks without a current
+    // entry, so the clicked entry becomes current first, as any click makes it.
+    if (lstWords && watched == lstWords->viewport() && event->type() == QEvent::MouseButtonPress) {
+        const auto* press = static_cast<QMouseEvent*>(event);
+        if (press->button() == Qt::LeftButton)
+            if (QListWidgetItem* item = lstWords->itemAt(press->position().toPoint()))
+                lstWords->setCurrentItem(item);
+    }
     return QMainWindow::eventFilter(watched, event);
 }
 
