@@ -33,6 +33,8 @@ private slots:
         QTest::newRow("utf8") << QByteArray("caf\xC3\xA9") << QStringLiteral("café");
         QTest::newRow("utf8 bom") << QByteArray("\xEF\xBB\xBF\xC3\xB1") << QStringLiteral("ñ");
         QTest::newRow("cp1252") << QByteArray("caf\xE9 \xF1 \x80") << QStringLiteral("café ñ €");
+        // Only the first mark is taken off; one after it is part of the text.
+        QTest::newRow("second bom") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << QStringLiteral("\uFEFFx");
     }
     void encodings()
     {
@@ -45,6 +47,22 @@ private slots:
     {
         QCOMPARE(TextFile::encode(QStringLiteral("café")), QByteArray("caf\xE9"));
         QCOMPARE(TextFile::encode(QStringLiteral("日本")), QByteArray("\xEF\xBB\xBF") + QStringLiteral("日本").toUtf8());
+    }
+
+    // Whatever the writer picks, the reader gets the same text back.
+    void encodeDecodeRoundTrip_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::newRow("ascii") << QStringLiteral("CAT,a pet\r\n");
+        QTest::newRow("cp1252") << QStringLiteral("café ñ €\r\n");
+        QTest::newRow("cp1252 that reads as utf8") << QStringLiteral("Ã©\r\n");
+        QTest::newRow("utf8 only") << QStringLiteral("日本\r\n");
+        QTest::newRow("starts with a bom") << QStringLiteral("\uFEFFx\r\n");
+    }
+    void encodeDecodeRoundTrip()
+    {
+        QFETCH(QString, text);
+        QCOMPARE(TextFile::decode(TextFile::encode(text)), text);
     }
 
     void writeThenRead()

@@ -8,12 +8,29 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 
+namespace {
+bool readsAsOtherUtf8(const QByteArray& bytes)
+{
+    bool ascii = true;
+    for (const char c : bytes)
+        ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+    if (ascii)
+        return false;
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    const QString text = utf8(bytes); // the decoder runs when its result is taken
+    return !text.isEmpty() && !utf8.hasError();
+}
+}
+
 namespace TextFile {
 
 QString decode(const QByteArray& bytes)
 {
-    if (bytes.startsWith("\xEF\xBB\xBF"))
-        return QString::fromUtf8(bytes.mid(3));
+    if (bytes.startsWith("\xEF\xBB\xBF")) {
+        // Only the first mark is the byte order mark; a second one is text.
+        QStringDecoder afterMark(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        return afterMark(bytes.mid(3));
+    }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bytes);
     if (!utf8.hasError())
@@ -29,7 +46,9 @@ QByteArray encode(const QString& text)
     QStringEncoder cp1252("windows-1252");
     if (cp1252.isValid()) {
         QByteArray bytes = cp1252(text);
-        if (!cp1252.hasError())
+        // Windows-1252 bytes that also read as UTF-8 ("Ã©") would come back as
+        // other text: those go out as UTF-8 with the mark.
+        if (!cp1252.hasError() && !readsAsOtherUtf8(bytes))
             return bytes;
     }
     return QByteArray("\xEF\xBB\xBF") + text.toUtf8();
