@@ -58,6 +58,23 @@ private slots:
     {
         QVERIFY_THROWS_EXCEPTION(AppError, SettingsStore::toNumber(QStringLiteral("2147483648")));
         QVERIFY_THROWS_EXCEPTION(AppError, SettingsStore::toNumber(QStringLiteral("99999999999999999999999")));
+        // More digits than a double holds: still an overflow, never zero.
+        QVERIFY_THROWS_EXCEPTION(AppError, SettingsStore::toNumber(QString(400, u'9')));
+        QVERIFY_THROWS_EXCEPTION(AppError, SettingsStore::toNumber(u'-' + QString(400, u'9')));
+        QCOMPARE(SettingsStore::toNumber(QStringLiteral("0.") + QString(400, u'0') + u'1'), 0);
+    }
+
+    // Numbers near the smallest double: tiny ones still count as not zero, smaller
+    // ones read as zero (and never as "no number"), whatever text follows.
+    void tinyLeadingNumbers()
+    {
+        const QString subnormal = QStringLiteral("0.") + QString(310, u'0') + u'7';
+        QVERIFY(SettingsStore::leadingNumber(subnormal).value_or(0) > 0);
+        const QString belowDouble = QStringLiteral("000.") + QString(330, u'0') + QStringLiteral("704e704");
+        QCOMPARE(SettingsStore::leadingNumber(belowDouble), std::optional<double>(0.0));
+        QCOMPARE(SettingsStore::leadingNumber(u'-' + belowDouble).value_or(1), 0.0);
+        QCOMPARE(SettingsStore::toNumber(belowDouble), 0);
+        QVERIFY(!SettingsStore::toTruth(QStringLiteral("0.") + QString(330, u'0') + u'1'));
     }
 
     void truth_data()
@@ -74,6 +91,10 @@ private slots:
         QTest::newRow("yes") << "yes" << -1;
         QTest::newRow("empty") << "" << -1;
         QTest::newRow("1abc") << "1abc" << -1;
+        QTest::newRow("inf") << "inf" << -1;
+        QTest::newRow("nan") << "nan" << -1;
+        QTest::newRow("1e400") << "1e400" << 1;
+        QTest::newRow("1e-400") << "1e-400" << 0;
     }
     void truth()
     {
@@ -96,6 +117,15 @@ private slots:
         QTest::newRow("abc") << "abc" << -99;
         QTest::newRow("1x") << "1x" << -99;
         QTest::newRow("huge") << "1e12" << -99;
+        QTest::newRow("exponent") << "1e3" << 1000;
+        QTest::newRow("beyond a double") << "1e400" << -99;
+        QTest::newRow("below a double") << "-1e-400" << 0;
+        QTest::newRow("inf") << "inf" << -99;
+        QTest::newRow("-infinity") << "-infinity" << -99;
+        QTest::newRow("nan") << "nan" << -99;
+        QTest::newRow("two signs") << "--1" << -99;
+        QTest::newRow("plus minus") << "+-1" << -99;
+        QTest::newRow("sign only") << "-" << -99;
     }
     void wholeNumber()
     {
@@ -115,12 +145,18 @@ private slots:
         QTest::newRow("12.5") << 12.5 << "12.5";
         QTest::newRow("0") << 0.0 << "0";
         QTest::newRow("1234567") << 1234567.0 << "1234567";
+        QTest::newRow("200000") << 200000.0 << "200000"; // never "2e+05"
+        QTest::newRow("max int") << 2147483647.0 << "2147483647";
+        QTest::newRow("-3000000") << -3000000.0 << "-3000000";
     }
     void numberText()
     {
         QFETCH(double, value);
         QFETCH(QString, text);
         QCOMPARE(SettingsStore::numberText(value), text);
+        // A written number reads back the same.
+        QCOMPARE(SettingsStore::toNumber(text), qint32(value));
+        QCOMPARE(SettingsStore::toWholeNumber(text), qint32(value));
     }
 
     void safeReadersFallBack()

@@ -4,6 +4,8 @@
 
 #include <QSettings>
 
+#include <cctype>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -33,6 +35,44 @@ qint32 roundToInt32(double v)
     return static_cast<qint32>(r);
 }
 
+/// A number from_chars could not hold: too big is infinite (an overflow for
+/// the callers), too small is zero.
+double outOfRange(const char* first, const char* last)
+{
+    const bool negative = *first == '-';
+    const char* p = negative ? first + 1 : first;
+    // The decimal magnitude: significant digits before the point, less the
+    // zeros after it, plus the exponent.
+    long long magnitude = 0;
+    bool significant = false;
+    for (; p < last && std::isdigit(static_cast<unsigned char>(*p)); ++p) {
+        significant = significant || *p != '0';
+        if (significant)
+            ++magnitude;
+    }
+    if (p < last && *p == '.')
+        for (++p; p < last && std::isdigit(static_cast<unsigned char>(*p)); ++p) {
+            if (significant)
+                continue;
+            if (*p == '0')
+                --magnitude;
+            else
+                significant = true;
+        }
+    if (p < last && (*p == 'e' || *p == 'E')) {
+        ++p;
+        const bool negativeExponent = p < last && *p == '-';
+        if (p < last && (*p == '-' || *p == '+'))
+            ++p;
+        long long exponent = 0;
+        for (; p < last && std::isdigit(static_cast<unsigned char>(*p)); ++p)
+            exponent = std::min(exponent * 10 + (*p - '0'), 1000000000LL);
+        magnitude += negativeExponent ? -exponent : exponent;
+    }
+    const double v = magnitude > 0 ? std::numeric_limits<double>::infinity() : 0.0;
+    return negative ? -v : v;
+}
+
 /// The whole text (blanks around it allowed) as a number, parsed in the C locale.
 std::optional<double> wholeNumber(const QString& text)
 {
@@ -41,11 +81,20 @@ std::optional<double> wholeNumber(const QString& text)
         return std::nullopt;
     const char* first = s.constData();
     const char* last = first + s.size();
-    if (*first == '+')
+    const bool plus = *first == '+';
+    if (plus)
         ++first;
+    // from_chars also takes "inf", "nan" and the minus of "+-1"; a stored number never has them.
+    const char* digits = !plus && first < last && *first == '-' ? first + 1 : first;
+    if (digits == last || !(std::isdigit(static_cast<unsigned char>(*digits)) || *digits == '.'))
+        return std::nullopt;
     double v = 0;
     const auto [ptr, ec] = std::from_chars(first, last, v);
-    if (ec != std::errc() || ptr != last)
+    if (ptr != last)
+        return std::nullopt;
+    if (ec == std::errc::result_out_of_range)
+        return outOfRange(first, last);
+    if (ec != std::errc())
         return std::nullopt;
     return v;
 }
@@ -105,7 +154,10 @@ std::optional<double> SettingsStore::leadingNumber(const QString& text)
     if (!anyDigit)
         return std::nullopt;
     double v = 0;
-    std::from_chars(digits.constData(), digits.constData() + digits.size(), v);
+    const char* first = digits.constData();
+    const char* last = first + digits.size();
+    if (std::from_chars(first, last, v).ec == std::errc::result_out_of_range)
+        return outOfRange(first, last);
     return v;
 }
 
@@ -136,11 +188,12 @@ qint32 SettingsStore::toWholeNumber(const QString& text)
 
 QString SettingsStore::numberText(double value)
 {
-    char buf[64];
-    const auto [ptr, ec] = std::to_chars(buf, buf + sizeof buf, value);
-    if (ec != std::errc())
-        return QString::number(value);
-    return QString::fromLatin1(buf, ptr - buf);
+    // Fixed notation: the shortest form may be "2e+05", which reads back as 2.
+    char buf[400];
+    std::to_chars_result r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::fixed);
+    if (r.ec != std::errc())
+        r = std::to_chars(buf, buf + sizeof buf, value);
+    return QString::fromLatin1(buf, r.ptr - buf);
 }
 
 qint32 SettingsStore::getNumber(const QString& section, const QString& key, qint32 defaultValue)
