@@ -129,8 +129,11 @@ private slots:
     void failurePartWayKeepsPreviousSave_data()
     {
         QTest::addColumn<QString>("failAt");
+        QTest::newRow("before the game row") << "game";
+        QTest::newRow("before the words") << "words";
         QTest::newRow("before the cells") << "cells";
         QTest::newRow("before the marks") << "marks";
+        QTest::newRow("before the commit") << "commit";
     }
     void failurePartWayKeepsPreviousSave()
     {

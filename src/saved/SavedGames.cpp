@@ -52,6 +52,7 @@ QList<SavedGameEntry> List(Connection& cn)
 qint32 Save(Connection& cn, qint32 overwriteId, const SavedGame& game)
 {
     Transaction tx(cn);
+    stage("game");
     Recordset rs;
     if (overwriteId > 0) {
         rs.Open(Statements::SelectSavedGame(overwriteId), cn, Recordset::Mode::Updatable);
@@ -74,6 +75,7 @@ qint32 Save(Connection& cn, qint32 overwriteId, const SavedGame& game)
     if (id <= 0)
         throw AppError(AppError::Database, QStringLiteral("The saved game received no key."));
 
+    stage("words");
     replaceChildren(cn, Statements::DeleteSavedWords(id), Statements::SelectSavedWordsForUpdate(id), [&](Recordset& words) {
         for (qsizetype i = 0; i + 1 < game.Words.size(); ++i) {
             const QStringList& row = game.Words.at(i);
@@ -113,6 +115,7 @@ qint32 Save(Connection& cn, qint32 overwriteId, const SavedGame& game)
             marks.Update();
         }
     });
+    stage("commit");
     tx.commit();
     return id;
 }

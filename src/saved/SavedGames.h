@@ -45,8 +45,8 @@ qint32 Save(Connection& cn, qint32 overwriteId, const SavedGame& game);
 /// when no such game exists.
 bool Open(Connection& cn, qint32 savedId, SavedGame& game);
 
-/// Tests only: called between the child tables of a save ("cells", "marks"),
-/// so a test can make the save fail part-way.
+/// Tests only: called at each step of a save inside its transaction ("game",
+/// "words", "cells", "marks", "commit"), so a test can make it fail part-way.
 void setStageHookForTests(std::function<void(const char*)> hook);
 
 /// Deletes the game's row (the database drops its child rows with it).
