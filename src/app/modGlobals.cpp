@@ -5,6 +5,8 @@
 
 #include <QFile>
 
+#include <cstdio>
+
 QString gConnectionString;
 qint32 gDefaultX = 20;
 qint32 gDefaultY = 20;
@@ -31,7 +33,11 @@ void LogError(qint32 number, const QString& description, const QString& source,
         const QString password = DatabasePassword();
         if (!password.isEmpty())
             line.replace(password, QStringLiteral("******"));
-        TextFile::appendLine(DataFolder::file(QStringLiteral("ErrLog.txt")), line);
+        if (!TextFile::appendLine(DataFolder::file(QStringLiteral("ErrLog.txt")), line)) {
+            // Without the log the cause would be lost: the question that follows names none.
+            const QByteArray text = QStringLiteral("ErrLog.txt cannot be written: %1\n").arg(line).toLocal8Bit();
+            std::fputs(text.constData(), stderr);
+        }
     } catch (...) {
         // The question that follows still reaches the user.
     }
