@@ -68,6 +68,7 @@ void Main(const StartOptions& options)
 {
     gConnectionString = BuildConnectionString(DataFolder::path(), DatabasePassword());
     DatabaseFile::EnsureDatabase(); // a new player starts from the shipped word lists
+    DatabaseFile::WarnIfReadOnly();
 
     frmMain& form = MainForm();
     gGrid = form.grid();

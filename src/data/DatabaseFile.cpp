@@ -75,4 +75,21 @@ Outcome EnsureDatabase()
     return Outcome::Copied;
 }
 
+void WarnIfReadOnly()
+{
+    bool readOnly = false;
+    try {
+        Connection cn;
+        cn.Open(gConnectionString);
+        readOnly = cn.IsReadOnly();
+    } catch (...) {
+        return;
+    }
+    if (readOnly)
+        MsgBox(QStringLiteral("The word list database %1 is read-only. You can play, but fastest "
+                              "times, saved games and changes to the word lists cannot be kept.")
+                   .arg(QDir::toNativeSeparators(DataFolder::file(QStringLiteral("WordLists.sdb")))),
+               Prompts::Buttons::Ok, Prompts::Icon::Warning, QStringLiteral("Kelmora"));
+}
+
 } // namespace DatabaseFile

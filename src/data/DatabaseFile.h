@@ -20,4 +20,9 @@ enum class Outcome {
 /// the player once (an information message) or why it could not be done.
 Outcome EnsureDatabase();
 
+/// Tells the player when WordLists.sdb opens for reading only, before a
+/// game's fastest time or a save is refused. Other failures to open are left
+/// to the routines that read it, which report them.
+void WarnIfReadOnly();
+
 } // namespace DatabaseFile

@@ -480,6 +480,8 @@ void Connection::Close()
 
 bool Connection::IsOpen() const { return d->ref && d->ref->handle; }
 
+bool Connection::IsReadOnly() const { return IsOpen() && sqlite3_db_readonly(d->ref->db(), "main") == 1; }
+
 void Connection::Execute(const QString& sql, const QVariantList& params)
 {
     if (!IsOpen())

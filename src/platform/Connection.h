@@ -26,6 +26,8 @@ public:
     void Create(const QString& connectionString);
     void Close();
     bool IsOpen() const;
+    /// True when the engine could open the file for reading only (its file or folder refuses writes).
+    bool IsReadOnly() const;
 
     /// Runs a statement without a result set; values travel as bound parameters.
     void Execute(const QString& sql, const QVariantList& params = {});
