@@ -56,9 +56,11 @@ sleep 3
 import -window root "$shot-1.png"
 xdotool key Return; sleep 1
 xdotool mousemove 800 500 click 1; sleep 2
+import -window root "$shot-2.png"
+xdotool key Escape; sleep 1 # the tip of the day
 xdotool mousemove 92 8 click 1; sleep 1
 xdotool key Down Down Return; sleep 2
-import -window root "$shot-2.png"
+import -window root "$shot-3.png"
 kill "$pid" 2>/dev/null || true
 wait "$pid" 2>/dev/null || true
 EOF
