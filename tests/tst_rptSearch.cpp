@@ -86,6 +86,19 @@ QStringList placed(const QList<PdfWord>& words)
     return list;
 }
 
+// The same by the words' centres, to half a point.
+QStringList centred(const QList<PdfWord>& words)
+{
+    QStringList list;
+    for (const auto& w : words)
+        list << QStringLiteral("%1 %2 %3")
+                    .arg(qRound(w.box.center().y() * 2))
+                    .arg(qRound(w.box.center().x() * 2))
+                    .arg(w.text);
+    list.sort();
+    return list;
+}
+
 // An entry whose printed text "1. " + entry measures the given number of
 // twips (rounded). Most of Arial's widths sit on a coarse grid; '"' and '|'
 // fall between it, and "(" and "{" differ by a hair, which tunes finely.
@@ -345,7 +358,8 @@ private slots:
         for (const auto& w : page2)
             if (w.text != answer->text && w.text != key->text)
                 rest.append(w);
-        QCOMPARE(placed(rest), placed(page1));
+        // The words' letters are bold there, so compare centres.
+        QCOMPARE(centred(rest), centred(page1));
     }
 
     void answerKeyShowsTheWordsDark()

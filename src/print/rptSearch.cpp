@@ -136,12 +136,11 @@ void rptSearch::PaintPage(QPainter& p, const Page& page, qreal bodyHeightTwips) 
         top += ReportHeaderHeight;
     }
     const QFont detail = DetailFont();
-    if (page.AnswerKey) {
-        QFont mark = detail;
-        mark.setBold(true);
+    QFont bold = detail;
+    bold.setBold(true);
+    if (page.AnswerKey)
         drawBox(p, QRectF(lblCategoryRect().left(), top, lblCategoryRect().width(), PageHeaderHeight),
-                AnswerKeyCaption(), mark, false, Qt::AlignHCenter);
-    }
+                AnswerKeyCaption(), bold, false, Qt::AlignHCenter);
     top += PageHeaderHeight;
 
     const ReportData* key = page.AnswerKey && m_answerKey ? &*m_answerKey : nullptr;
@@ -161,13 +160,15 @@ void rptSearch::PaintPage(QPainter& p, const Page& page, qreal bodyHeightTwips) 
                 continue;
             const QRectF at = TextRect(k).translated(origin);
             const QString keyLetter = key ? key->Field(row, box.DataField) : QString();
-            if (key && keyLetter.isEmpty()) {
+            if (!key) {
+                drawBox(p, at, fieldText(row, box.DataField), detail, false, Qt::AlignHCenter);
+            } else if (keyLetter.isEmpty()) {
                 p.setPen(otherLetters);
                 drawBox(p, at, fieldText(row, box.DataField), detail, false, Qt::AlignHCenter);
                 p.setPen(Qt::black);
             } else {
-                drawBox(p, at, key ? keyLetter : fieldText(row, box.DataField), detail, false,
-                        Qt::AlignHCenter);
+                // Bold as well as dark, so the words stand out at a glance.
+                drawBox(p, at, keyLetter, bold, false, Qt::AlignHCenter);
             }
         }
     }

@@ -62,7 +62,7 @@ public:
     static QString AnswerKeyCaption() { return QStringLiteral("Answer Key"); }
     /// The answer key printed after the puzzle: the same lines again, with
     /// the letters of this data (the hidden words' cells, the others empty)
-    /// dark and every other letter light. None: no answer key.
+    /// dark and bold, every other letter light. None: no answer key.
     void setAnswerKey(std::optional<ReportData> key) { m_answerKey = std::move(key); }
     const std::optional<ReportData>& AnswerKey() const { return m_answerKey; }
 
