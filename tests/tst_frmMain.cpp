@@ -203,6 +203,7 @@ private slots:
         QTest::addColumn<QSize>("size");
         QTest::newRow("design size") << QSize(813, 599);
         QTest::newRow("wide") << QSize(1600, 1000);
+        QTest::newRow("wider than the three pictures") << QSize(2200, 1000);
         QTest::newRow("very small") << QSize(50, 40);
     }
     void layoutFollowsTheWindow()
@@ -231,6 +232,11 @@ private slots:
         QVERIFY(qAbs(w.PicContainer->geometry().right() + 1 - c->width()) <= 1);
         QVERIFY(w.PicContainer->geometry().bottom() < c->height());
         QVERIFY(c->height() - w.PicContainer->geometry().bottom() <= 4);
+        // The pictures along the top keep their places and cover the whole width.
+        QCOMPARE(w.Image1.size(), 3);
+        for (int i = 0; i < 3; ++i)
+            QCOMPARE(w.Image1[i]->pos(), QPoint(TwipsToPixels(i * 7140), 0));
+        QVERIFY(w.Image1[2]->geometry().right() + 1 >= c->width());
         // The centred message stays inside its frame.
         QVERIFY(w.lblOpeningMessage->x() >= 0);
         QVERIFY(w.lblOpeningMessage->geometry().right() < w.fraPaused->width());

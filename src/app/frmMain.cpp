@@ -147,7 +147,8 @@ public:
     Decoration(const QPixmap& pixmap, QWidget* parent) : QWidget(parent), m_pixmap(pixmap) {}
 
 protected:
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawPixmap(0, 0, m_pixmap); }
+    // Tiled: the last copy is stretched to the right edge of a wide window.
+    void paintEvent(QPaintEvent*) override { QPainter(this).drawTiledPixmap(rect(), m_pixmap); }
 
 private:
     QPixmap m_pixmap;
@@ -415,6 +416,9 @@ void frmMain::layoutControls()
     moveTwips(lblTime, W - 3120, PixelsToTwips(lblTime->y()));
     moveTwips(Label2, W - 3855, PixelsToTwips(Label2->y()));
     fraPaused->resize(TwipsToPixels(m_grid->Width()), TwipsToPixels(m_grid->Height()));
+    // The three pictures end about 1430 pixels in; on wider screens the band goes on.
+    if (QWidget* last = Image1.isEmpty() ? nullptr : Image1.last())
+        last->resize(std::max(TwipsToPixels(7200), centralWidget()->width() - last->x()), last->height());
     // The message stays centred when the window is maximised or resized after it was shown.
     centreMessage();
 }
