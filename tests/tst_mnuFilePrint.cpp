@@ -9,6 +9,7 @@
 #include "support/PrintFixtures.h"
 #include "support/TestEnv.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
@@ -39,12 +40,14 @@ struct PreviewRecorder {
     int calls = 0;
     QString heading;
     ReportData data;
+    std::optional<ReportData> key;
     PreviewRecorder()
     {
         rptSearch::setPreviewHook([this](const rptSearch& r) {
             ++calls;
             heading = r.lblCategoryCaption;
             data = r.DataSource();
+            key = r.AnswerKey();
         });
     }
     ~PreviewRecorder() { rptSearch::setPreviewHook({}); }
@@ -175,6 +178,41 @@ private slots:
         QTimer::singleShot(0, &PrintOptionsForm(), [] { PrintOptionsForm().cmdCancel->click(); });
         w.mnuFilePrint->trigger();
         QCOMPARE(preview.calls, 1);
+    }
+
+    // The key shows the cells the grid view's own "Find all" would mark,
+    // in a definitions game too: the letters come from the words.
+    void answerKeyMarksWhatTheGridFinds()
+    {
+        TestEnv env;
+        PreviewRecorder preview;
+        frmMain& w = startGame(9, 7);
+        QTimer::singleShot(0, &PrintOptionsForm(), [] {
+            PrintOptionsForm().optPrintWords[1]->setChecked(true);
+            PrintOptionsForm().chkAnswerKey->setChecked(true);
+            PrintOptionsForm().cmdPreview->click();
+        });
+        w.mnuFilePrint->trigger();
+        QCOMPARE(preview.calls, 1);
+        QVERIFY(preview.key);
+        QCOMPARE(preview.key->Field(0, QStringLiteral("Word")), QStringLiteral("1. purrs"));
+
+        QVERIFY(w.grid()->FindAll({QStringLiteral("CAT"), QStringLiteral("DOG"), QStringLiteral("HORSE"), QString()}));
+        QSet<const cell*> marked;
+        for (const CellPtr& c : *w.grid()->LockedCells())
+            marked.insert(c.get());
+        QVERIFY(marked.size() >= 5); // HORSE alone covers five cells
+        int shown = 0;
+        for (int i = 0; i < 7; ++i)
+            for (int j = 1; j <= 9; ++j) {
+                const cell* c = w.grid()->GridCells()->Item(i * 9 + j);
+                const QString letter = preview.key->Field(i, QStringLiteral("Column%1").arg(j));
+                QCOMPARE(letter, marked.contains(c) ? c->Caption : QString());
+                shown += letter.isEmpty() ? 0 : 1;
+            }
+        QCOMPARE(shown, int(marked.size()));
+        QTimer::singleShot(0, &PrintOptionsForm(), [] { PrintOptionsForm().cmdCancel->click(); });
+        w.mnuFilePrint->trigger();
     }
 
     void failureIsOnlyLogged()
