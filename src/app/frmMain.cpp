@@ -278,6 +278,7 @@ void frmMain::buildControls(QWidget* central)
     setTabOrder(Picture1, lstWords);
     setTabOrder(lstWords, txtDefinition);
     setTabOrder(txtDefinition, cmdHideTimer);
+    Label3->setBuddy(lstWords);
     lstWords->setAccessibleName(QStringLiteral("Word List"));
     lstWords->setAccessibleDescription(QStringLiteral("Space ticks the word selected in the grid"));
     txtDefinition->setAccessibleName(QStringLiteral("Definition"));

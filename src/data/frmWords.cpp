@@ -88,6 +88,10 @@ frmWords::frmWords(std::function<void()> loadCategories, QWidget* parent)
     small.setPointSizeF(small.pointSizeF() * 0.85);
     txtInstructions->setFont(small);
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    // Two buttons say "Delete": screen readers hear which.
+    cmdUpdateWord->setAccessibleName(QStringLiteral("Update Word"));
+    cmdDeleteWord->setAccessibleName(QStringLiteral("Delete Word"));
+    cmdDeleteCategory->setAccessibleName(QStringLiteral("Delete Category"));
 
     auto label = [this](const QString& text, QWidget* buddy) {
         auto* l = new QLabel(text, this);
@@ -103,6 +107,7 @@ frmWords::frmWords(std::function<void()> loadCategories, QWidget* parent)
     rename->addWidget(cmdChangeName);
     left->addLayout(rename);
     left->addWidget(label(QStringLiteral("&Words:"), lstWords));
+    lstWords->setAccessibleName(QStringLiteral("Words")); // lists take no name from their label
     left->addWidget(lstWords, 1);
     auto* wordButtons = new QHBoxLayout;
     wordButtons->addStretch();

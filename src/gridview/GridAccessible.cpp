@@ -45,3 +45,23 @@ void installGridAccessibility()
     }();
     (void)installed;
 }
+
+namespace {
+GridAccessibilityListener& listenerSlot()
+{
+    static GridAccessibilityListener listener = nullptr;
+    return listener;
+}
+} // namespace
+
+void setGridAccessibilityListener(GridAccessibilityListener listener) { listenerSlot() = listener; }
+
+bool gridAccessibilityHeard() { return listenerSlot() != nullptr || QAccessible::isActive(); }
+
+void sendGridAccessibilityEvent(QAccessibleEvent* event)
+{
+    if (GridAccessibilityListener listener = listenerSlot())
+        listener(event);
+    else
+        QAccessible::updateAccessibility(event);
+}

@@ -1231,17 +1231,17 @@ QString WordGrid::selectedLetters() const
 
 void WordGrid::notifyAccessibility(bool cursorChanged, bool selectionChanged)
 {
-    if (!d->front || !QAccessible::isActive())
+    if (!d->front || !gridAccessibilityHeard())
         return;
     if (cursorChanged) {
         QAccessibleEvent e(d->front.data(), QAccessible::NameChanged);
-        QAccessible::updateAccessibility(&e);
+        sendGridAccessibilityEvent(&e);
     }
     if (selectionChanged) {
         QAccessibleEvent e(d->front.data(), QAccessible::DescriptionChanged);
-        QAccessible::updateAccessibility(&e);
+        sendGridAccessibilityEvent(&e);
         QAccessibleValueChangeEvent v(d->front.data(), selectedLetters());
-        QAccessible::updateAccessibility(&v);
+        sendGridAccessibilityEvent(&v);
     }
 }
 

@@ -23,6 +23,8 @@ frmSave::frmSave(QWidget* parent) : QDialog(parent)
     Label2 = new QLabel(QStringLiteral("&Currently Saved Games:"), this);
     lstSaved = new QListWidget(this);
     Label2->setBuddy(lstSaved);
+    // Lists take no name from their label.
+    lstSaved->setAccessibleName(QStringLiteral("Currently Saved Games"));
     cmdSave = new QPushButton(QStringLiteral("Save"), this);
     cmdDelete = new QPushButton(QStringLiteral("&Delete"), this);
     cmdClose = new QPushButton(QStringLiteral("Close"), this);

@@ -77,9 +77,15 @@ frmNewHigh::frmNewHigh(QWidget* parent)
     layout->addWidget(lblHeading);
     layout->addWidget(lblSentence);
     layout->addSpacing(4);
-    layout->addWidget(plainLabel(QStringLiteral("Name:"), this));
+    QLabel* nameLabel = plainLabel(QStringLiteral("Name:"), this);
+    nameLabel->setBuddy(txtName);
+    txtName->setAccessibleName(QStringLiteral("Name"));
+    QLabel* messageLabel = plainLabel(QStringLiteral("Victory Message:"), this);
+    messageLabel->setBuddy(txtMessage);
+    txtMessage->setAccessibleName(QStringLiteral("Victory Message"));
+    layout->addWidget(nameLabel);
     layout->addWidget(txtName);
-    layout->addWidget(plainLabel(QStringLiteral("Victory Message:"), this));
+    layout->addWidget(messageLabel);
     layout->addWidget(txtMessage, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -119,6 +119,11 @@ frmScores::frmScores(QWidget* parent)
         lblName[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
         lblName[i]->setCursor(Qt::PointingHandCursor);
         lblName[i]->installEventFilter(this);
+        // A name also shows its message when the keyboard reaches it; only
+        // filled rows take the keyboard.
+        lblName[i]->setFocusPolicy(Qt::NoFocus);
+        lblName[i]->setStyleSheet(QStringLiteral("QLabel:focus { border: 1px dotted palette(text); }"));
+        lblName[i]->setAccessibleDescription(QStringLiteral("Place %1; shows the winner's message").arg(i));
         table->addWidget(lblName[i], i + 1, 1);
         lblTime[i] = plainLabel(QString(), this);
         lblTime[i]->setFont(bold12);
@@ -150,7 +155,10 @@ frmScores::frmScores(QWidget* parent)
     cmdClose->setDefault(true);
 
     auto* top = new QHBoxLayout;
-    top->addWidget(plainLabel(QStringLiteral("Category:"), this));
+    QLabel* categoryLabel = plainLabel(QStringLiteral("Category:"), this);
+    categoryLabel->setBuddy(cboCategories);
+    cboCategories->setAccessibleName(QStringLiteral("Category"));
+    top->addWidget(categoryLabel);
     top->addWidget(cboCategories, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -162,7 +170,11 @@ frmScores::frmScores(QWidget* parent)
     layout->addLayout(top);
     layout->addSpacing(6);
     layout->addLayout(table);
-    layout->addWidget(plainLabel(QStringLiteral("Winner's message:"), this));
+    QLabel* messageLabel = plainLabel(QStringLiteral("Winner's message:"), this);
+    messageLabel->setBuddy(messageBox);
+    messageBox->setAccessibleName(QStringLiteral("Winner's message"));
+    lblMessage->setAccessibleName(QStringLiteral("Winner's message"));
+    layout->addWidget(messageLabel);
     layout->addWidget(messageBox, 1);
     layout->addLayout(buttons);
 
@@ -215,6 +227,7 @@ void frmScores::ClearScoreLabels()
 {
     for (int i = 1; i <= kPlaces; ++i) {
         lblName[i]->clear();
+        lblName[i]->setFocusPolicy(Qt::NoFocus);
         setNameTag(i, QString());
         lblTime[i]->clear();
     }
@@ -289,6 +302,7 @@ void frmScores::DisplayHighScores(qint32 lngCategoryID, qint32 lngX, qint32 lngY
     rs.Open(select, m_cn, Recordset::Mode::ReadOnlyPass);
     for (int j = 1; j <= kPlaces && !rs.IsEOF(); ++j, rs.MoveNext()) {
         lblName[j]->setText(rs.Text(QStringLiteral("Name")));
+        lblName[j]->setFocusPolicy(lblName[j]->text().isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
         const QString note = rs.Text(QStringLiteral("Note"));
         setNameTag(j, note);
         lblTime[j]->setText(formatTime(rs.Field(QStringLiteral("Time")).toDouble()));
@@ -439,7 +453,7 @@ int frmScores::ShowModal(QWidget* owner)
 
 bool frmScores::eventFilter(QObject* watched, QEvent* event)
 {
-    if (event->type() == QEvent::MouseButtonPress) {
+    if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::FocusIn) {
         for (int i = 1; i <= kPlaces; ++i) {
             if (watched == lblName[i]) {
                 lblMessage->setText(nameTag(i));

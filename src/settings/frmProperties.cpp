@@ -210,6 +210,7 @@ frmProperties::frmProperties(std::function<void()> applySettings, QWidget* paren
         lbloptCircle[i] = new MarkSample(styles[i], samples[i], fraCircleMode);
         m_circleGroup->addButton(optCircleMode[i], i);
         circleRows->addWidget(optCircleMode[i], i, 0);
+        optCircleMode[i]->setAccessibleName(i == 0 ? QStringLiteral("Circle") : QStringLiteral("Highlight"));
         circleRows->addWidget(lbloptCircle[i], i, 1);
         QRadioButton* opt = optCircleMode[i];
         connect(lbloptCircle[i], &MarkSample::clicked, opt, [opt] { opt->setChecked(true); });
@@ -263,9 +264,16 @@ QPushButton* frmProperties::colourRow(QGridLayout* grid, int row, const QString&
                                       ColourSample* sample)
 {
     auto* parent = sample->parentWidget();
-    grid->addWidget(new QLabel(caption, parent), row, 0);
+    auto* label = new QLabel(caption, parent);
+    grid->addWidget(label, row, 0);
     grid->addWidget(sample, row, 1);
     auto* change = new QPushButton(QStringLiteral("Change..."), parent);
+    label->setBuddy(change);
+    // Five buttons say "Change...": each is named after its colour.
+    QString colourName = caption;
+    colourName.remove(u':');
+    change->setAccessibleName(QStringLiteral("Change %1").arg(colourName));
+    sample->setAccessibleName(colourName);
     grid->addWidget(change, row, 2);
     connect(change, &QPushButton::clicked, this, [this, sample] { changeColour(sample); });
     return change;

@@ -1,0 +1,326 @@
+// What a screen reader learns: the grid's cursor and selection and their
+// change events, and a name for every control a keyboard can reach in the
+// main window and in each dialog, all reachable with Tab.
+#include "WordGridFixture.h"
+#include "app/frmGridSize.h"
+#include "app/frmMain.h"
+#include "app/modGlobals.h"
+#include "app/modMain.h"
+#include "data/frmImport.h"
+#include "data/frmWords.h"
+#include "extras/frmAbout.h"
+#include "extras/frmTip.h"
+#include "gridview/GridAccessible.h"
+#include "platform/Connection.h"
+#include "print/frmPrintOptions.h"
+#include "saved/frmSave.h"
+#include "scores/frmNewHigh.h"
+#include "scores/frmScores.h"
+#include "settings/frmProperties.h"
+#include "support/TestEnv.h"
+
+#include <QtTest>
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTextEdit>
+
+namespace {
+
+const QString kShipped = QStringLiteral(KELMORA_PROGRAM_DIR "/WordLists.shipped.sdb");
+
+struct Heard {
+    QAccessible::Event type;
+    QObject* object;
+    QString value;
+};
+
+QList<Heard>& heard()
+{
+    static QList<Heard> events;
+    return events;
+}
+
+void listen(QAccessibleEvent* event)
+{
+    QString value;
+    if (event->type() == QAccessible::ValueChanged)
+        value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+    heard().append({event->type(), event->object(), value});
+}
+
+int count(QAccessible::Event type, QObject* object)
+{
+    int n = 0;
+    for (const Heard& h : heard())
+        n += h.type == type && h.object == object;
+    return n;
+}
+
+QString text(QObject* o, QAccessible::Text t)
+{
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(o);
+    return i ? i->text(t) : QStringLiteral("<no interface>");
+}
+
+void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(static_cast<QWidget*>(nullptr), k, m); }
+
+QString describe(const QWidget* w)
+{
+    return QStringLiteral("%1 %2 (%3)")
+        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), text(const_cast<QWidget*>(w), QAccessible::Name));
+}
+
+/// The controls of a window that take the keyboard.
+QList<QWidget*> controls(QWidget* window)
+{
+    QList<QWidget*> out;
+    for (QWidget* w : window->findChildren<QWidget*>())
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus && w->isVisibleTo(window) && w->isEnabled()
+            && w->window() == window && !w->focusProxy())
+            out << w;
+    return out;
+}
+
+/// Those Tab stops at: of a set of option buttons only the chosen one (the
+/// arrow keys choose among them).
+QList<QWidget*> tabStops(QWidget* window)
+{
+    QList<QWidget*> out;
+    for (QWidget* w : controls(window)) {
+        auto* option = qobject_cast<QRadioButton*>(w);
+        if (!option || option->isChecked())
+            out << w;
+    }
+    return out;
+}
+
+} // namespace
+
+class tst_Accessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase()
+    {
+        // Qt passes events on only to a screen reader, and offscreen there is none.
+        setGridAccessibilityListener(listen);
+    }
+    void init() { heard().clear(); }
+
+    void gridTellsItsCursorAndSelection()
+    {
+        GridControls g;
+        loadRows(g.grid, {QStringLiteral("CAT."), QStringLiteral("OXEN"), QStringLiteral("WREN")});
+        g.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&g.window));
+        g.Picture1->setFocus(Qt::TabFocusReason);
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(g.Picture1);
+        QVERIFY(grid);
+        QCOMPARE(grid->role(), QAccessible::Canvas);
+        QVERIFY(grid->state().focusable);
+        QVERIFY(grid->state().focused);
+        QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Letter grid, C, row 1, column 1"));
+        QCOMPARE(grid->text(QAccessible::Description), QStringLiteral("No letters selected"));
+
+        heard().clear();
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Letter grid, blank, row 1, column 4"));
+        QCOMPARE(count(QAccessible::NameChanged, g.Picture1), 3);
+        QCOMPARE(count(QAccessible::DescriptionChanged, g.Picture1), 0);
+        key(Qt::Key_Right); // at the edge: nothing changes, nothing is said
+        QCOMPARE(count(QAccessible::NameChanged, g.Picture1), 3);
+
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        key(Qt::Key_Space);
+        QCOMPARE(grid->text(QAccessible::Description),
+                 QStringLiteral("Selected N: N, from row 3, column 4 to row 3, column 4"));
+        key(Qt::Key_Left);
+        key(Qt::Key_Left);
+        key(Qt::Key_Left);
+        QCOMPARE(grid->text(QAccessible::Name), QStringLiteral("Letter grid, W, row 3, column 1"));
+        QCOMPARE(grid->text(QAccessible::Description),
+                 QStringLiteral("Selected NERW: N E R W, from row 3, column 4 to row 3, column 1"));
+        QCOMPARE(grid->text(QAccessible::Value), QStringLiteral("NERW"));
+        QVERIFY(count(QAccessible::DescriptionChanged, g.Picture1) >= 4);
+        QCOMPARE(heard().last().type, QAccessible::ValueChanged);
+        QCOMPARE(heard().last().value, QStringLiteral("NERW"));
+
+        // A knight's move leaves the selection, so only the cursor is news.
+        heard().clear();
+        key(Qt::Key_Up);
+        QCOMPARE(count(QAccessible::NameChanged, g.Picture1), 1);
+        QCOMPARE(count(QAccessible::DescriptionChanged, g.Picture1), 0);
+        key(Qt::Key_Right);
+        key(Qt::Key_Right);
+        key(Qt::Key_Up);
+        key(Qt::Key_Left);
+        QCOMPARE(grid->text(QAccessible::Value), QStringLiteral("NEA"));
+        key(Qt::Key_Return);
+
+        // Locking the word ends the selection; giving one up is said too.
+        heard().clear();
+        QVERIFY(g.grid.LockSelection(QStringLiteral("NEA")));
+        QCOMPARE(grid->text(QAccessible::Description), QStringLiteral("No letters selected"));
+        QCOMPARE(count(QAccessible::DescriptionChanged, g.Picture1), 1);
+        key(Qt::Key_Space);
+        key(Qt::Key_Down);
+        heard().clear();
+        key(Qt::Key_Escape);
+        QCOMPARE(grid->text(QAccessible::Description), QStringLiteral("No letters selected"));
+        QCOMPARE(count(QAccessible::DescriptionChanged, g.Picture1), 1);
+
+        // A mouse drag is told the same way.
+        heard().clear();
+        drag(g.grid, 0, 0, 2, 0);
+        QCOMPARE(grid->text(QAccessible::Value), QStringLiteral("COW"));
+        QCOMPARE(count(QAccessible::DescriptionChanged, g.Picture1), 1);
+    }
+
+    void emptyGridSaysSo()
+    {
+        GridControls g;
+        QCOMPARE(text(g.Picture1, QAccessible::Name), QStringLiteral("Letter grid, empty"));
+        QCOMPARE(text(g.Picture1, QAccessible::Description), QStringLiteral("No letters selected"));
+    }
+
+    void mainWindowControlsHaveNames()
+    {
+        TestEnv env;
+        QVERIFY(QFile::copy(kShipped, env.file(QStringLiteral("WordLists.sdb"))));
+        QFile::setPermissions(env.file(QStringLiteral("WordLists.sdb")), QFile::ReadOwner | QFile::WriteOwner);
+        gConnectionString = BuildConnectionString(env.folder(), DatabasePassword());
+        const auto shutDown = qScopeGuard([] {
+            ShutDown();
+            DestroyScoresForm();
+            Connection::releaseIdleHandles();
+        });
+        Main({false, false, true});
+        frmMain& w = MainForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.mnuFileNew->trigger(); // no category yet: asked, nothing starts
+        for (int i = 0; i < w.mnuCategory.size(); ++i)
+            if (w.categoryCaption(i) == QStringLiteral("Birds"))
+                w.mnuCategory[i]->trigger();
+        QCOMPARE(w.frameMode(), 3);
+        QCOMPARE(text(w.lstWords, QAccessible::Name), QStringLiteral("Word List"));
+        QCOMPARE(text(w.txtDefinition, QAccessible::Name), QStringLiteral("Definition"));
+        QVERIFY(text(w.Picture1, QAccessible::Name).startsWith(QStringLiteral("Letter grid, ")));
+        const QList<QWidget*> stops = tabStops(&w);
+        for (QWidget* c : stops)
+            QVERIFY2(!text(c, QAccessible::Name).trimmed().isEmpty(), qPrintable(describe(c)));
+        QVERIFY(stops.contains(w.Picture1));
+        QVERIFY(stops.contains(w.lstWords));
+        QVERIFY(!stops.contains(w.VScroll1));
+    }
+
+    void everyDialogIsNamedAndReachable_data()
+    {
+        QTest::addColumn<QString>("dialog");
+        for (const char* name : {"frmProperties", "frmGridSize", "frmSave", "frmPrintOptions", "frmWords",
+                                 "frmImport", "frmNewHigh", "frmScores", "frmTip", "frmAbout"})
+            QTest::newRow(name) << QString::fromLatin1(name);
+    }
+    void everyDialogIsNamedAndReachable()
+    {
+        QFETCH(QString, dialog);
+        TestEnv env;
+        QVERIFY(QFile::copy(kShipped, env.file(QStringLiteral("WordLists.sdb"))));
+        QFile::setPermissions(env.file(QStringLiteral("WordLists.sdb")), QFile::ReadOwner | QFile::WriteOwner);
+        gConnectionString = BuildConnectionString(env.folder(), DatabasePassword());
+        const auto release = qScopeGuard([] { Connection::releaseIdleHandles(); });
+
+        std::unique_ptr<frmWords> editor;
+        std::unique_ptr<QDialog> d;
+        if (dialog == QStringLiteral("frmProperties"))
+            d = std::make_unique<frmProperties>([] {});
+        else if (dialog == QStringLiteral("frmGridSize"))
+            d = std::make_unique<frmGridSize>();
+        else if (dialog == QStringLiteral("frmSave"))
+            d = std::make_unique<frmSave>();
+        else if (dialog == QStringLiteral("frmPrintOptions"))
+            d = std::make_unique<frmPrintOptions>();
+        else if (dialog == QStringLiteral("frmWords"))
+            d = std::make_unique<frmWords>([] {});
+        else if (dialog == QStringLiteral("frmImport")) {
+            editor = std::make_unique<frmWords>([] {});
+            d = std::make_unique<frmImport>(*editor);
+        } else if (dialog == QStringLiteral("frmNewHigh"))
+            d = std::make_unique<frmNewHigh>();
+        else if (dialog == QStringLiteral("frmScores"))
+            d = std::make_unique<frmScores>();
+        else if (dialog == QStringLiteral("frmTip"))
+            d = std::make_unique<frmTip>(nullptr, true);
+        else if (dialog == QStringLiteral("frmAbout"))
+            d = std::make_unique<frmAbout>();
+        QVERIFY(d);
+        d->show();
+        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        if (!d->focusWidget())
+            key(Qt::Key_Tab);
+
+        // Every control that takes the keyboard has a name of its own.
+        const QList<QWidget*> stops = tabStops(d.get());
+        QVERIFY(!stops.isEmpty());
+        QHash<QString, QWidget*> names;
+        for (QWidget* c : controls(d.get())) {
+            const QString name = text(c, QAccessible::Name).trimmed();
+            QVERIFY2(!name.isEmpty(), qPrintable(describe(c)));
+            if (names.contains(name))
+                QFAIL(qPrintable(describe(c) + QStringLiteral(" and ") + describe(names.value(name))));
+            names.insert(name, c);
+        }
+
+        // Tab goes round them all and comes back; no box keeps the Tab key.
+        QSet<QWidget*> visited;
+        QWidget* first = QApplication::focusWidget();
+        QVERIFY2(first && stops.contains(first), first ? qPrintable(describe(first)) : "no focus");
+        for (int i = 0; i < stops.size(); ++i) {
+            visited << QApplication::focusWidget();
+            key(Qt::Key_Tab);
+        }
+        QCOMPARE(QApplication::focusWidget(), first);
+        for (QWidget* c : stops)
+            QVERIFY2(visited.contains(c), qPrintable(QStringLiteral("Tab never reaches ") + describe(c)));
+        for (int i = 0; i < stops.size(); ++i)
+            key(Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), first);
+
+        // Enter has a button to press, except where it would end the dialog
+        // before the player has typed the victory message.
+        bool hasDefault = false;
+        for (QPushButton* b : d->findChildren<QPushButton*>())
+            hasDefault = hasDefault || (b->isDefault() && b->isVisibleTo(d.get()));
+        QCOMPARE(hasDefault, dialog != QStringLiteral("frmNewHigh"));
+
+        // A label's letter takes the keyboard to the control it names.
+        int lettersTried = 0;
+        for (QLabel* l : d->findChildren<QLabel*>()) {
+            const QKeySequence mnemonic = QKeySequence::mnemonic(l->text());
+            if (!l->buddy() || mnemonic.isEmpty() || !l->isVisibleTo(d.get()) || !l->buddy()->isEnabled())
+                continue;
+            QTest::keySequence(d->windowHandle(), mnemonic);
+            QVERIFY2(QApplication::focusWidget() == l->buddy() || l->buddy()->isAncestorOf(QApplication::focusWidget()),
+                     qPrintable(l->text()));
+            ++lettersTried;
+        }
+        if (dialog == QStringLiteral("frmSave") || dialog == QStringLiteral("frmWords")
+            || dialog == QStringLiteral("frmImport"))
+            QVERIFY(lettersTried >= 2);
+
+        // Escape leaves as Cancel does; only the new-time dialog must be left by OK.
+        d->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(d.get()));
+        key(Qt::Key_Escape);
+        QCOMPARE(d->isVisible(), dialog == QStringLiteral("frmNewHigh"));
+    }
+};
+
+QTEST_MAIN(tst_Accessibility)
+#include "tst_Accessibility.moc"
