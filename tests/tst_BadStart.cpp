@@ -5,88 +5,21 @@
 #include "app/frmMain.h"
 #include "app/modGlobals.h"
 #include "app/modMain.h"
-#include "data/Schema.h"
 #include "platform/Connection.h"
 #include "settings/SettingsStore.h"
+#include "support/BadFiles.h"
 #include "support/TestEnv.h"
 
 #include <QtTest>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
 
-#include <fcntl.h>
-#include <cstdio>
-#include <linux/fs.h>
-#include <sys/ioctl.h>
-#include <unistd.h>
+using namespace BadFiles;
 
 namespace {
 
 const QString kQuestion = QStringLiteral("There was an error! Continue anyway?");
-
-/// A small keyed word library: two categories with their words.
-void makeLibrary(const QString& folder, const QString& password)
-{
-    Connection cn;
-    cn.Create(BuildConnectionString(folder, password));
-    Schema::create(cn);
-    cn.Execute(QStringLiteral("INSERT INTO tblCategories (Name, Description, Numbers) VALUES ('Animals', 'Pets', 0);"));
-    cn.Execute(QStringLiteral("INSERT INTO tblCategories (Name, Description, Numbers) VALUES ('Numbers', 'Count', 1);"));
-    for (const char* w : {"CAT", "DOG", "HORSE", "MOUSE"})
-        cn.Execute(QStringLiteral("INSERT INTO tblWords (CategoryID, Word, Definition) VALUES (1, ?, 'a pet');"),
-                   {QString::fromLatin1(w)});
-    cn.Close();
-    Connection::releaseIdleHandles(); // nothing may keep the file open behind the test
-}
-
-/// Sets or clears the file's immutable flag: mode bits do not stop root, this does.
-bool setImmutable(const QString& path, bool on)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK);
-    if (fd < 0)
-        return false;
-    int flags = 0;
-    bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &flags) == 0;
-    if (ok) {
-        flags = on ? (flags | FS_IMMUTABLE_FL) : (flags & ~FS_IMMUTABLE_FL);
-        ok = ::ioctl(fd, FS_IOC_SETFLAGS, &flags) == 0;
-    }
-    ::close(fd);
-    return ok;
-}
-
-bool canWrite(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadWrite);
-}
-
-/// Makes a file read-only for this process, whoever it runs as; false when it cannot be done here.
-bool makeReadOnly(const QString& path)
-{
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther);
-    if (canWrite(path))
-        setImmutable(path, true);
-    return !canWrite(path);
-}
-
-void overwrite(const QString& path, qint64 at, const QByteArray& bytes)
-{
-    QFile f(path);
-    QVERIFY(f.open(QIODevice::ReadWrite));
-    QVERIFY(f.seek(at));
-    QCOMPARE(f.write(bytes), bytes.size());
-}
-
-QByteArray digestOf(const QString& path)
-{
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly))
-        return "missing";
-    return QCryptographicHash::hash(f.readAll(), QCryptographicHash::Sha256).toHex();
-}
 
 /// Every stored setting the program reads at start-up and in play, each holding garbage.
 const QList<QPair<QString, QString>> kGarbage = {
@@ -107,7 +40,7 @@ class tst_BadStart : public QObject {
     Q_OBJECT
 
     std::unique_ptr<TestEnv> env;
-    QStringList immutable;
+    std::unique_ptr<ReadOnlyFiles> readOnly;
 
     QString db() const { return env->file(QStringLiteral("WordLists.sdb")); }
 
@@ -115,15 +48,14 @@ private slots:
     void init()
     {
         env = std::make_unique<TestEnv>();
+        readOnly = std::make_unique<ReadOnlyFiles>();
         makeLibrary(env->folder(), DatabasePassword());
     }
     void cleanup()
     {
         ShutDown();
         Connection::releaseIdleHandles();
-        for (const QString& path : std::as_const(immutable))
-            setImmutable(path, false);
-        immutable.clear();
+        readOnly.reset();
         env.reset();
     }
 
@@ -157,13 +89,12 @@ private slots:
 
         const QString log = env->file(QStringLiteral("ErrLog.txt"));
         if (spoil == QLatin1String("read-only")) {
-            immutable << db();
-            if (!makeReadOnly(db()))
+            if (!readOnly->add(db()))
                 QSKIP("this file system cannot make a file read-only for this user");
         } else if (spoil == QLatin1String("damage-first")) {
-            overwrite(db(), 100, QByteArray(200, '\x5a'));
+            QVERIFY(overwrite(db(), 100, QByteArray(200, '\x5a')));
         } else if (spoil == QLatin1String("damage-data")) {
-            overwrite(db(), 1024 + 200, QByteArray(400, '\x00')); // the categories' page
+            QVERIFY(overwrite(db(), 1024 + 200, QByteArray(400, '\x00'))); // the categories' page
         } else if (spoil == QLatin1String("truncate")) {
             QVERIFY(QFile::resize(db(), QFileInfo(db()).size() / 2 + 7));
         } else if (spoil == QLatin1String("text")) {
@@ -181,9 +112,8 @@ private slots:
             QVERIFY(f.open(QIODevice::WriteOnly));
             f.write("1,an earlier failure,Kelmora,frmMain.Form_Load()\r\n");
             f.close();
-            overwrite(db(), 100, QByteArray(200, '\x5a')); // something to log
-            immutable << log;
-            if (!makeReadOnly(log))
+            QVERIFY(overwrite(db(), 100, QByteArray(200, '\x5a'))); // something to log
+            if (!readOnly->add(log))
                 QSKIP("this file system cannot make a file read-only for this user");
         } else if (spoil == QLatin1String("settings")) {
             for (const auto& [key, text] : kGarbage)
@@ -193,14 +123,9 @@ private slots:
         const QByteArray logBefore = digestOf(log);
 
         // A log that cannot be written leaves the cause on the standard error output.
-        QTemporaryFile errors;
-        QVERIFY(errors.open());
-        const int savedStderr = ::dup(STDERR_FILENO);
-        ::dup2(errors.handle(), STDERR_FILENO);
+        StderrCapture errors;
         Main({false, false, true});
-        std::fflush(stderr);
-        ::dup2(savedStderr, STDERR_FILENO);
-        ::close(savedStderr);
+        const QString shown = errors.stop();
         QVERIFY(MainFormExists());
         frmMain& w = MainForm();
 
@@ -226,8 +151,6 @@ private slots:
         QCOMPARE(digestOf(db()), dbBefore);
         if (spoil == QLatin1String("log")) {
             QCOMPARE(digestOf(log), logBefore);
-            errors.seek(0);
-            const QString shown = QString::fromLocal8Bit(errors.readAll());
             QVERIFY2(shown.contains(QStringLiteral("ErrLog.txt cannot be written: 3000,The word list database")) &&
                          shown.contains(QStringLiteral(",frmMain.LoadCategories()")),
                      qPrintable(shown));
