@@ -78,6 +78,7 @@ private slots:
         QTest::newRow("wrong password") << "password" << QStringList{kQuestion}
                                         << "cannot be read: the password is wrong" << 1;
         QTest::newRow("unwritable error log") << "log" << QStringList{kQuestion} << "" << 1;
+        QTest::newRow("read-only program folder") << "folder" << QStringList{kQuestion} << "" << 1;
         QTest::newRow("garbage in every setting") << "settings" << QStringList{} << "" << 2;
     }
     void start()
@@ -115,6 +116,9 @@ private slots:
             QVERIFY(overwrite(db(), 100, QByteArray(200, '\x5a'))); // something to log
             if (!readOnly->add(log))
                 QSKIP("this file system cannot make a file read-only for this user");
+        } else if (spoil == QLatin1String("folder")) {
+            if (!readOnly->addFolder(env->folder()))
+                QSKIP("this file system cannot make a folder read-only for this user");
         } else if (spoil == QLatin1String("settings")) {
             for (const auto& [key, text] : kGarbage)
                 SettingsStore::Save(key.section(u'/', 0, 0), key.section(u'/', 1), text);
@@ -149,11 +153,16 @@ private slots:
 
         // Nothing of the player's was changed or lost.
         QCOMPARE(digestOf(db()), dbBefore);
-        if (spoil == QLatin1String("log")) {
+        if (spoil == QLatin1String("log"))
             QCOMPARE(digestOf(log), logBefore);
+        if (spoil == QLatin1String("log") || spoil == QLatin1String("folder")) {
             QVERIFY2(shown.contains(QStringLiteral("ErrLog.txt cannot be written: 3000,The word list database")) &&
                          shown.contains(QStringLiteral(",frmMain.LoadCategories()")),
                      qPrintable(shown));
+        }
+        if (spoil == QLatin1String("folder")) {
+            QVERIFY2(shown.contains(QStringLiteral("its folder does not allow changes")), qPrintable(shown));
+            QCOMPARE(QDir(env->folder()).entryList(QDir::Files), QStringList{QStringLiteral("WordLists.sdb")});
         }
         if (spoil == QLatin1String("settings")) {
             for (const auto& [key, text] : kGarbage)

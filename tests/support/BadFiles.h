@@ -62,6 +62,8 @@ public:
             setImmutable(path, false);
         for (const QString& path : std::as_const(m_all))
             QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+        for (const QString& path : std::as_const(m_folders))
+            QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     }
 
     /// False when this file system cannot make the file read-only here.
@@ -74,11 +76,26 @@ public:
         return !writable(path);
     }
 
+    /// A folder nothing can be created in or removed from; false when that cannot be done here.
+    bool addFolder(const QString& path)
+    {
+        m_folders << path;
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup | QFile::ExeGroup);
+        if (canCreateIn(path) && setImmutable(path, true))
+            m_flagged << path;
+        return !canCreateIn(path);
+    }
+
 private:
     static bool writable(const QString& path)
     {
         QFile f(path);
         return f.open(QIODevice::ReadWrite);
+    }
+    static bool canCreateIn(const QString& folder)
+    {
+        QTemporaryFile probe(folder + QStringLiteral("/probe-XXXXXX"));
+        return probe.open();
     }
     static bool setImmutable(const QString& path, bool on)
     {
@@ -96,6 +113,7 @@ private:
     }
 
     QStringList m_all;
+    QStringList m_folders;
     QStringList m_flagged;
 };
 
