@@ -35,6 +35,7 @@ private slots:
         QTest::newRow("cp1252") << QByteArray("caf\xE9 \xF1 \x80") << QStringLiteral("café ñ €");
         // Only the first mark is taken off; one after it is part of the text.
         QTest::newRow("second bom") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << QStringLiteral("\uFEFFx");
+        QTest::newRow("bom, cut off at the end") << QByteArray("\xEF\xBB\xBF" "ab\xC3") << QStringLiteral("ab\uFFFD");
     }
     void encodings()
     {

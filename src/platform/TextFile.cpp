@@ -28,7 +28,9 @@ QString decode(const QByteArray& bytes)
 {
     if (bytes.startsWith("\xEF\xBB\xBF")) {
         // Only the first mark is the byte order mark; a second one is text.
-        QStringDecoder afterMark(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+        // Stateless: a sequence cut off at the end shows as a replacement character instead of vanishing.
+        QStringDecoder afterMark(QStringDecoder::Utf8,
+                                 QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
         return afterMark(bytes.mid(3));
     }
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
