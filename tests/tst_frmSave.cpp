@@ -156,6 +156,36 @@ private slots:
         QCOMPARE(countRows(cn, QStringLiteral("tblSaved")), 1);
     }
 
+    void unopenedFileIsTriedAgainWithItsOwnCause()
+    {
+        cn.Close();
+        Connection::releaseIdleHandles();
+        const QString db = env->file(QStringLiteral("WordLists.sdb"));
+        QVERIFY(QFile::rename(db, db + QStringLiteral(".away")));
+        frmSave w;
+        QCOMPARE(env->prompts.texts(), QStringList{"There was an error! Continue anyway?"});
+        w.XValue = 3;
+        w.YValue = 2;
+        w.Grid = smallGrid();
+        w.Words = words({{"CAT", "purrs", "True"}});
+        w.txtSaveName->setText(QStringLiteral("Later"));
+        QVERIFY(!w.SaveGrid());
+        const QStringList lines = env->errorLog().split(QStringLiteral("\r\n"), Qt::SkipEmptyParts);
+        QCOMPARE(lines.size(), 3); // creation, the save, the list after it
+        for (const QString& line : lines)
+            QVERIFY2(line.contains(QStringLiteral("was not found")), qPrintable(line));
+        QVERIFY(lines.at(1).endsWith(QStringLiteral(",frmSave.SaveGrid()")));
+
+        // The file is back: the same window saves without a word.
+        QVERIFY(QFile::rename(db + QStringLiteral(".away"), db));
+        env->prompts.clear();
+        QVERIFY(w.SaveGrid());
+        QCOMPARE(env->prompts.texts(), QStringList{"Kelmora Saved."});
+        QCOMPARE(w.lstSaved->count(), 1);
+        cn.Open(gConnectionString);
+        QCOMPARE(countRows(cn, QStringLiteral("tblSavedCells")), 6);
+    }
+
     void deleteRemovesEverything()
     {
         const qint32 id = SavedGames::Save(cn, 0, sampleGame(QStringLiteral("Gone")));

@@ -74,6 +74,14 @@ void frmSave::openConnection(const QString& label)
     trap(label, [this] { m_cn.Open(gConnectionString); });
 }
 
+void frmSave::reopenIfClosed()
+{
+    // A connection that failed to open is tried again, so the failure logged is
+    // the file's own (and a file put right meanwhile just works).
+    if (!m_cn.IsOpen())
+        m_cn.Open(gConnectionString);
+}
+
 int frmSave::exec()
 {
     FormLoad();
@@ -96,6 +104,7 @@ void frmSave::LoadSavedList()
 {
     lstSaved->clear();
     trap(QStringLiteral("frmSave.LoadSavedList()"), [this] {
+        reopenIfClosed();
         for (const SavedGameEntry& e : SavedGames::List(m_cn)) {
             auto* item = new QListWidgetItem(e.Name, lstSaved);
             item->setData(Qt::UserRole, e.SavedID);
@@ -138,7 +147,10 @@ bool frmSave::SaveGrid()
     game.Words = Words;
     game.Grid = Grid;
     const bool saved = trap(QStringLiteral("frmSave.SaveGrid()"),
-                            [&] { SavedGames::Save(m_cn, overwrite, game); });
+                            [&] {
+                                reopenIfClosed();
+                                SavedGames::Save(m_cn, overwrite, game);
+                            });
     LoadSavedList();
     if (saved)
         MsgBox(QStringLiteral("Kelmora Saved."), Prompts::Buttons::Ok, Prompts::Icon::Information, title);
@@ -160,7 +172,10 @@ bool frmSave::OpenGrid()
     game.Y = YValue;
     game.Time = Time;
     bool found = false;
-    if (!trap(QStringLiteral("frmSave.OpenGrid()"), [&] { found = SavedGames::Open(m_cn, id, game); }))
+    if (!trap(QStringLiteral("frmSave.OpenGrid()"), [&] {
+            reopenIfClosed();
+            found = SavedGames::Open(m_cn, id, game);
+        }))
         return false;
     QString problem = found ? SavedGames::CheckFits(game)
                             : QStringLiteral("The saved game no longer exists.");
@@ -194,7 +209,10 @@ void frmSave::DeleteGame()
     if (MsgBox(QStringLiteral("Are you sure you want to delete the selected game?"), Prompts::Buttons::YesNo,
                Prompts::Icon::Question, title) != Prompts::Answer::Yes)
         return;
-    trap(QStringLiteral("frmSave.cmdDelete_Click()"), [&] { SavedGames::Delete(m_cn, id); });
+    trap(QStringLiteral("frmSave.cmdDelete_Click()"), [&] {
+        reopenIfClosed();
+        SavedGames::Delete(m_cn, id);
+    });
     LoadSavedList();
 }
 

@@ -53,6 +53,7 @@ public:
 private:
     void FormLoad();
     void openConnection(const QString& label);
+    void reopenIfClosed();
     qint32 selectedId() const;
 
     Connection m_cn;
