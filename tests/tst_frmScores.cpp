@@ -15,6 +15,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QPointer>
+#include <QScrollArea>
 #include <QtTest>
 #include <functional>
 #include <utility>
@@ -460,6 +461,36 @@ private slots:
         QCOMPARE(db.names(cat, 15, 15, 0), QStringList{stored});
         QCOMPARE(shownNames(w), QStringList{stored});
         QCOMPARE(w.lblMessage->text(), QStringLiteral("msg"));
+    }
+
+    void namesReachedByTabShowTheirMessages()
+    {
+        TestEnv env;
+        ScoresDb db(env);
+        const qint32 cat = db.addCategory(QStringLiteral("Space"));
+        db.addScore(cat, 10, 10, 0, QStringLiteral("Ann"), 12.0, QStringLiteral("first"));
+        db.addScore(cat, 10, 10, 0, QStringLiteral("Bo"), 14.0, QStringLiteral("second"));
+        frmScores& w = ScoresForm();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.cboCategories->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(w.cboCategories, Qt::Key_Down);
+        QCOMPARE(shownNames(w), (QStringList{"Ann", "Bo"}));
+        QTest::keyClick(w.cboCategories, Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.lblName[1]);
+        QCOMPARE(w.lblMessage->text(), QStringLiteral("first"));
+        QTest::keyClick(w.lblName[1], Qt::Key_Tab);
+        QCOMPARE(QApplication::focusWidget(), w.lblName[2]);
+        QCOMPARE(w.lblMessage->text(), QStringLiteral("second"));
+        // Empty places are passed over; a long message can be scrolled by keys.
+        QTest::keyClick(w.lblName[2], Qt::Key_Tab);
+        QVERIFY(qobject_cast<QScrollArea*>(QApplication::focusWidget()));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QVERIFY(qobject_cast<QPushButton*>(QApplication::focusWidget()));
+        for (int back = 0; back < 3; ++back)
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+        QCOMPARE(QApplication::focusWidget(), w.lblName[1]);
+        QCOMPARE(w.lblMessage->text(), QStringLiteral("first"));
     }
 
     void namesAndMessagesShownAsTyped()
