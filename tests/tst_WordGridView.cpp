@@ -40,6 +40,19 @@ int inkIn(const QImage& img, int row, int column, qint32 bgr)
     return n;
 }
 
+/// Bounding box of a cell's ink, in logical pixels from the cell's corner; null when blank.
+QRect inkBox(const QImage& img, int row, int column, qint32 bgr)
+{
+    const qreal s = img.devicePixelRatio();
+    const QRgb bg = colorFromBgr(bgr).rgb() | 0xFF000000;
+    QRect box;
+    for (int y = int(22 * row * s); y < int(22 * (row + 1) * s); ++y)
+        for (int x = int(22 * column * s); x < int(22 * (column + 1) * s); ++x)
+            if ((img.pixel(x, y) | 0xFF000000) != bg)
+                box |= QRect(int(x / s) - 22 * column, int(y / s) - 22 * row, 1, 1);
+    return box;
+}
+
 void setColours(WordGrid& g)
 {
     g.setForeColor(0);
@@ -341,6 +354,58 @@ private slots:
         drag(w2.grid, 1, 1, 1, 4);
         QVERIFY(w2.grid.LockSelection(QStringLiteral("QQQQ")));
         QCOMPARE(w2.grid.backSurface(), w.grid.backSurface());
+    }
+
+    void lettersSitAtTheirOffsets()
+    {
+        // The text's top-left corner, not its baseline, lies 7.5 pixels right of
+        // and 4 below the cell's corner, at every pixel ratio.
+        for (qreal scale : {1.0, 2.0}) {
+            TestEnv env;
+            GridControls w;
+            setColours(w.grid);
+            w.grid.setSurfaceScale(scale);
+            loadRows(w.grid, {"...", ".L.", "..."});
+            const QImage& back = w.grid.backSurface();
+            const QRect ink = inkBox(back, 1, 1, kWhite);
+            QVERIFY2(!ink.isNull(), "the letter is drawn");
+            const QString where = QStringLiteral("scale %1: ink at %2,%3 to %4,%5")
+                                      .arg(scale).arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom());
+            // An upright letter starts just right of x = 7.5 and below y = 4,
+            // and ends inside its own cell.
+            QVERIFY2(ink.left() >= 7 && ink.left() <= 10, qPrintable(where));
+            QVERIFY2(ink.top() >= 4 && ink.top() <= 8, qPrintable(where));
+            QVERIFY2(ink.bottom() <= 18 && ink.right() <= 18, qPrintable(where));
+            for (int r = 0; r < 3; ++r)
+                for (int c = 0; c < 3; ++c)
+                    if (r != 1 || c != 1)
+                        QCOMPARE(inkIn(back, r, c, kWhite), 0);
+        }
+    }
+
+    void savedLockedCellsWithoutMarksStayUnfilled()
+    {
+        // Highlight mode fills the locked cells when marks are drawn; a saved
+        // game with locked cells but no mark records shows them unfilled
+        // until its first mark.
+        TestEnv env;
+        GridControls w;
+        setColours(w.grid);
+        w.grid.setCircleMode(1);
+        auto saved = snapshotOf(QStringList(5, QStringLiteral("QQQQQ")));
+        for (qint32 i = 1; i <= 25; ++i)
+            saved->Cells().Item(i).Index = i;
+        for (qint32 i : {1, 2, 3})
+            saved->Cells().Item(i).Tag = QStringLiteral("1");
+        w.grid.LoadGrid(*saved, true, 5, 5);
+        QCOMPARE(w.grid.LockedCells()->Count(), 3);
+        QVERIFY(near(px(w.grid.renderFront(), 22 + 1, 1), kWhite));
+        drag(w.grid, 4, 0, 4, 1);
+        QVERIFY(w.grid.LockSelection(QStringLiteral("QQ")));
+        const QImage front = w.grid.renderFront();
+        QVERIFY(near(px(front, 22 + 1, 1), kSelOld));
+        QVERIFY(near(px(front, 22 + 1, 22 * 4 + 1), kSelOld));
+        QVERIFY(near(px(front, 22 * 3 + 1, 1), kWhite));
     }
 
     void realMouseDrag()
