@@ -479,6 +479,20 @@ private slots:
         QVERIFY(env.prompts.asked.isEmpty());
     }
 
+    void blankWordIsTickedFromTheStart()
+    {
+        // A stored word of no characters has no cells to find: ticked like a word
+        // that did not fit, so the other words still end the game.
+        TestEnv env;
+        frmMain& w = startWindow();
+        startGame(w, table({{QString(), QStringLiteral("nothing")}, {QStringLiteral("CAT"), QStringLiteral("a pet")}}));
+        QCOMPARE(w.lstWords->item(0)->checkState(), Qt::Checked);
+        QVERIFY(!w.lastPuzzle().placements.at(0).placed);
+        QVERIFY(w.lastPuzzle().placements.at(1).placed);
+        QCOMPARE(w.lstWords->item(1)->checkState(), Qt::Unchecked);
+        QVERIFY(!w.AllWordsTicked());
+    }
+
     void customWithoutCategoryOnlyRemembersTheSize()
     {
         TestEnv env;

@@ -562,6 +562,34 @@ private slots:
         QCOMPARE(w.frameMode(), 3);
     }
 
+    void failureInsideGenerateLeavesNoHalfGame()
+    {
+        frmMain& w = start();
+        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        QVERIFY(w.lstWords->count() > 0);
+        m_env->prompts.clear();
+        // No grid can be built this size: the lists are filled before the grid view refuses it.
+        const qint32 width = gDefaultX;
+        gDefaultX = -1;
+        w.mnuFileNew->trigger();
+        gDefaultX = width;
+        QCOMPARE(m_env->prompts.texts(), QStringList{"There was an error! Continue anyway?"});
+        QVERIFY2(m_env->errorLog().contains(QStringLiteral("Invalid grid size -1 x 20")), qPrintable(m_env->errorLog()));
+        QVERIFY(m_env->errorLog().contains(QStringLiteral(",frmMain.mnuFileNew_Click()")));
+        QCOMPARE(w.lstWords->count(), 0);
+        QCOMPARE(w.lstDefinitions->count(), 0);
+        QVERIFY(!w.LoadingLists);
+        QVERIFY(!w.Timer1->isActive());
+        QCOMPARE(w.frameMode(), 2);
+        // The next New game starts normally.
+        m_env->prompts.clear();
+        w.mnuFileNew->trigger();
+        QVERIFY(m_env->prompts.asked.isEmpty());
+        QVERIFY(w.lstWords->count() > 0);
+        QCOMPARE(w.frameMode(), 3);
+        QVERIFY(w.Timer1->isActive());
+    }
+
     void damagedDatabaseAtStartOpensOnThePlaceholder()
     {
         QFile f(m_env->file(QStringLiteral("WordLists.sdb")));

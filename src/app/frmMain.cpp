@@ -695,7 +695,8 @@ void frmMain::Generate(const WordTable& Words, qint32 lngXMax, qint32 lngYMax, b
             lstWords->item(int(i))->setCheckState(Qt::Checked);
 
     CGridData data;
-    data.Cells().reserve(qsizetype(lngXMax) * lngYMax);
+    // A size no grid can have is the grid view's to refuse, with its own message.
+    data.Cells().reserve(qsizetype(std::max(lngXMax, 0)) * std::max(lngYMax, 0));
     for (qint32 r = 0; r < lngYMax; ++r)
         for (qint32 c = 0; c < lngXMax; ++c)
             data.Cells().Add(r * lngXMax + c, QString(), QString(puzzle.at(c, r)));
