@@ -28,9 +28,12 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
     if (size == 0)
         return 0;
-    // The first byte picks the separator and whether the first line is the category.
+    // The first byte picks the separator (one character, or two as a user may
+    // type them) and whether the first line is the category.
     static const char16_t separators[] = {u';', u',', u'\t', u'|'};
-    const QString separator{QChar(separators[data[0] & 3])};
+    QString separator{QChar(separators[data[0] & 3])};
+    if (data[0] & 8)
+        separator += (data[0] & 16) ? separator.at(0) : QChar(u':');
     const bool firstRowIsCategory = (data[0] & 4) != 0;
     const QByteArray bytes(reinterpret_cast<const char*>(data + 1), qsizetype(size - 1));
 

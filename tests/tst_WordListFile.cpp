@@ -23,6 +23,10 @@ private slots:
         QTest::newRow("other separator") << "A,B;C,D" << "," << "A" << "B;C";
         QTest::newRow("blank line") << "" << ";" << "" << "";
         QTest::newRow("leading separator") << ";def" << ";" << "" << "def";
+        // A longer separator splits as a whole: none of it starts the definition.
+        QTest::newRow("two-character separator") << "WREN::small::brown" << "::" << "WREN" << "small";
+        QTest::newRow("half a two-character separator") << "A:B::C:D" << "::" << "A:B" << "C:D";
+        QTest::newRow("two-character separator at the end") << "EMU::" << "::" << "EMU" << "";
     }
     void splitsWordLines()
     {
@@ -50,6 +54,16 @@ private slots:
         QVERIFY(!without.hasCategoryLine);
         QCOMPARE(without.words.size(), 3);
         QCOMPARE(without.words.first().word, QStringLiteral("Birds"));
+    }
+
+    void marksLinesTheSeparatorDoesNotSplit()
+    {
+        const auto file = WordListFile::parse({"Birds;x", "WREN;small", "EMU", "", "KIWI;", "CAT,a pet"},
+                                              QStringLiteral(";"), true);
+        QList<bool> separated;
+        for (const WordListEntry& e : file.words)
+            separated << e.separated;
+        QCOMPARE(separated, (QList<bool>{true, false, false, true, false}));
     }
 
     void readsFilesAndRoundTrips()

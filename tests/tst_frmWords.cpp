@@ -12,9 +12,39 @@
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QProgressDialog>
 #include <QtTest>
 
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
 namespace {
+
+/// Files this process writes may grow only so far while this lives; a write
+/// past it fails (with EFBIG) instead of ending the process.
+class FileSizeLimit {
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        ::getrlimit(RLIMIT_FSIZE, &m_old);
+        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_old;
+        limit.rlim_cur = bytes;
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        ::setrlimit(RLIMIT_FSIZE, &m_old);
+        std::signal(SIGXFSZ, m_oldHandler);
+    }
+    FileSizeLimit(const FileSizeLimit&) = delete;
+    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
+
+private:
+    rlimit m_old{};
+    void (*m_oldHandler)(int) = nullptr;
+};
 
 struct WordRow {
     QString word;
@@ -369,6 +399,9 @@ private slots:
                                          << 0;
         QTest::newRow("apostrophe") << QByteArray("O'NEIL;it's\r\n") << ";" << false << QStringList{"O'NEIL|it's"}
                                     << 0;
+        QTest::newRow("two-character separator") << QByteArray("WREN::small::brown\r\nEMU::\r\nA:B::c:d\r\n")
+                                                 << "::" << false << QStringList{"A:B|c:d", "EMU|", "WREN|small"}
+                                                 << 0;
     }
     void importFiles()
     {
@@ -401,9 +434,114 @@ private slots:
         QCOMPARE(got, expected);
     }
 
+    // A line the separator does not split imports as a word alone, and the
+    // closing message says how many there were, so a wrong separator is noticed.
+    void importTellsOfLinesWithoutSeparator()
+    {
+        writeFile(QStringLiteral("commas.txt"), QByteArray("CAT,a pet\r\nDOG,barks\r\nEMU;big bird\r\n"));
+        auto w = editor();
+        frmImport import(*w, w.get());
+        import.txtFileName->setText(env->file(QStringLiteral("commas.txt")));
+        import.cmdRefresh_Click();
+        import.txtCategoryName->setText(QStringLiteral("Mixed"));
+        QCOMPARE(import.cmdImport_Click(), 3);
+        const QString done = env->prompts.texts().last();
+        QVERIFY2(done.startsWith(QStringLiteral("Word List Imported.")), qPrintable(done));
+        QVERIFY2(done.contains(QStringLiteral("2 lines held no \";\"")), qPrintable(done));
+        QVERIFY(!done.contains(QStringLiteral("skipped")));
+
+        writeFile(QStringLiteral("clean.txt"), QByteArray("CAT;a pet\r\nEMU\r\n"));
+        import.txtFileName->setText(env->file(QStringLiteral("clean.txt")));
+        import.cmdRefresh_Click();
+        import.txtCategoryName->setText(QStringLiteral("Clean"));
+        QCOMPARE(import.cmdImport_Click(), 2);
+        QVERIFY(env->prompts.texts().last().contains(QStringLiteral("1 lines held no")));
+    }
+
+    // Cancel in the progress window rolls the whole import back, the new
+    // category included.
+    void cancelledImportWritesNothing()
+    {
+        QByteArray bytes;
+        for (int i = 0; i < 400; ++i)
+            bytes += "WORD" + QByteArray::number(i) + ";definition\r\n";
+        writeFile(QStringLiteral("many.txt"), bytes);
+        auto w = editor();
+        frmImport import(*w, w.get());
+        import.show();
+        import.progressDelayMs = 0;
+        import.txtFileName->setText(env->file(QStringLiteral("many.txt")));
+        import.cmdRefresh_Click();
+        import.txtCategoryName->setText(QStringLiteral("Many"));
+        bool sawProgress = false;
+        QTimer::singleShot(0, &import, [&] {
+            if (auto* progress = import.findChild<QProgressDialog*>()) {
+                sawProgress = progress->isVisible();
+                progress->cancel();
+            }
+        });
+        QCOMPARE(import.cmdImport_Click(), -1);
+        QVERIFY(sawProgress);
+        QCOMPARE(env->prompts.texts().last(), QStringLiteral("The import was cancelled; nothing was imported."));
+        QCOMPARE(count(QStringLiteral("SELECT * FROM tblWords;")), 0);
+        QCOMPARE(count(QStringLiteral("SELECT * FROM tblCategories;")), 0);
+
+        // Not cancelled, the same file goes in whole.
+        QCOMPARE(import.cmdImport_Click(), 400);
+        QCOMPARE(count(QStringLiteral("SELECT * FROM tblWords;")), 400);
+    }
+
+    // Ticking the first-row box with nothing previewed keeps the typed name;
+    // the import then refuses the empty preview and writes nothing.
+    void emptyPreviewWithFirstRowImportsNothing()
+    {
+        writeFile(QStringLiteral("ok.txt"), QByteArray("Birds;x\r\nWREN;small\r\n"));
+        auto w = editor();
+        frmImport import(*w, w.get());
+        import.txtFileName->setText(env->file(QStringLiteral("ok.txt")));
+        import.txtCategoryName->setText(QStringLiteral("Typed"));
+        import.chkFirstRow->setChecked(true);
+        import.chkFirstRow_Click();
+        QCOMPARE(import.txtCategoryName->text(), QStringLiteral("Typed"));
+        QCOMPARE(import.cmdImport_Click(), -1);
+        QCOMPARE(env->prompts.texts().last(), QStringLiteral("The file does not contain contents!"));
+        QCOMPARE(count(QStringLiteral("SELECT * FROM tblCategories;")), 0);
+        QCOMPARE(count(QStringLiteral("SELECT * FROM tblWords;")), 0);
+    }
+
+    // An export that fails part-way leaves the file it was to replace as it was.
+    void failedExportKeepsTheOldFile()
+    {
+        const qint32 pets = addCategory(QStringLiteral("Pets"), QStringLiteral("Furry"));
+        for (int i = 0; i < 200; ++i)
+            addWord(pets, QStringLiteral("WORD%1").arg(i), QStringLiteral("a definition long enough to fill the file"));
+        auto w = editor();
+        chooseCategory(*w, QStringLiteral("Pets"));
+        const QString path = env->file(QStringLiteral("pets.txt"));
+        writeFile(QStringLiteral("pets.txt"), QByteArray("OLD;list\r\nKEEP;me\r\n"));
+        env->files.answers.append(path);
+        {
+            // Files may grow to 4 KiB here: the export (about 11 KiB) fails in the middle of writing.
+            FileSizeLimit limit(4096);
+            w->cmdExport_Click();
+        }
+        QCOMPARE(env->prompts.texts().last(), QStringLiteral("The word list was not exported."));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("OLD;list\r\nKEEP;me\r\n"));
+        QCOMPARE(QDir(env->folder()).entryList({QStringLiteral("pets.txt*")}, QDir::Files | QDir::Hidden),
+                 QStringList{QStringLiteral("pets.txt")});
+
+        env->files.answers.append(path);
+        w->cmdExport_Click();
+        QCOMPARE(env->prompts.texts().last(), QStringLiteral("Word List Exported."));
+        QVERIFY(QFileInfo(path).size() > 4096);
+    }
+
     void importRefusesBadInput()
     {
         QVERIFY(QDir(env->folder()).mkdir(QStringLiteral("folder.txt")));
+        QCOMPARE(::mkfifo(QFile::encodeName(env->file(QStringLiteral("pipe.txt"))).constData(), 0600), 0);
         writeFile(QStringLiteral("empty.txt"), QByteArray());
         writeFile(QStringLiteral("ok.txt"), QByteArray("WREN;small\r\n"));
         addCategory(QStringLiteral("Taken"));
@@ -420,6 +558,8 @@ private slots:
             {QStringLiteral("missing.txt"), QStringLiteral("A"), QStringLiteral(";"),
              QStringLiteral("Please specify a correct filename!")},
             {QStringLiteral("folder.txt"), QStringLiteral("A"), QStringLiteral(";"),
+             QStringLiteral("Please specify a correct filename!")},
+            {QStringLiteral("pipe.txt"), QStringLiteral("A"), QStringLiteral(";"),
              QStringLiteral("Please specify a correct filename!")},
             {QStringLiteral("empty.txt"), QStringLiteral("A"), QStringLiteral(";"),
              QStringLiteral("The file does not contain contents!")},
@@ -443,9 +583,18 @@ private slots:
         }
         QCOMPARE(count(QStringLiteral("SELECT * FROM tblWords;")), 0);
         QCOMPARE(count(QStringLiteral("SELECT * FROM tblCategories;")), 1);
-        import.txtFileName->setText(env->file(QStringLiteral("folder.txt")));
-        import.cmdRefresh_Click();
-        QCOMPARE(env->prompts.texts().last(), QStringLiteral("Please specify a correct file name!"));
+        for (const char* name : {"folder.txt", "pipe.txt"}) {
+            env->prompts.clear();
+            import.txtFileName->setText(env->file(QString::fromLatin1(name)));
+            import.cmdRefresh_Click();
+            QCOMPARE(env->prompts.texts(), QStringList{QStringLiteral("Please specify a correct file name!")});
+        }
+        // Browsing to a pipe fills no preview and never waits on it.
+        import.txtContents->setPlainText(QStringLiteral("old"));
+        env->files.answers.append(env->file(QStringLiteral("pipe.txt")));
+        import.cmdBrowse_Click();
+        QCOMPARE(import.txtFileName->text(), env->file(QStringLiteral("pipe.txt")));
+        QVERIFY(import.txtContents->toPlainText().isEmpty());
     }
 };
 

@@ -1,14 +1,27 @@
 #include "data/WordListFile.h"
 
-#include "app/modGlobals.h"
 #include "platform/TextFile.h"
 
 void WordListFile::splitLine(const QString& line, const QString& separator, QString& first,
                              QString& second)
 {
-    QString rest = line + separator;
-    first = SplitFirst(rest, separator);
-    second = SplitFirst(rest, separator);
+    if (separator.isEmpty()) {
+        first = line;
+        second.clear();
+        return;
+    }
+    // Not SplitFirst: it keeps all but the first character of a longer
+    // separator, which would then start every definition.
+    const qsizetype end = line.indexOf(separator);
+    if (end < 0) {
+        first = line;
+        second.clear();
+        return;
+    }
+    first = line.left(end);
+    const qsizetype from = end + separator.size();
+    const qsizetype next = line.indexOf(separator, from);
+    second = next < 0 ? line.mid(from) : line.mid(from, next - from);
 }
 
 WordListFile WordListFile::parse(const QStringList& lines, const QString& separator,
@@ -25,6 +38,7 @@ WordListFile WordListFile::parse(const QStringList& lines, const QString& separa
     for (; i < lines.size(); ++i) {
         WordListEntry e;
         splitLine(lines.at(i), separator, e.word, e.definition);
+        e.separated = !separator.isEmpty() && lines.at(i).contains(separator);
         file.words.append(std::move(e));
     }
     return file;

@@ -8,13 +8,15 @@
 struct WordListEntry {
     QString word;
     QString definition;
+    /// False for a line the separator did not split (a word with no definition).
+    bool separated = true;
 };
 
 /// The word list text file: an optional category line (name, separator,
 /// description), then one line per word (word, separator, definition). The
-/// separator is one character; nothing is trimmed or case-converted, text
-/// after a second separator is ignored, a line without one is a word with no
-/// definition.
+/// separator is usually one character; a longer one splits as a whole.
+/// Nothing is trimmed or case-converted, text after a second separator is
+/// ignored, a line without one is a word with no definition.
 class WordListFile {
 public:
     QString categoryName;
@@ -23,7 +25,8 @@ public:
     QList<WordListEntry> words; ///< in file order, blank lines included as empty words
 
     /// Splits one line at the separator: the part before the first, the part
-    /// between the first and the second.
+    /// between the first and the second. All of the separator is dropped,
+    /// however many characters it has.
     static void splitLine(const QString& line, const QString& separator, QString& first,
                           QString& second);
 

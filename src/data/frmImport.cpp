@@ -144,6 +144,9 @@ void frmImport::chkFirstRow_Click()
     if (!chkFirstRow->isChecked())
         return;
     const QString preview = txtContents->toPlainText();
+    // No first row to take: a name typed already stays.
+    if (preview.isEmpty())
+        return;
     const qsizetype end = preview.indexOf(u'\n');
     QString first = end < 0 ? preview : preview.left(end);
     if (first.endsWith(u'\r'))
@@ -186,11 +189,16 @@ int frmImport::cmdImport_Click()
     const WordListFile file = WordListFile::parse(lines, sep, chkFirstRow->isChecked());
     QList<WordListEntry> words;
     int skipped = 0;
+    int unsplit = 0;
     for (const WordListEntry& w : file.words) {
-        if (w.word.trimmed().isEmpty() || w.word.size() > 50)
+        if (w.word.trimmed().isEmpty() || w.word.size() > 50) {
             ++skipped;
-        else
+        } else {
             words.append(w);
+            // Told at the end: a wrong separator would otherwise turn every line into one long word.
+            if (!w.separated)
+                ++unsplit;
+        }
     }
     QString name;
     QString description;
@@ -208,7 +216,7 @@ int frmImport::cmdImport_Click()
                                  int(words.size()), this);
         progress.setWindowTitle(QStringLiteral("Import Word List"));
         progress.setWindowModality(Qt::WindowModal);
-        progress.setMinimumDuration(500);
+        progress.setMinimumDuration(progressDelayMs);
         for (int i = 0; i < words.size(); ++i) {
             if (i % 64 == 0) {
                 progress.setValue(i);
@@ -233,6 +241,10 @@ int frmImport::cmdImport_Click()
     if (skipped > 0)
         text += QStringLiteral("\n%1 lines were skipped (blank, or a word longer than 50 characters).")
                     .arg(skipped);
+    if (unsplit > 0)
+        text += QStringLiteral("\n%1 lines held no \"%2\"; each was imported as a word without a definition.")
+                    .arg(unsplit)
+                    .arg(sep);
     MsgBox(text, Prompts::Buttons::Ok, Prompts::Icon::Information, QStringLiteral("Kelmora"));
     return imported;
 }

@@ -32,6 +32,9 @@ public:
     QPushButton* cmdImport = nullptr;
     QPushButton* cmdClose = nullptr;
 
+    /// How long an import runs before its progress window (with Cancel) shows.
+    int progressDelayMs = 500;
+
 private:
     /// Fills the preview from the file; false (preview untouched) when it cannot be read.
     bool fillPreview(const QString& path, QString* error);

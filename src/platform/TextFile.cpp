@@ -100,10 +100,16 @@ void writeLines(const QString& path, const QStringList& lines)
         text += line;
         text += QStringLiteral("\r\n");
     }
+    const QByteArray bytes = encode(text);
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(encode(text)) < 0 || !file.commit())
-        throw AppError(AppError::FileAccess,
-                       QStringLiteral("Cannot write %1: %2").arg(path, file.errorString()));
+    // A short write (a full disk) reports no error of its own, and commit()
+    // would then put the cut-off file in place: check the count and the flush.
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.flush()
+        || !file.commit()) {
+        const QString why = file.errorString();
+        file.cancelWriting();
+        throw AppError(AppError::FileAccess, QStringLiteral("Cannot write %1: %2").arg(path, why));
+    }
 }
 
 bool appendLine(const QString& path, const QString& line) noexcept
