@@ -48,9 +48,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     const WordListFile file = WordListFile::parse(lines, separator, firstRowIsCategory);
     check(file.hasCategoryLine == (firstRowIsCategory && !lines.isEmpty()));
     check(file.words.size() == lines.size() - (file.hasCategoryLine ? 1 : 0));
-    for (const WordListEntry& e : file.words)
+    for (qsizetype i = 0; i < file.words.size(); ++i) {
+        const WordListEntry& e = file.words.at(i);
+        const QString& line = lines.at(i + (file.hasCategoryLine ? 1 : 0));
         check(!e.word.contains(separator) && !e.definition.contains(separator));
+        // Nothing of the line is lost or changed up to the end of the definition.
+        check(e.separated == line.contains(separator));
+        check(e.separated ? line.startsWith(e.word + separator + e.definition)
+                          : (e.word == line && e.definition.isEmpty()));
+    }
 
+    // The export writes one character; a longer separator need not read back
+    // the same (a word may end with the start of it).
+    if (separator.size() > 1)
+        return 0;
     // What the export writes parses back to the same category and words.
     const WordListFile again = WordListFile::parse(file.toLines(separator), separator, true);
     check(again.categoryName == file.categoryName);
