@@ -538,6 +538,29 @@ private slots:
         QVERIFY(QFileInfo(path).size() > 4096);
     }
 
+    // A regular file that opens but fails when read: the kernel's view of a
+    // process's own memory, which cannot be read from its start.
+    void unreadableFileIsToldAndNothingImported()
+    {
+        const QString unreadable = QStringLiteral("/proc/self/mem");
+        if (!QFileInfo(unreadable).isFile())
+            QSKIP("no file here that opens but cannot be read");
+        auto w = editor();
+        frmImport import(*w, w.get());
+        import.txtFileName->setText(unreadable);
+        import.txtContents->setPlainText(QStringLiteral("kept"));
+        import.cmdRefresh_Click();
+        QVERIFY(env->prompts.texts().last().startsWith(QStringLiteral("The file could not be read.")));
+        QCOMPARE(import.txtContents->toPlainText(), QStringLiteral("kept"));
+
+        // Previewed while it could still be read: the import reads it again and stops.
+        import.txtCategoryName->setText(QStringLiteral("Memory"));
+        QCOMPARE(import.cmdImport_Click(), -1);
+        QVERIFY(env->prompts.texts().last().startsWith(
+            QStringLiteral("The file could not be read, so nothing was imported.")));
+        QCOMPARE(count(QStringLiteral("SELECT * FROM tblCategories;")), 0);
+    }
+
     void importRefusesBadInput()
     {
         QVERIFY(QDir(env->folder()).mkdir(QStringLiteral("folder.txt")));
