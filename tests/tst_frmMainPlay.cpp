@@ -3,6 +3,8 @@
 #include "app/frmMain.h"
 #include "app/modGlobals.h"
 #include "app/modMain.h"
+#include "data/frmImport.h"
+#include "data/frmWords.h"
 #include "platform/Connection.h"
 #include "scores/frmNewHigh.h"
 #include "scores/frmScores.h"
@@ -10,6 +12,8 @@
 #include "support/TestEnv.h"
 
 #include <QtTest>
+#include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -602,6 +606,84 @@ private slots:
         QCOMPARE(w.frameMode(), 2);
         QVERIFY(f.open(QIODevice::ReadOnly));
         QCOMPARE(f.readAll(), QByteArray(4096, 'x')); // nothing written
+    }
+
+    // From the Categories menu: a new category typed in the editor, another
+    // imported from a file, one exported again; both are played at once.
+    void newCategoriesFromTheEditorArePlayedAtOnce()
+    {
+        m_closer.reset(); // this test answers the windows itself
+        const QString imported = m_env->file(QStringLiteral("garden.txt"));
+        {
+            QFile f(imported);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("Garden birds;Seen at the feeder\r\nROBIN;red breast\r\nWREN;tiny\r\nFINCH;seed eater\r\n");
+        }
+        const QString exported = m_env->file(QStringLiteral("pond.txt"));
+        frmMain& w = start();
+        QTimer guard; // a window left open ends the test instead of hanging it
+        connect(&guard, &QTimer::timeout, [] {
+            if (QWidget* m = QApplication::activeModalWidget())
+                m->close();
+        });
+        guard.start(20000);
+
+        bool edited = false;
+        QTimer::singleShot(0, [&] {
+            auto* ed = qobject_cast<frmWords*>(QApplication::activeModalWidget());
+            QVERIFY(ed);
+            ed->cboCategories->setEditText(QStringLiteral("Pond life"));
+            ed->txtDescription->setPlainText(QStringLiteral("Wet"));
+            ed->cmdAddCategory->click();
+            for (const char* word : {"frog", "newt", "toad"}) {
+                ed->txtWord->setText(QString::fromLatin1(word));
+                ed->cmdAddWord->click();
+            }
+            QCOMPARE(ed->lstWords->count(), 3);
+
+            QTimer::singleShot(0, [&] {
+                auto* im = qobject_cast<frmImport*>(QApplication::activeModalWidget());
+                QVERIFY(im);
+                im->txtFileName->setText(imported);
+                im->cmdRefresh->click();
+                im->chkFirstRow->click();
+                im->cmdImport->click();
+                im->cmdClose->click();
+            });
+            ed->cmdImport->click();
+            QVERIFY(m_env->prompts.texts().last().startsWith(QStringLiteral("Word List Imported.")));
+
+            const int pond = ed->cboCategories->findText(QStringLiteral("Pond life"));
+            ed->cboCategories->setCurrentIndex(pond);
+            emit ed->cboCategories->activated(pond);
+            m_env->files.answers.append(exported);
+            ed->cmdExport->click();
+            QCOMPARE(m_env->prompts.texts().last(), QStringLiteral("Word List Exported."));
+            ed->cmdClose->click();
+            edited = true;
+        });
+        w.mnuCategoriesUpdate->trigger();
+        QVERIFY(edited);
+
+        QFile f(exported);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll(), QByteArray("Pond life;Wet\r\nFROG;\r\nNEWT;\r\nTOAD;\r\n"));
+
+        const QList<std::pair<QString, QStringList>> games = {
+            {QStringLiteral("Pond life"), {"FROG", "NEWT", "TOAD"}},
+            {QStringLiteral("Garden birds"), {"FINCH", "ROBIN", "WREN"}},
+        };
+        for (const auto& [name, expected] : games) {
+            const int i = entryOf(w, name);
+            QVERIFY2(i >= 0, qPrintable(name));
+            w.mnuCategory[i]->trigger();
+            QCOMPARE(w.lblCategory->text(), name);
+            QCOMPARE(w.frameMode(), 3);
+            QStringList listed;
+            for (int j = 0; j < w.lstWords->count(); ++j)
+                listed << w.lstWords->item(j)->text();
+            QCOMPARE(listed, expected);
+        }
     }
 
 private:
