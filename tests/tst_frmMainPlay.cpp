@@ -1,5 +1,6 @@
 // The main window on the shipped word library: the Categories menu, new games,
 // and whole games played by dragging on the grid and ticking the list.
+#include "app/frmGridSize.h"
 #include "app/frmMain.h"
 #include "app/modGlobals.h"
 #include "app/modMain.h"
@@ -684,6 +685,54 @@ private slots:
                 listed << w.lstWords->item(j)->text();
             QCOMPARE(listed, expected);
         }
+    }
+
+    // "Custom..." through the real size dialog: OK starts a game of that size
+    // at once and leaves the stored default alone; Cancel keeps the game.
+    void customStartsAGameOfTheChosenSize()
+    {
+        m_closer.reset(); // this test answers the dialog itself
+        frmMain& w = start();
+        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        m_env->clock.advance(40);
+        auto letters = [] {
+            QString all;
+            const GridDataPtr g = gGrid->GetGridValues();
+            for (qint32 k = 1; k <= g->Cells().Count(); ++k)
+                all += g->Cells().Item(k).Caption;
+            return all;
+        };
+        const QString before = letters();
+        auto answer = [](bool ok) {
+            QTimer::singleShot(0, [ok] {
+                frmGridSize& form = GridSizeForm();
+                QVERIFY(form.isVisible());
+                if (!ok) {
+                    form.cmdCancel->click();
+                    return;
+                }
+                form.txtWidth->setText(QStringLiteral("35"));
+                form.txtHeight->setText(QStringLiteral("25"));
+                form.cmdOK->click();
+            });
+        };
+        answer(false);
+        w.mnuFileCustom->trigger();
+        QCOMPARE(gGrid->GridColumns(), 20);
+        QCOMPARE(letters(), before);
+        QCOMPARE(w.ElapsedTime + (m_env->clock.now() - w.StartTime), 40.0);
+
+        answer(true);
+        w.mnuFileCustom->trigger();
+        QCOMPARE(gGrid->GridColumns(), 35);
+        QCOMPARE(gGrid->GridRows(), 25);
+        QCOMPARE(w.currentGameWidth(), 35);
+        QCOMPARE(w.frameMode(), 3);
+        QVERIFY(w.Timer1->isActive());
+        QCOMPARE(w.ElapsedTime, 0.0);
+        QCOMPARE(w.lblCategory->text(), QStringLiteral("Animals"));
+        QCOMPARE(SettingsStore::Get(QStringLiteral("Properties"), QStringLiteral("XValue"), QStringLiteral("none")),
+                 QStringLiteral("none"));
     }
 
 private:
