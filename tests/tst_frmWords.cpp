@@ -538,6 +538,26 @@ private slots:
         QVERIFY(QFileInfo(path).size() > 4096);
     }
 
+    void browseFillsThePreview()
+    {
+        writeFile(QStringLiteral("birds.txt"), QByteArray("Birds;x\r\nWREN;small\nEMU"));
+        auto w = editor();
+        frmImport import(*w, w.get());
+        import.txtFileName->setText(QStringLiteral("typed.txt"));
+        import.txtContents->setPlainText(QStringLiteral("kept"));
+        import.cmdBrowse_Click(); // cancelled: nothing changes
+        QCOMPARE(import.txtFileName->text(), QStringLiteral("typed.txt"));
+        QCOMPARE(import.txtContents->toPlainText(), QStringLiteral("kept"));
+        env->files.answers.append(env->file(QStringLiteral("birds.txt")));
+        import.cmdBrowse_Click();
+        QCOMPARE(env->files.titles, (QStringList{"Select word list", "Select word list"}));
+        // It starts where the export puts its files.
+        QCOMPARE(env->files.folders.last(), env->folder());
+        QCOMPARE(import.txtFileName->text(), env->file(QStringLiteral("birds.txt")));
+        QCOMPARE(import.txtContents->toPlainText(), QStringLiteral("Birds;x\nWREN;small\nEMU\n")); // one line each
+        QVERIFY(env->prompts.asked.isEmpty());
+    }
+
     // A regular file that opens but fails when read: the kernel's view of a
     // process's own memory, which cannot be read from its start.
     void unreadableFileIsToldAndNothingImported()

@@ -117,8 +117,10 @@ bool frmImport::fillPreview(const QString& path, QString* error)
 
 void frmImport::cmdBrowse_Click()
 {
+    // Where the export puts its files by default.
     const auto path = FileDialogs::instance().openFile(QStringLiteral("Select word list"),
-                                                       QStringLiteral("Text Documents (*.txt)"));
+                                                       QStringLiteral("Text Documents (*.txt)"),
+                                                       DataFolder::path());
     if (!path)
         return;
     txtFileName->setText(*path);

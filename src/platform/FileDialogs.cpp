@@ -16,9 +16,11 @@ std::unique_ptr<ColourChooser>& colourSlot()
 FileDialogs& FileDialogs::instance() { return *fileSlot(); }
 void FileDialogs::install(std::unique_ptr<FileDialogs> dialogs) { fileSlot() = std::move(dialogs); }
 
-std::optional<QString> ScriptedFileDialogs::openFile(const QString& title, const QString&)
+std::optional<QString> ScriptedFileDialogs::openFile(const QString& title, const QString&,
+                                                     const QString& folder)
 {
     titles << title;
+    folders << folder;
     return answers.isEmpty() ? std::nullopt : answers.takeFirst();
 }
 

@@ -9,8 +9,9 @@
 class FileDialogs {
 public:
     virtual ~FileDialogs() = default;
-    /// The chosen file, or nothing when cancelled.
-    virtual std::optional<QString> openFile(const QString& title, const QString& filter) = 0;
+    /// The chosen file, or nothing when cancelled; the dialog starts in the folder.
+    virtual std::optional<QString> openFile(const QString& title, const QString& filter,
+                                            const QString& folder) = 0;
     virtual std::optional<QString> saveFile(const QString& title, const QString& filter,
                                             const QString& suggestedName) = 0;
 
@@ -20,12 +21,15 @@ public:
 
 class ScriptedFileDialogs : public FileDialogs {
 public:
-    std::optional<QString> openFile(const QString& title, const QString& filter) override;
+    std::optional<QString> openFile(const QString& title, const QString& filter,
+                                    const QString& folder) override;
     std::optional<QString> saveFile(const QString& title, const QString& filter,
                                     const QString& suggestedName) override;
     /// Answers in order; an empty queue cancels.
     QList<std::optional<QString>> answers;
     QStringList titles;
+    /// The folder each open dialog started in.
+    QStringList folders;
 
     static ScriptedFileDialogs& installNew();
 };

@@ -4,9 +4,10 @@
 #include <QColorDialog>
 #include <QFileDialog>
 
-std::optional<QString> QtFileDialogs::openFile(const QString& title, const QString& filter)
+std::optional<QString> QtFileDialogs::openFile(const QString& title, const QString& filter,
+                                               const QString& folder)
 {
-    const QString f = QFileDialog::getOpenFileName(QApplication::activeWindow(), title, {}, filter);
+    const QString f = QFileDialog::getOpenFileName(QApplication::activeWindow(), title, folder, filter);
     if (f.isEmpty())
         return std::nullopt;
     return f;

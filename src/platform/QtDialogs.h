@@ -7,7 +7,8 @@
 /// The real file dialogs (QFileDialog over the active window).
 class QtFileDialogs : public FileDialogs {
 public:
-    std::optional<QString> openFile(const QString& title, const QString& filter) override;
+    std::optional<QString> openFile(const QString& title, const QString& filter,
+                                    const QString& folder) override;
     std::optional<QString> saveFile(const QString& title, const QString& filter,
                                     const QString& suggestedName) override;
 };
