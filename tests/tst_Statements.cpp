@@ -70,6 +70,59 @@ private slots:
         env.reset();
     }
 
+    // The statement texts are part of the game's contract; a key or size is
+    // written in decimal digits, a negative one with its minus sign.
+    void statementTexts_data()
+    {
+        QTest::addColumn<QString>("actual");
+        QTest::addColumn<QString>("expected");
+        using namespace Statements;
+        const auto row = [](const char* name, const QString& actual, const char* expected) {
+            QTest::newRow(name) << actual << QString::fromUtf8(expected);
+        };
+        row("categories", SelectCategories(), "SELECT * FROM tblCategories ORDER BY name;");
+        row("words", SelectWords(7), "SELECT * FROM tblWords WHERE categoryID = 7 ORDER BY word;");
+        row("editor words", SelectEditorWords(7), "SELECT * FROM tblWords WHERE categoryid = 7 ORDER BY word;");
+        row("find word", FindWordInCategory(), "SELECT * FROM tblWords WHERE CategoryID = ? AND Word = ?;");
+        row("word", SelectWord(12), "SELECT * FROM tblWords WHERE wordid = 12;");
+        row("delete word", DeleteWord(12), "DELETE FROM tblWords WHERE wordid = 12");
+        row("find category", FindCategoryByName(), "SELECT * FROM tblCategories WHERE Name = ?;");
+        row("category", SelectCategory(7), "SELECT * FROM tblCategories WHERE CategoryID = 7;");
+        row("delete category", DeleteCategory(7), "DELETE FROM tblcategories WHERE categoryid = 7");
+        row("scores", SelectScores(7, 20, 15, 1),
+            "SELECT * FROM tblScores WHERE CategoryID = 7 AND x = 20 AND y = 15 AND mode = 1 "
+            "ORDER BY time, ScoreID DESC;");
+        row("combinations", SelectScoreCombinations(),
+            "SELECT DISTINCT tblCategories.CategoryID, tblCategories.Name, tblScores.X, tblScores.Y, "
+            "tblScores.Mode FROM tblCategories INNER JOIN tblScores ON tblScores.CategoryID = "
+            "tblCategories.CategoryID ORDER BY tblCategories.Name;");
+        row("delete scores", DeleteScores(7, 20, 15, 1),
+            "DELETE FROM tblScores WHERE CategoryID = 7 AND x = 20 AND y = 15 AND Mode = 1;");
+        row("saved games", SelectSavedGames(), "SELECT * FROM tblSaved ORDER BY name;");
+        row("no saved game", SelectNoSavedGame(), "SELECT * FROM tblSaved WHERE SavedID = -1;");
+        row("saved game", SelectSavedGame(3), "SELECT * FROM tblSaved WHERE SavedID = 3");
+        row("delete saved game", DeleteSavedGame(3), "DELETE FROM tblSaved WHERE SavedID = 3");
+        row("delete saved words", DeleteSavedWords(3), "DELETE FROM tblSavedWords WHERE SavedID = 3;");
+        row("saved words to add", SelectSavedWordsForUpdate(3), "SELECT * FROM tblSavedWords WHERE SavedID = 3;");
+        row("delete saved cells", DeleteSavedCells(3), "DELETE FROM tblSavedCells WHERE SavedID = 3;");
+        row("saved cells to add", SelectSavedCellsForUpdate(3), "SELECT * FROM tblSavedCells WHERE SavedID = 3;");
+        row("delete saved marks", DeleteSavedCircles(3), "DELETE FROM tblSavedCircles WHERE SavedID = 3;");
+        row("saved marks to add", SelectSavedCirclesForUpdate(3),
+            "SELECT * FROM tblSavedCircles WHERE SavedID = 3;");
+        row("saved words", SelectSavedWords(3), "SELECT * FROM tblSavedWords WHERE SavedID = 3 ORDER BY word;");
+        row("saved cells", SelectSavedCells(3),
+            "SELECT * FROM tblSavedCells WHERE SavedID = 3 ORDER BY \"index\";");
+        row("saved marks", SelectSavedCircles(3),
+            "SELECT * FROM tblSavedCircles WHERE SavedID = 3 ORDER BY _ROWID_");
+        row("negative key", SelectWords(-1), "SELECT * FROM tblWords WHERE categoryID = -1 ORDER BY word;");
+    }
+    void statementTexts()
+    {
+        QFETCH(QString, actual);
+        QFETCH(QString, expected);
+        QCOMPARE(actual, expected);
+    }
+
     void categoriesAndWordsSortIgnoringCase()
     {
         QCOMPARE(column(cn, Statements::SelectCategories(), QStringLiteral("Name")),
