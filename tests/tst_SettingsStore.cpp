@@ -2,6 +2,8 @@
 #include "settings/SettingsStore.h"
 #include "support/TestEnv.h"
 
+#include <QFile>
+#include <QStandardPaths>
 #include <QtTest>
 #include <clocale>
 
@@ -19,6 +21,18 @@ private slots:
         QCOMPARE(SettingsStore::Get(p, QStringLiteral("XValue"), 20), QStringLiteral("12.5"));
         SettingsStore::Save(p, QStringLiteral("XValue"), QStringLiteral("30"));
         QCOMPARE(SettingsStore::Get(p, QStringLiteral("XValue"), 20), QStringLiteral("30"));
+    }
+
+    // The store the tests clear is never the one the player's game would use,
+    // even for a test program run by hand without CTest's folders.
+    void testsKeepTheirOwnStore()
+    {
+        TestEnv env;
+        SettingsStore::Save(QStringLiteral("Properties"), QStringLiteral("XValue"), QStringLiteral("33"));
+        const QString userConfig = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
+        QVERIFY(!userConfig.isEmpty());
+        QVERIFY2(!settingsFileForTests().startsWith(userConfig + u'/'), qPrintable(settingsFileForTests()));
+        QVERIFY(QFile::exists(settingsFileForTests()));
     }
 
     void number_data()

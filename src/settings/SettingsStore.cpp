@@ -230,6 +230,8 @@ void clearSettingsForTests()
     store().sync();
 }
 
+QString settingsFileForTests() { return store().fileName(); }
+
 void setSaveObserverForTests(
     std::function<void(const QString& section, const QString& key, const QString& text)> observer)
 {

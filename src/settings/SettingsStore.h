@@ -38,6 +38,8 @@ public:
 
 /// Tests only: forgets every stored value of this test's private store.
 void clearSettingsForTests();
+/// Tests only: the file the store keeps its values in.
+QString settingsFileForTests();
 
 /// Tests only: runs before every Save with its section, key and text (to record
 /// the order of writes, or to throw and make a write fail); empty to remove.

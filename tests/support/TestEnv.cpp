@@ -7,6 +7,23 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSettings>
+
+namespace {
+/// The settings the tests write and clear live in a folder of this process,
+/// also when a test program runs on its own outside CTest: a player's own
+/// settings are never touched.
+QString privateSettingsFolder()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, dir.path());
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, dir.path());
+        return dir.path();
+    }();
+    return path;
+}
+}
 
 TestEnv::TestEnv()
     : prompts(ScriptedPrompts::installNew()), files(ScriptedFileDialogs::installNew()),
@@ -14,6 +31,9 @@ TestEnv::TestEnv()
 {
     ProgramFolder::set(m_dir.path());
     DataFolder::set(m_dir.path());
+    const QString settings = privateSettingsFolder();
+    if (!settingsFileForTests().startsWith(settings + u'/'))
+        qFatal("The settings store was opened before the test's own folder was set; not clearing it");
     clearSettingsForTests();
     ErrorHandler::setQuitAction([this] { ++quitRequests; });
     KelmoraApplication::installFontSubstitutes();
