@@ -4,6 +4,7 @@
 int main(int argc, char** argv)
 {
     KelmoraApplication app(argc, argv);
-    Main();
+    if (!StartUp())
+        return 1;
     return app.exec();
 }

@@ -1,7 +1,11 @@
 #include "app/KelmoraApplication.h"
+#include "app/modMain.h"
+#include "data/DatabaseFile.h"
 #include "platform/AppError.h"
+#include "platform/Connection.h"
 #include "support/TestEnv.h"
 
+#include <QFile>
 #include <QTimer>
 #include <QtTest>
 
@@ -22,6 +26,18 @@ protected:
         if (handled == 1)
             throw AppError(9, QStringLiteral("Subscript out of range"), QStringLiteral("WordGrid"));
         return true;
+    }
+};
+
+/// Prompts whose first message fails, as a dialog that cannot be shown would.
+class FailingPrompts : public ScriptedPrompts {
+public:
+    Answer message(const QString& text, Buttons buttons, Icon icon, const QString& title) override
+    {
+        const Answer answer = ScriptedPrompts::message(text, buttons, icon, title);
+        if (asked.size() == 1)
+            throw AppError(7, QStringLiteral("Out of memory"), QStringLiteral("Prompts"));
+        return answer;
     }
 };
 }
@@ -66,6 +82,53 @@ private slots:
         QCOMPARE(env.prompts.texts(), QStringList{QStringLiteral("There was an error! Continue anyway?")});
         QVERIFY(env.errorLog().startsWith(QStringLiteral("-1,lost in a slot,")));
         QVERIFY(env.errorLog().endsWith(QStringLiteral(",Kelmora.EventLoop()\r\n")));
+    }
+
+    // Main has no handler; start-up runs it under the standard one. A failure
+    // before the window shows is asked about, and then ends cleanly either way.
+    void startUpFailureIsLoggedAndAsked_data()
+    {
+        QTest::addColumn<bool>("fail");
+        QTest::addColumn<int>("answer");
+        QTest::addColumn<bool>("started");
+        QTest::addColumn<int>("quits");
+        QTest::newRow("no failure") << false << int(Prompts::Answer::Ok) << true << 0;
+        QTest::newRow("fails, Yes") << true << int(Prompts::Answer::Yes) << false << 0;
+        QTest::newRow("fails, No") << true << int(Prompts::Answer::No) << false << 1;
+    }
+    void startUpFailureIsLoggedAndAsked()
+    {
+        QFETCH(bool, fail);
+        QFETCH(int, answer);
+        QFETCH(bool, started);
+        QFETCH(int, quits);
+        TestEnv env;
+        // A missing word list database is copied from the shipped one and the
+        // player is told: the first message of start-up, outside any handler.
+        QVERIFY(QFile::copy(QStringLiteral(KELMORA_PROGRAM_DIR "/WordLists.shipped.sdb"),
+                            env.file(DatabaseFile::shippedName())));
+        ScriptedPrompts* prompts = &env.prompts;
+        if (fail) {
+            auto failing = std::make_unique<FailingPrompts>();
+            prompts = failing.get();
+            Prompts::install(std::move(failing));
+        }
+        prompts->queueAnswer(Prompts::Answer::Ok);
+        prompts->queueAnswer(Prompts::Answer(answer));
+
+        QCOMPARE(StartUp({false, false, false}), started);
+        QCOMPARE(env.quitRequests, quits);
+        QVERIFY(prompts->texts().first().startsWith(QStringLiteral("No word list database was found")));
+        if (fail) {
+            QCOMPARE(prompts->texts().size(), 2);
+            QCOMPARE(prompts->texts().last(), QStringLiteral("There was an error! Continue anyway?"));
+            QCOMPARE(env.errorLog(), QStringLiteral("7,Out of memory,Prompts,modGlobals.Main()\r\n"));
+        } else {
+            QCOMPARE(prompts->texts().size(), 1);
+            QCOMPARE(env.errorLog(), QString());
+        }
+        ShutDown();
+        Connection::releaseIdleHandles();
     }
 };
 

@@ -4,6 +4,7 @@
 #include "app/modGlobals.h"
 #include "data/DatabaseFile.h"
 #include "gridview/WordGrid.h"
+#include "platform/ErrorHandler.h"
 #include "platform/Folders.h"
 #include "saved/frmSave.h"
 #include "settings/SettingsStore.h"
@@ -94,4 +95,13 @@ void Main(const StartOptions& options)
             form.setGeometry(screen->availableGeometry());
         form.showMaximized();
     }
+}
+
+bool StartUp(const StartOptions& options)
+{
+    if (trap(QStringLiteral("modGlobals.Main()"), [&] { Main(options); }))
+        return true;
+    // Yes: the program goes on only with a main window to go on with; without
+    // one it would run on invisibly.
+    return MainFormExists() && MainForm().isVisible();
 }

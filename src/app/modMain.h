@@ -22,6 +22,11 @@ struct StartOptions {
 /// The start-up routine: connection string, grid view and its controls,
 /// stored preferences, splash, grid placement, opening message, window shown.
 void Main(const StartOptions& options = {});
+/// Main under the standard error handler, as Main has none of its own: a
+/// failure in it is logged and asked about like any other, never a silent end.
+/// False when start-up failed before the main window was shown, so there is
+/// nothing to go on with.
+bool StartUp(const StartOptions& options = {});
 /// Releases the main window and the grid view (tests start again after it).
 void ShutDown();
 
