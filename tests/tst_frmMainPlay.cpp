@@ -6,6 +6,8 @@
 #include "app/modMain.h"
 #include "data/frmImport.h"
 #include "data/frmWords.h"
+#include "gridview/GridAccessible.h"
+#include "platform/AppError.h"
 #include "platform/Connection.h"
 #include "scores/frmNewHigh.h"
 #include "scores/frmScores.h"
@@ -13,6 +15,7 @@
 #include "support/TestEnv.h"
 
 #include <QtTest>
+#include <QAccessibleEvent>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -144,6 +147,14 @@ void clickCheckBox(frmMain& w, int i)
 }
 
 bool ticked(const frmMain& w, int i) { return w.lstWords->item(i)->checkState() == Qt::Checked; }
+
+/// While set, the grid view fails as it tells that its selection was locked.
+bool gFailOnLock = false;
+void failOnLock(QAccessibleEvent* event)
+{
+    if (gFailOnLock && event->type() == QAccessible::DescriptionChanged)
+        throw AppError(3021, QStringLiteral("Simulated failure while locking"), QStringLiteral("WordGrid"));
+}
 
 QList<int> openEntries(const frmMain& w)
 {
@@ -733,6 +744,85 @@ private slots:
         QCOMPARE(w.lblCategory->text(), QStringLiteral("Animals"));
         QCOMPARE(SettingsStore::Get(QStringLiteral("Properties"), QStringLiteral("XValue"), QStringLiteral("none")),
                  QStringLiteral("none"));
+    }
+
+    void numbersGamePlaysToTheEnd()
+    {
+        frmMain& w = start();
+        w.mnuCategory[entryOf(w, QStringLiteral("Numbers"))]->trigger();
+        const qint32 id = w.CurrentCategoryID;
+        QSignalSpy ended(&w, &frmMain::gameEnded);
+        const QList<int> open = openEntries(w);
+        QVERIFY(open.size() > 5);
+        for (int i : open) {
+            QVERIFY(w.wordOfEntry(i).at(0).isDigit());
+            dragWord(w, i);
+            m_env->clock.advance(2);
+            tick(w, i);
+            QVERIFY2(ticked(w, i), qPrintable(w.wordOfEntry(i)));
+        }
+        QVERIFY(m_env->prompts.asked.isEmpty());
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended[0][0].toInt(), id);
+        QCOMPARE(ended[0][4].toDouble(), 2.0 * open.size());
+        QCOMPARE(scoreRows(id), 1);
+    }
+
+    // After Definitions answered No, the hints still find the game's own words.
+    void giveUpAfterAModeChangeAnsweredNo()
+    {
+        frmMain& w = start();
+        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        const QList<int> open = openEntries(w);
+        m_env->prompts.queueAnswer(Prompts::Answer::No);
+        w.mnuFileModeDefs->trigger();
+        QCOMPARE(gWordMode, 1);
+        m_env->prompts.clear();
+        m_env->prompts.queueAnswer(Prompts::Answer::Yes);
+        w.mnuHelpFindAll->trigger();
+        QCOMPARE(m_env->prompts.asked.size(), 1); // no "All words could not be found."
+        QCOMPARE(w.ElapsedTime, 50.0 * open.size());
+        QCOMPARE(gGrid->FoundCircles()->Count(), open.size());
+    }
+
+    // A failure inside the grid's lock, answered Yes: the tick it never
+    // accepted goes, and the word can still be found, so the game can end.
+    void failureWhileLockingRemovesTheTick()
+    {
+        frmMain& w = start();
+        w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
+        QSignalSpy ended(&w, &frmMain::gameEnded);
+        const QList<int> open = openEntries(w);
+        for (int n = 0; n + 1 < open.size(); ++n) {
+            dragWord(w, open[n]);
+            tick(w, open[n]);
+        }
+        const int last = open.last();
+        dragWord(w, last);
+        setGridAccessibilityListener(failOnLock);
+        const auto restore = qScopeGuard([] {
+            gFailOnLock = false;
+            setGridAccessibilityListener(nullptr);
+        });
+        gFailOnLock = true;
+        m_env->prompts.clear();
+        tick(w, last);
+        QCOMPARE(m_env->prompts.texts(), QStringList{"There was an error! Continue anyway?"});
+        QVERIFY(m_env->errorLog().contains(
+            QStringLiteral("Simulated failure while locking,WordGrid,frmMain.lstWords_ItemCheck(%1)").arg(last)));
+        QCOMPARE(m_env->quitRequests, 0);
+        QVERIFY(!ticked(w, last));
+        QVERIFY(!w.UntickingInCode);
+        QVERIFY(!w.GameOver);
+        QCOMPARE(ended.count(), 0);
+
+        gFailOnLock = false;
+        m_env->prompts.clear();
+        dragWord(w, last);
+        tick(w, last);
+        QVERIFY(ticked(w, last));
+        QVERIFY(m_env->prompts.asked.isEmpty());
+        QCOMPARE(ended.count(), 1);
     }
 
 private:
