@@ -384,6 +384,48 @@ private slots:
         QCOMPARE(picture(w), before);
     }
 
+    // An open that fails part-way, answered Yes, counts as cancelled: the
+    // main window keeps its game, clock and overlay.
+    void failedOpenKeepsTheGameInProgress()
+    {
+        frmMain& w = start(QStringLiteral("Animals"));
+        saveAs(QStringLiteral("Spoilt"));
+        w.mnuFileSave->trigger();
+        w.pauseCommand();
+        w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
+        const qint32 colours = w.CurrentCategoryID;
+        const GridPicture before = picture(w);
+        const QStringList wordsBefore = entries(w.lstWords);
+        m_env->clock.advance(12);
+        const double seconds = w.gameSeconds();
+        {
+            Connection cn;
+            cn.Open(gConnectionString);
+            cn.Execute(QStringLiteral("DROP TABLE tblSavedCircles;"));
+        }
+        m_env->prompts.clear();
+        bool stayedOpen = false;
+        whenSaveFormShown([&stayedOpen](frmSave& f) {
+            f.lstSaved->setCurrentRow(0);
+            f.cmdSave->click();
+            stayedOpen = f.isVisible();
+            f.cmdClose->click();
+        });
+        w.mnuFileOpen->trigger();
+        QVERIFY(stayedOpen);
+        QCOMPARE(m_env->prompts.texts(), QStringList{QStringLiteral("There was an error! Continue anyway?")});
+        QVERIFY(m_env->errorLog().contains(QStringLiteral(",frmSave.OpenGrid()")));
+        QVERIFY(SaveForm().Canceled);
+        QCOMPARE(picture(w), before);
+        QCOMPARE(entries(w.lstWords), wordsBefore);
+        QCOMPARE(w.CurrentCategoryID, colours);
+        QCOMPARE(w.lblCategory->text(), QStringLiteral("Colours"));
+        QCOMPARE(w.frameMode(), 3);
+        QVERIFY(!w.LoadingLists);
+        QVERIFY(w.isRunning());
+        QCOMPARE(w.gameSeconds(), seconds);
+    }
+
 private:
     frmMain& start(const QString& category)
     {

@@ -381,6 +381,35 @@ private slots:
         QCOMPARE(env->prompts.asked.first().title, QStringLiteral("Delete Game"));
         QVERIFY(SavedGames::List(cn).isEmpty());
     }
+
+    // A delete the file refuses: the standard question, and the list still
+    // shows what the file holds.
+    void failedDeleteKeepsTheListTrue()
+    {
+        SavedGames::Save(cn, 0, sampleGame(QStringLiteral("Stuck")));
+        cn.Execute(QStringLiteral("CREATE TRIGGER keepSaved BEFORE DELETE ON tblSaved "
+                                  "BEGIN SELECT RAISE(ABORT, 'The game is locked'); END;"));
+        frmSave w;
+        w.Mode = 1;
+        int listed = -1;
+        QTimer::singleShot(0, &w, [&] {
+            select(w, QStringLiteral("Stuck"));
+            env->prompts.queueAnswer(Prompts::Answer::Yes); // delete it
+            env->prompts.queueAnswer(Prompts::Answer::Yes); // continue after the failure
+            w.cmdDelete->click();
+            listed = w.lstSaved->count();
+            w.cmdClose->click();
+        });
+        w.exec();
+        QCOMPARE(env->prompts.texts(),
+                 (QStringList{"Are you sure you want to delete the selected game?",
+                              "There was an error! Continue anyway?"}));
+        QCOMPARE(env->quitRequests, 0);
+        QVERIFY(env->errorLog().contains(QStringLiteral("The game is locked")));
+        QVERIFY(env->errorLog().contains(QStringLiteral(",frmSave.cmdDelete_Click()")));
+        QCOMPARE(listed, 1);
+        QCOMPARE(SavedGames::List(cn).size(), 1);
+    }
 };
 
 QTEST_MAIN(tst_frmSave)
