@@ -48,6 +48,9 @@ private:
     QTimer m_timer;
 };
 
+/// Showings of the save window that the main window did not own.
+int gUnownedShowings = 0;
+
 /// Runs `act` on the save window as soon as it is shown modally.
 void whenSaveFormShown(std::function<void(frmSave&)> act)
 {
@@ -59,6 +62,10 @@ void whenSaveFormShown(std::function<void(frmSave&)> act)
             return;
         timer->stop();
         timer->deleteLater();
+        // Owned by the main window in both modes.
+        const QWindow* owner = form->windowHandle() ? form->windowHandle()->transientParent() : nullptr;
+        if (!owner || owner != MainForm().windowHandle())
+            ++gUnownedShowings;
         act(*form);
     });
     timer->start();
@@ -180,11 +187,14 @@ private slots:
     }
     void cleanup()
     {
+        const int unowned = gUnownedShowings;
+        gUnownedShowings = 0;
         ShutDown();
         DestroyScoresForm();
         Connection::releaseIdleHandles();
         m_closer.reset();
         m_env.reset();
+        QCOMPARE(unowned, 0);
     }
 
     void savedGameComesBackWhole()

@@ -907,7 +907,7 @@ void frmMain::mnuFileSave_Click()
         // The game's own size: the defaults may have changed since it began.
         form.XValue = m_gameWidth;
         form.YValue = m_gameHeight;
-        form.exec();
+        form.ShowModal(this);
     });
 }
 
@@ -916,7 +916,7 @@ void frmMain::mnuFileOpen_Click()
     trap(QStringLiteral("frmMain.mnuFileOpen_Click()"), [this] {
         frmSave& form = SaveForm();
         form.Mode = 1;
-        form.exec();
+        form.ShowModal(this);
         if (form.Canceled)
             return;
         // Kept so that a load that fails part-way puts the game in progress back.

@@ -12,6 +12,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <QWindow>
 
 frmSave::frmSave(QWidget* parent) : QDialog(parent)
 {
@@ -86,6 +87,16 @@ int frmSave::exec()
 {
     FormLoad();
     return QDialog::exec();
+}
+
+int frmSave::ShowModal(QWidget* owner)
+{
+    if (owner) {
+        winId();
+        if (QWindow* own = owner->window()->windowHandle())
+            windowHandle()->setTransientParent(own);
+    }
+    return exec();
 }
 
 void frmSave::FormLoad()

@@ -34,6 +34,8 @@ public:
 
     /// Shows the window modally in the current mode.
     int exec() override;
+    /// exec() owned by owner's window, so it stays over it and out of the task bar.
+    int ShowModal(QWidget* owner);
 
     void LoadSavedList();
     /// Writes the handed game; true when it was saved.
