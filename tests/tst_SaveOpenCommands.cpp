@@ -16,6 +16,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 
 #include <functional>
@@ -159,6 +160,16 @@ int entryOf(const frmMain& w, const QString& name)
         if (w.categoryCaption(i) == name)
             return i;
     return -1;
+}
+
+int scoreRows(qint32 categoryID)
+{
+    Connection cn;
+    cn.Open(gConnectionString);
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT * FROM tblScores WHERE CategoryID = ?;"), cn, Recordset::Mode::Counted,
+            {categoryID});
+    return rs.RecordCount();
 }
 
 int savedGames()
@@ -434,6 +445,58 @@ private slots:
         QVERIFY(!w.LoadingLists);
         QVERIFY(w.isRunning());
         QCOMPARE(w.gameSeconds(), seconds);
+    }
+
+    // Opened while the game on screen is paused: the opened game runs.
+    void openingWhilePausedGivesARunningGame()
+    {
+        frmMain& w = start(QStringLiteral("Animals"));
+        saveAs(QStringLiteral("Resume me"));
+        w.mnuFileSave->trigger(); // pauses the running game
+        QVERIFY(w.isPaused());
+        QCOMPARE(w.frameMode(), 0);
+        m_env->prompts.clear();
+        openNamed(QStringLiteral("Resume me"));
+        w.mnuFileOpen->trigger();
+        QVERIFY(m_env->prompts.asked.isEmpty());
+        QVERIFY(!w.isPaused());
+        QVERIFY(w.isRunning());
+        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Pause"));
+        QVERIFY(w.mnuGamePause->isEnabled());
+        QCOMPARE(w.frameMode(), 3);
+        QVERIFY(!w.fraPaused->isVisible());
+    }
+
+    // A game whose category was deleted since it was saved ends with its
+    // fastest time filed under its own category, not the one shown before.
+    void deletedCategoryGameFilesItsTimeUnderItsOwnKey()
+    {
+        frmMain& w = start(QStringLiteral("Animals"));
+        const qint32 animals = w.CurrentCategoryID;
+        const Puzzle puzzle = w.lastPuzzle();
+        saveAs(QStringLiteral("Orphan"));
+        w.mnuFileSave->trigger();
+        w.pauseCommand();
+        w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
+        const qint32 colours = w.CurrentCategoryID;
+        {
+            Connection cn;
+            cn.Open(gConnectionString);
+            cn.Execute(QStringLiteral("DELETE FROM tblCategories WHERE CategoryID = ?;"), {animals});
+        }
+        w.LoadCategories();
+        openNamed(QStringLiteral("Orphan"));
+        w.mnuFileOpen->trigger();
+        QSignalSpy ended(&w, &frmMain::gameEnded);
+        m_env->clock.advance(30); // a time of 0 would only show the table
+        for (int i = 0; i < w.lstWords->count(); ++i)
+            if (!ticks(w).at(i))
+                findAndTick(w, puzzle.placements.at(size_t(i)), i);
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended[0][0].toInt(), animals);
+        QCOMPARE(ended[0][4].toDouble(), 30.0);
+        QCOMPARE(scoreRows(animals), 1);
+        QCOMPARE(scoreRows(colours), 0);
     }
 
 private:
