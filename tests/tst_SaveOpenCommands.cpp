@@ -499,6 +499,39 @@ private slots:
         QCOMPARE(scoreRows(colours), 0);
     }
 
+    // Save closed without saving: nothing is written; a running game stays
+    // paused by the command, a paused one as it was.
+    void closingTheSaveWindowWritesNothing_data()
+    {
+        QTest::addColumn<bool>("paused");
+        QTest::newRow("running") << false;
+        QTest::newRow("paused") << true;
+    }
+    void closingTheSaveWindowWritesNothing()
+    {
+        QFETCH(bool, paused);
+        frmMain& w = start(QStringLiteral("Animals"));
+        m_env->clock.advance(9);
+        if (paused)
+            w.pauseCommand();
+        const GridPicture before = picture(w);
+        const QList<bool> ticksBefore = ticks(w);
+        whenSaveFormShown([](frmSave& f) {
+            f.txtSaveName->setText(QStringLiteral("Never saved"));
+            f.cmdClose->click();
+        });
+        w.mnuFileSave->trigger();
+        QVERIFY(m_env->prompts.asked.isEmpty());
+        QCOMPARE(savedGames(), 0);
+        QCOMPARE(picture(w), before);
+        QCOMPARE(ticks(w), ticksBefore);
+        QVERIFY(w.isPaused());
+        QCOMPARE(w.frameMode(), 0);
+        QCOMPARE(w.CurrentCategoryID, w.categoryTag(entryOf(w, QStringLiteral("Animals"))).toInt());
+        m_env->clock.advance(100);
+        QCOMPARE(w.gameSeconds(), 9.0);
+    }
+
 private:
     frmMain& start(const QString& category)
     {
