@@ -9,6 +9,7 @@
 #include "saved/frmSave.h"
 #include "scores/frmNewHigh.h"
 #include "scores/frmScores.h"
+#include "support/RowCounts.h"
 #include "support/TestEnv.h"
 
 #include <QtTest>
@@ -162,24 +163,7 @@ int entryOf(const frmMain& w, const QString& name)
     return -1;
 }
 
-int scoreRows(qint32 categoryID)
-{
-    Connection cn;
-    cn.Open(gConnectionString);
-    Recordset rs;
-    rs.Open(QStringLiteral("SELECT * FROM tblScores WHERE CategoryID = ?;"), cn, Recordset::Mode::Counted,
-            {categoryID});
-    return rs.RecordCount();
-}
-
-int savedGames()
-{
-    Connection cn;
-    cn.Open(gConnectionString);
-    Recordset rs;
-    rs.Open(QStringLiteral("SELECT * FROM tblSaved;"), cn, Recordset::Mode::Counted);
-    return rs.RecordCount();
-}
+int savedGames() { return rowCount(QStringLiteral("SELECT * FROM tblSaved;")); }
 
 } // namespace
 

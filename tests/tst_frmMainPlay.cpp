@@ -12,6 +12,7 @@
 #include "scores/frmNewHigh.h"
 #include "scores/frmScores.h"
 #include "settings/SettingsStore.h"
+#include "support/RowCounts.h"
 #include "support/TestEnv.h"
 
 #include <QtTest>
@@ -90,16 +91,6 @@ void execute(const QString& sql)
     cn.Execute(sql);
 }
 
-int scoreRows(qint32 categoryID)
-{
-    Connection cn;
-    cn.Open(gConnectionString);
-    Recordset rs;
-    rs.Open(QStringLiteral("SELECT * FROM tblScores WHERE CategoryID = ?;"), cn, Recordset::Mode::Counted,
-            {categoryID});
-    return rs.RecordCount();
-}
-
 int entryOf(const frmMain& w, const QString& name)
 {
     for (int i = 0; i < w.mnuCategory.size(); ++i)
@@ -132,6 +123,15 @@ void tick(frmMain& w, int i)
 {
     w.lstWords->setCurrentRow(i);
     QTest::keyClick(w.lstWords, Qt::Key_Space);
+}
+
+/// The player finds and ticks every open entry but the last one.
+void findAllButTheLast(frmMain& w, const QList<int>& open)
+{
+    for (int n = 0; n + 1 < open.size(); ++n) {
+        dragWord(w, open[n]);
+        tick(w, open[n]);
+    }
 }
 
 /// The player clicks entry i's check box with the mouse.
@@ -401,10 +401,7 @@ private slots:
         w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
         QSignalSpy ended(&w, &frmMain::gameEnded);
         const QList<int> open = openEntries(w);
-        for (int n = 0; n + 1 < open.size(); ++n) {
-            dragWord(w, open[n]);
-            tick(w, open[n]);
-        }
+        findAllButTheLast(w, open);
         dragWord(w, open.last());
         m_env->clock.advance(40);
         w.mnuGamePause->trigger();
@@ -793,10 +790,7 @@ private slots:
         w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
         QSignalSpy ended(&w, &frmMain::gameEnded);
         const QList<int> open = openEntries(w);
-        for (int n = 0; n + 1 < open.size(); ++n) {
-            dragWord(w, open[n]);
-            tick(w, open[n]);
-        }
+        findAllButTheLast(w, open);
         const int last = open.last();
         dragWord(w, last);
         setGridAccessibilityListener(failOnLock);
