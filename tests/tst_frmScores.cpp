@@ -16,6 +16,7 @@
 #include <QPushButton>
 #include <QPointer>
 #include <QScrollArea>
+#include <QToolTip>
 #include <QtTest>
 #include <functional>
 #include <utility>
@@ -516,6 +517,42 @@ private slots:
         QTest::mouseClick(w.lblName[2], Qt::LeftButton);
         QTest::mouseClick(w.lblName[4], Qt::LeftButton); // an empty place has no message
         QCOMPARE(w.lblMessage->text(), QString());
+    }
+
+    void longNamesEndInDotsAndShowWholeAsATip()
+    {
+        TestEnv env;
+        ScoresDb db(env);
+        const qint32 cat = db.addCategory(QStringLiteral("Space"));
+        const QString longName = QStringLiteral("Bartholomew Fitzgerald-Worthington the Third");
+        db.addScore(cat, 10, 10, 0, longName, 12.0, QVariant());
+        db.addScore(cat, 10, 10, 0, QStringLiteral("Cy"), 14.0, QVariant());
+        frmScores& w = ScoresForm();
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTest::keyClick(w.cboCategories, Qt::Key_Down);
+        QCOMPARE(shownNames(w), (QStringList{longName, "Cy"})); // the name itself is kept whole
+        QLabel* name = w.lblName[1];
+        QVERIFY(name->fontMetrics().horizontalAdvance(longName) > name->contentsRect().width());
+
+        // The row shows the start of the name and the dots, nothing past its column.
+        const QImage shown = name->grab().toImage();
+        QLabel whole;
+        whole.setFont(name->font());
+        whole.setTextFormat(Qt::PlainText);
+        whole.setText(longName);
+        whole.setFixedSize(name->size());
+        QVERIFY(shown != whole.grab().toImage());
+
+        const auto tipOver = [](QLabel* label) {
+            QHelpEvent tip(QEvent::ToolTip, QPoint(2, 2), label->mapToGlobal(QPoint(2, 2)));
+            QApplication::sendEvent(label, &tip);
+            return QToolTip::isVisible() ? QToolTip::text() : QString();
+        };
+        QCOMPARE(tipOver(name), longName);
+        QToolTip::hideText();
+        QTRY_VERIFY(!QToolTip::isVisible());
+        QCOMPARE(tipOver(w.lblName[2]), QString()); // a name that fits needs no tip
     }
 
     void clearScores_data()

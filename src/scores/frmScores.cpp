@@ -13,10 +13,13 @@
 #include <QGridLayout>
 #include <QHash>
 #include <QHBoxLayout>
+#include <QHelpEvent>
 #include <QLabel>
 #include <QListWidget>
+#include <QPainter>
 #include <QPushButton>
 #include <QScrollArea>
+#include <QToolTip>
 #include <QVBoxLayout>
 #include <QWindow>
 
@@ -41,6 +44,39 @@ QLabel* plainLabel(const QString& text, QWidget* parent)
     l->setText(text);
     return l;
 }
+
+// A name wider than its column ends in "..." and shows whole as a tool tip;
+// text() stays the name as stored.
+class NameLabel : public QLabel {
+public:
+    using QLabel::QLabel;
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        drawFrame(&p);
+        const QRect box = contentsRect().adjusted(margin(), margin(), -margin(), -margin());
+        p.setFont(font());
+        p.setPen(palette().color(foregroundRole()));
+        p.drawText(box, int(alignment()) | Qt::TextSingleLine, elided());
+    }
+    bool event(QEvent* e) override
+    {
+        if (e->type() == QEvent::ToolTip && elided() != text()) {
+            QToolTip::showText(static_cast<QHelpEvent*>(e)->globalPos(), text(), this);
+            return true;
+        }
+        return QLabel::event(e);
+    }
+
+private:
+    QString elided() const
+    {
+        const int room = contentsRect().width() - 2 * margin();
+        return fontMetrics().elidedText(text(), Qt::ElideRight, room);
+    }
+};
 
 QFrame* line(QWidget* parent)
 {
@@ -113,7 +149,8 @@ frmScores::frmScores(QWidget* parent)
     table->addWidget(line(this), 1, 0, 1, 3);
     for (int i = 1; i <= kPlaces; ++i) {
         table->addWidget(plainLabel(QString::number(i) + QLatin1Char('.'), this), i + 1, 0);
-        lblName[i] = plainLabel(QString(), this);
+        lblName[i] = new NameLabel(this);
+        lblName[i]->setTextFormat(Qt::PlainText);
         lblName[i]->setFont(bold12);
         lblName[i]->setMinimumWidth(1);
         lblName[i]->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
