@@ -183,6 +183,16 @@ private slots:
         QCOMPARE(count(QAccessible::DescriptionChanged, g.Picture1), 1);
     }
 
+    void selectedLettersAreToldAsTheyStand()
+    {
+        // Letters that look like a placeholder must not take the row and column numbers.
+        GridControls g;
+        loadRows(g.grid, {QStringLiteral("%1A"), QStringLiteral("BCD")});
+        drag(g.grid, 0, 0, 0, 1);
+        QCOMPARE(text(g.Picture1, QAccessible::Description),
+                 QStringLiteral("Selected %1: % 1, from row 1, column 1 to row 1, column 2"));
+    }
+
     void emptyGridSaysSo()
     {
         GridControls g;

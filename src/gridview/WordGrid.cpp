@@ -1212,12 +1212,11 @@ QString WordGrid::accessibleDescription() const
     }
     const cell& first = **d->selectedCells->begin();
     const cell& last = **(d->selectedCells->end() - 1);
+    // One arg() call: a chained one would read a "%1" in the letters as a place for the next number.
     return QStringLiteral("Selected %1: %2, from row %3, column %4 to row %5, column %6")
-        .arg(word, spelled.join(u' '))
-        .arg(first.Top / kCellPixels + 1)
-        .arg(first.Left / kCellPixels + 1)
-        .arg(last.Top / kCellPixels + 1)
-        .arg(last.Left / kCellPixels + 1);
+        .arg(word, spelled.join(u' '), QString::number(first.Top / kCellPixels + 1),
+             QString::number(first.Left / kCellPixels + 1), QString::number(last.Top / kCellPixels + 1),
+             QString::number(last.Left / kCellPixels + 1));
 }
 
 QString WordGrid::selectedLetters() const
