@@ -6,12 +6,12 @@
 
 namespace WordLibrary {
 
-qint32 FindOrAddCategory(Connection& cn, const QString& name, const QString& description, bool numbers)
+namespace {
+
+// Writes the fields into the recordset's current row, new or found, and
+// returns the row's key once it is saved.
+qint32 saveCategory(Recordset& rs, const QString& name, const QString& description, bool numbers)
 {
-    Recordset rs;
-    rs.Open(Statements::FindCategoryByName(), cn, Recordset::Mode::Updatable, {name});
-    if (rs.IsBOF())
-        rs.AddNew();
     rs.SetField(QStringLiteral("Name"), name);
     rs.SetField(QStringLiteral("Description"), description);
     rs.SetField(QStringLiteral("Numbers"), numbers);
@@ -21,12 +21,8 @@ qint32 FindOrAddCategory(Connection& cn, const QString& name, const QString& des
     return key;
 }
 
-qint32 FindOrAddWord(Connection& cn, qint32 categoryID, const QString& word, const QString& definition)
+qint32 saveWord(Recordset& rs, qint32 categoryID, const QString& word, const QString& definition)
 {
-    Recordset rs;
-    rs.Open(Statements::FindWordInCategory(), cn, Recordset::Mode::Updatable, {categoryID, word});
-    if (rs.IsBOF())
-        rs.AddNew();
     rs.SetField(QStringLiteral("CategoryID"), categoryID);
     rs.SetField(QStringLiteral("Word"), word);
     rs.SetField(QStringLiteral("Definition"), definition);
@@ -34,6 +30,26 @@ qint32 FindOrAddWord(Connection& cn, qint32 categoryID, const QString& word, con
     const qint32 key = rs.Field(QStringLiteral("WordID")).toInt();
     rs.Close();
     return key;
+}
+
+} // namespace
+
+qint32 FindOrAddCategory(Connection& cn, const QString& name, const QString& description, bool numbers)
+{
+    Recordset rs;
+    rs.Open(Statements::FindCategoryByName(), cn, Recordset::Mode::Updatable, {name});
+    if (rs.IsBOF())
+        rs.AddNew();
+    return saveCategory(rs, name, description, numbers);
+}
+
+qint32 FindOrAddWord(Connection& cn, qint32 categoryID, const QString& word, const QString& definition)
+{
+    Recordset rs;
+    rs.Open(Statements::FindWordInCategory(), cn, Recordset::Mode::Updatable, {categoryID, word});
+    if (rs.IsBOF())
+        rs.AddNew();
+    return saveWord(rs, categoryID, word, definition);
 }
 
 qint32 UpdateWord(Connection& cn, qint32 wordID, qint32 categoryID, const QString& word,
@@ -43,13 +59,7 @@ qint32 UpdateWord(Connection& cn, qint32 wordID, qint32 categoryID, const QStrin
     rs.Open(Statements::SelectWord(wordID), cn, Recordset::Mode::Updatable);
     if (rs.IsBOF())
         rs.AddNew();
-    rs.SetField(QStringLiteral("CategoryID"), categoryID);
-    rs.SetField(QStringLiteral("Word"), word);
-    rs.SetField(QStringLiteral("Definition"), definition);
-    rs.Update();
-    const qint32 key = rs.Field(QStringLiteral("WordID")).toInt();
-    rs.Close();
-    return key;
+    return saveWord(rs, categoryID, word, definition);
 }
 
 qint32 UpdateCategory(Connection& cn, qint32 categoryID, const QString& name,
@@ -59,13 +69,7 @@ qint32 UpdateCategory(Connection& cn, qint32 categoryID, const QString& name,
     rs.Open(Statements::SelectCategory(categoryID), cn, Recordset::Mode::Updatable);
     if (rs.IsBOF())
         return 0;
-    rs.SetField(QStringLiteral("Name"), name);
-    rs.SetField(QStringLiteral("Description"), description);
-    rs.SetField(QStringLiteral("Numbers"), numbers);
-    rs.Update();
-    const qint32 key = rs.Field(QStringLiteral("CategoryID")).toInt();
-    rs.Close();
-    return key;
+    return saveCategory(rs, name, description, numbers);
 }
 
 qint32 ImportWordList(Connection& cn, const WordListFile& file, bool numbers)
