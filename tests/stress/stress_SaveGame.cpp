@@ -186,13 +186,9 @@ int check(const QString& folder)
     return 0;
 }
 
-/// Saves through the save window as the player does: name typed, the old game
-/// chosen and its replacement confirmed (the scripted prompts answer Yes).
-int save(const QString& folder, qint64 gen, bool over)
+/// The save window holding the game, as the main window hands it over, with the saved list read.
+frmSave& saveFormFor(const SavedGame& game)
 {
-    ScriptedPrompts& prompts = ScriptedPrompts::installNew();
-    gConnectionString = BuildConnectionString(folder, DatabasePassword());
-    const SavedGame game = gameOf(gen, over ? QStringLiteral("Stress") : QStringLiteral("Extra %1").arg(gen));
     frmSave& w = SaveForm();
     w.Mode = 0;
     w.CategoryID = game.CategoryID;
@@ -204,6 +200,17 @@ int save(const QString& folder, qint64 gen, bool over)
     w.Words = game.Words;
     w.Grid = game.Grid;
     w.LoadSavedList();
+    return w;
+}
+
+/// Saves through the save window as the player does: name typed, the old game
+/// chosen and its replacement confirmed (the scripted prompts answer Yes).
+int save(const QString& folder, qint64 gen, bool over)
+{
+    ScriptedPrompts& prompts = ScriptedPrompts::installNew();
+    gConnectionString = BuildConnectionString(folder, DatabasePassword());
+    const SavedGame game = gameOf(gen, over ? QStringLiteral("Stress") : QStringLiteral("Extra %1").arg(gen));
+    frmSave& w = saveFormFor(game);
     if (over) {
         const auto items = w.lstSaved->findItems(game.Name, Qt::MatchExactly);
         if (items.isEmpty()) {
@@ -236,18 +243,8 @@ int prepare(const QString& folder)
     }
     gConnectionString = BuildConnectionString(folder, DatabasePassword());
     ScriptedPrompts::installNew();
-    frmSave& w = SaveForm();
     const SavedGame game = gameOf(0, QStringLiteral("Stress"));
-    w.Mode = 0;
-    w.CategoryID = game.CategoryID;
-    w.XValue = game.X;
-    w.YValue = game.Y;
-    w.Time = game.Time;
-    w.FoundWords = game.FoundWords;
-    w.AllWords = game.AllWords;
-    w.Words = game.Words;
-    w.Grid = game.Grid;
-    w.LoadSavedList();
+    frmSave& w = saveFormFor(game);
     w.txtSaveName->setText(game.Name);
     return w.SaveGrid() ? 0 : 1;
 }
