@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs every Debian package the build, the tests and the game need.
 # Safe to run again: apt-get skips what is already installed.
+# Packages named as arguments (scripts/fuzz.sh's compiler) are added to the list.
 set -euo pipefail
 
 packages=(
@@ -12,6 +13,7 @@ packages=(
   fonts-dejavu-core fonts-liberation2 fonts-bebas-neue
   xvfb xauth poppler-utils
   xdotool desktop-file-utils
+  "$@"
 )
 
 missing=()
