@@ -46,25 +46,6 @@ void showWith(const std::function<void(frmPrintOptions&)>& act, const QString& h
         *timedOut = fired;
 }
 
-struct PreviewRecorder {
-    int calls = 0;
-    QString heading;
-    ReportData data;
-    qint32 height = 0;
-    std::optional<ReportData> key;
-    PreviewRecorder()
-    {
-        rptSearch::setPreviewHook([this](const rptSearch& r) {
-            ++calls;
-            heading = r.lblCategoryCaption;
-            data = r.DataSource();
-            height = r.txtWordHeight;
-            key = r.AnswerKey();
-        });
-    }
-    ~PreviewRecorder() { rptSearch::setPreviewHook({}); }
-};
-
 } // namespace
 
 class tst_frmPrintOptions : public QObject {

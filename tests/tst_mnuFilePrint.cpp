@@ -15,6 +15,8 @@
 #include <QRadioButton>
 #include <QtTest>
 
+using PrintFixtures::PreviewRecorder;
+
 namespace {
 
 const WordTable& animals()
@@ -35,23 +37,6 @@ frmMain& startGame(qint32 x, qint32 y)
     w.startClock(0);
     return w;
 }
-
-struct PreviewRecorder {
-    int calls = 0;
-    QString heading;
-    ReportData data;
-    std::optional<ReportData> key;
-    PreviewRecorder()
-    {
-        rptSearch::setPreviewHook([this](const rptSearch& r) {
-            ++calls;
-            heading = r.lblCategoryCaption;
-            data = r.DataSource();
-            key = r.AnswerKey();
-        });
-    }
-    ~PreviewRecorder() { rptSearch::setPreviewHook({}); }
-};
 
 // Clicks "Preview..." as soon as the print options open.
 void clickPreviewWhenShown()

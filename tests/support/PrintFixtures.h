@@ -2,6 +2,7 @@
 
 // Fixtures shared by the printing tests (header only).
 
+#include "print/rptSearch.h"
 #include "puzzle/CGridData.h"
 #include "puzzle/WordTable.h"
 
@@ -11,6 +12,8 @@
 #include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
 
 namespace PrintFixtures {
 
@@ -100,5 +103,25 @@ inline int pdfPageCount(const QString& pdfPath)
     const auto m = re.match(info);
     return m.hasMatch() ? m.captured(1).toInt() : 0;
 }
+
+/// Catches the report each preview would show, instead of opening the preview.
+struct PreviewRecorder {
+    int calls = 0;
+    QString heading;
+    ReportData data;
+    qint32 height = 0;
+    std::optional<ReportData> key;
+    PreviewRecorder()
+    {
+        rptSearch::setPreviewHook([this](const rptSearch& r) {
+            ++calls;
+            heading = r.lblCategoryCaption;
+            data = r.DataSource();
+            height = r.txtWordHeight;
+            key = r.AnswerKey();
+        });
+    }
+    ~PreviewRecorder() { rptSearch::setPreviewHook({}); }
+};
 
 } // namespace PrintFixtures
