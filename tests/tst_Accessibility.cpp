@@ -31,8 +31,6 @@
 
 namespace {
 
-const QString kShipped = QStringLiteral(KELMORA_PROGRAM_DIR "/WordLists.shipped.sdb");
-
 struct Heard {
     QAccessible::Event type;
     QObject* object;
@@ -203,9 +201,7 @@ private slots:
     void mainWindowControlsHaveNames()
     {
         TestEnv env;
-        QVERIFY(QFile::copy(kShipped, env.file(QStringLiteral("WordLists.sdb"))));
-        QFile::setPermissions(env.file(QStringLiteral("WordLists.sdb")), QFile::ReadOwner | QFile::WriteOwner);
-        gConnectionString = BuildConnectionString(env.folder(), DatabasePassword());
+        QVERIFY(env.useShippedLibrary());
         const auto shutDown = qScopeGuard([] {
             ShutDown();
             DestroyScoresForm();
@@ -241,9 +237,7 @@ private slots:
     {
         QFETCH(QString, dialog);
         TestEnv env;
-        QVERIFY(QFile::copy(kShipped, env.file(QStringLiteral("WordLists.sdb"))));
-        QFile::setPermissions(env.file(QStringLiteral("WordLists.sdb")), QFile::ReadOwner | QFile::WriteOwner);
-        gConnectionString = BuildConnectionString(env.folder(), DatabasePassword());
+        QVERIFY(env.useShippedLibrary());
         const auto release = qScopeGuard([] { Connection::releaseIdleHandles(); });
 
         std::unique_ptr<frmWords> editor;

@@ -356,9 +356,7 @@ private slots:
         QFETCH(QString, category);
         QVERIFY2(QFile::exists(kShipped), "build the kelmora target first: it makes the shipped library");
         TestEnv env;
-        QVERIFY(QFile::copy(kShipped, env.file(QStringLiteral("WordLists.sdb"))));
-        QFile::setPermissions(env.file(QStringLiteral("WordLists.sdb")), QFile::ReadOwner | QFile::WriteOwner);
-        gConnectionString = BuildConnectionString(env.folder(), DatabasePassword());
+        QVERIFY(env.useShippedLibrary());
         KeyboardModalAnswerer answerer;
         const auto shutDown = qScopeGuard([] {
             ShutDown();

@@ -174,10 +174,7 @@ private slots:
     {
         QVERIFY2(QFile::exists(kShipped), "build the kelmora target first: it makes the shipped library");
         m_env = std::make_unique<TestEnv>();
-        QVERIFY(QFile::copy(kShipped, m_env->file(QStringLiteral("WordLists.sdb"))));
-        QFile::setPermissions(m_env->file(QStringLiteral("WordLists.sdb")),
-                              QFile::ReadOwner | QFile::WriteOwner);
-        gConnectionString = BuildConnectionString(m_env->folder(), DatabasePassword());
+        QVERIFY(m_env->useShippedLibrary());
         m_closer = std::make_unique<ModalCloser>();
     }
     void cleanup()

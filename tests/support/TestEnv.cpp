@@ -1,6 +1,7 @@
 #include "support/TestEnv.h"
 
 #include "app/KelmoraApplication.h"
+#include "app/modGlobals.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Folders.h"
 #include "settings/SettingsStore.h"
@@ -54,4 +55,15 @@ QString TestEnv::errorLog() const
     if (!f.open(QIODevice::ReadOnly))
         return {};
     return QString::fromUtf8(f.readAll());
+}
+
+bool TestEnv::useShippedLibrary() const
+{
+    const QString db = file(QStringLiteral("WordLists.sdb"));
+    if (!QFile::copy(QStringLiteral(KELMORA_PROGRAM_DIR "/WordLists.shipped.sdb"), db))
+        return false;
+    // Writable whatever mode the shipped file has: the game writes to its copy.
+    QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+    gConnectionString = BuildConnectionString(folder(), DatabasePassword());
+    return true;
 }

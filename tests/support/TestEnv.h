@@ -19,6 +19,9 @@ public:
     QString file(const QString& name) const;
     /// The whole error log, or the empty text when there is none.
     QString errorLog() const;
+    /// Puts a writable copy of the shipped library here as WordLists.sdb and
+    /// points gConnectionString at it; false when the copy fails.
+    bool useShippedLibrary() const;
 
     ScriptedPrompts& prompts;
     ScriptedFileDialogs& files;
