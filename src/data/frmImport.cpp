@@ -27,6 +27,42 @@ void warn(const QString& text)
 {
     MsgBox(text, Prompts::Buttons::Ok, Prompts::Icon::Warning, QStringLiteral("Kelmora"));
 }
+
+/// The lines of a parsed file that can be imported, and what the closing message counts.
+struct ImportRows {
+    QList<WordListEntry> words;
+    int skipped = 0; // blank, or a word too long for the table
+    int unsplit = 0; // no separator: imported as a word without a definition
+};
+
+ImportRows importRows(const WordListFile& file)
+{
+    ImportRows rows;
+    for (const WordListEntry& w : file.words) {
+        if (w.word.trimmed().isEmpty() || w.word.size() > 50) {
+            ++rows.skipped;
+        } else {
+            rows.words.append(w);
+            // Told at the end: a wrong separator would otherwise turn every line into one long word.
+            if (!w.separated)
+                ++rows.unsplit;
+        }
+    }
+    return rows;
+}
+
+QString importSummary(int imported, const ImportRows& rows, const QString& sep)
+{
+    QString text = QStringLiteral("Word List Imported.\n\n%1 words imported.").arg(imported);
+    if (rows.skipped > 0)
+        text += QStringLiteral("\n%1 lines were skipped (blank, or a word longer than 50 characters).")
+                    .arg(rows.skipped);
+    if (rows.unsplit > 0)
+        text += QStringLiteral("\n%1 lines held no \"%2\"; each was imported as a word without a definition.")
+                    .arg(rows.unsplit)
+                    .arg(sep);
+    return text;
+}
 } // namespace
 
 frmImport::frmImport(frmWords& editor, QWidget* parent) : QDialog(parent), m_editor(editor)
@@ -188,20 +224,8 @@ int frmImport::cmdImport_Click()
         warn(QStringLiteral("The file could not be read, so nothing was imported.\n") + e.description());
         return -1;
     }
-    const WordListFile file = WordListFile::parse(lines, sep, chkFirstRow->isChecked());
-    QList<WordListEntry> words;
-    int skipped = 0;
-    int unsplit = 0;
-    for (const WordListEntry& w : file.words) {
-        if (w.word.trimmed().isEmpty() || w.word.size() > 50) {
-            ++skipped;
-        } else {
-            words.append(w);
-            // Told at the end: a wrong separator would otherwise turn every line into one long word.
-            if (!w.separated)
-                ++unsplit;
-        }
-    }
+    const ImportRows rows = importRows(WordListFile::parse(lines, sep, chkFirstRow->isChecked()));
+    const QList<WordListEntry>& words = rows.words;
     QString name;
     QString description;
     WordListFile::splitLine(txtCategoryName->text().trimmed(), sep, name, description);
@@ -239,14 +263,7 @@ int frmImport::cmdImport_Click()
                Prompts::Buttons::Ok, Prompts::Icon::Information, QStringLiteral("Kelmora"));
     if (imported < 0)
         return -1;
-    QString text = QStringLiteral("Word List Imported.\n\n%1 words imported.").arg(imported);
-    if (skipped > 0)
-        text += QStringLiteral("\n%1 lines were skipped (blank, or a word longer than 50 characters).")
-                    .arg(skipped);
-    if (unsplit > 0)
-        text += QStringLiteral("\n%1 lines held no \"%2\"; each was imported as a word without a definition.")
-                    .arg(unsplit)
-                    .arg(sep);
-    MsgBox(text, Prompts::Buttons::Ok, Prompts::Icon::Information, QStringLiteral("Kelmora"));
+    MsgBox(importSummary(imported, rows, sep), Prompts::Buttons::Ok, Prompts::Icon::Information,
+           QStringLiteral("Kelmora"));
     return imported;
 }
