@@ -11,7 +11,6 @@
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
 
-#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>

@@ -4,7 +4,6 @@
 
 #include <QHash>
 #include <QString>
-#include <QVariant>
 #include <vector>
 
 /// An ordered collection with positions from 1 and optional text keys

@@ -4,7 +4,6 @@
 #include "puzzle/WordTable.h"
 
 #include <QString>
-#include <QStringList>
 #include <functional>
 
 class Connection;
