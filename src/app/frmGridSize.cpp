@@ -2,6 +2,7 @@
 
 #include "app/modGlobals.h"
 #include "platform/Prompts.h"
+#include "platform/Twips.h"
 #include "settings/SettingsStore.h"
 
 #include <QCoreApplication>
@@ -15,14 +16,6 @@
 #include <cmath>
 
 namespace {
-constexpr int kTwipsPerPixel = 15;
-
-QRect twips(int left, int top, int width, int height)
-{
-    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel,
-            height / kTwipsPerPixel};
-}
-
 double sizeOf(const QLineEdit* box)
 {
     return SettingsStore::leadingNumber(box->text()).value_or(0.0);
@@ -36,23 +29,23 @@ frmGridSize::frmGridSize(QWidget* parent)
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(QStringLiteral("Custom Grid Size"));
-    setFixedSize(4680 / kTwipsPerPixel, 2100 / kTwipsPerPixel);
+    setFixedSize(TwipsToPixels(4680), TwipsToPixels(2100));
     // The twip layout was made for this face and size.
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 
     Label1 = new QLabel(QStringLiteral("Height:"), this);
-    Label1->setGeometry(twips(315, 315, 630, 330));
+    Label1->setGeometry(TwipsRect(315, 315, 630, 330));
     txtHeight = new QLineEdit(QStringLiteral("30"), this);
-    txtHeight->setGeometry(twips(945, 315, 2955, 330));
+    txtHeight->setGeometry(TwipsRect(945, 315, 2955, 330));
     VScroll1 = new QScrollBar(Qt::Vertical, this);
-    VScroll1->setGeometry(twips(3900, 300, 240, 315));
+    VScroll1->setGeometry(TwipsRect(3900, 300, 240, 315));
 
     Label2 = new QLabel(QStringLiteral("Width:"), this);
-    Label2->setGeometry(twips(315, 840, 630, 330));
+    Label2->setGeometry(TwipsRect(315, 840, 630, 330));
     txtWidth = new QLineEdit(QStringLiteral("30"), this);
-    txtWidth->setGeometry(twips(945, 840, 2955, 330));
+    txtWidth->setGeometry(TwipsRect(945, 840, 2955, 330));
     VScroll2 = new QScrollBar(Qt::Vertical, this);
-    VScroll2->setGeometry(twips(3900, 825, 240, 315));
+    VScroll2->setGeometry(TwipsRect(3900, 825, 240, 315));
 
     for (QLineEdit* box : {txtHeight, txtWidth}) {
         box->setMaxLength(20);
@@ -71,10 +64,10 @@ frmGridSize::frmGridSize(QWidget* parent)
     Label2->setBuddy(txtWidth);
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setGeometry(twips(630, 1470, 1590, 435));
+    cmdOK->setGeometry(TwipsRect(630, 1470, 1590, 435));
     cmdOK->setDefault(true);
     cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    cmdCancel->setGeometry(twips(2415, 1470, 1590, 435));
+    cmdCancel->setGeometry(TwipsRect(2415, 1470, 1590, 435));
 
     connect(VScroll1, &QScrollBar::valueChanged, this, [this] { scrollChanged(VScroll1, txtHeight); });
     connect(VScroll2, &QScrollBar::valueChanged, this, [this] { scrollChanged(VScroll2, txtWidth); });

@@ -726,7 +726,7 @@ void frmMain::setWordListExtent()
     for (int i = 0; i < lstWords->count(); ++i)
         widestTwips = std::max(widestTwips,
                                PixelsToTwips(fm.horizontalAdvance(lstWords->item(i)->text() + QString(7, u' '))));
-    m_wordListExtent = qint32(std::nearbyint(widestTwips / 15.0));
+    m_wordListExtent = qint32(std::nearbyint(widestTwips / double(kTwipsPerPixel)));
     // Each row as wide as the extent, so the list scrolls sideways that far (and
     // never less than an entry needs with its tick box).
     const int natural = lstWords->count() > 0 ? lstWords->sizeHintForColumn(0) : 0;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "gridview/WordGrid.h"
+#include "platform/Twips.h"
 #include "puzzle/PuzzleGenerator.h"
 #include "puzzle/WordTable.h"
 
@@ -19,13 +20,6 @@ class QPushButton;
 class QScrollBar;
 class QTimer;
 class QWidget;
-
-/// Twips to logical pixels (15 twips a pixel), rounded to the nearest.
-constexpr int TwipsToPixels(qint32 twips)
-{
-    return twips >= 0 ? (twips + 7) / 15 : -((-twips + 7) / 15);
-}
-constexpr qint32 PixelsToTwips(int pixels) { return pixels * 15; }
 
 /// The main window: where the game is played.
 class frmMain : public QMainWindow {

@@ -10,6 +10,7 @@
 #include "platform/Folders.h"
 #include "platform/Prompts.h"
 #include "platform/TextFile.h"
+#include "platform/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -111,7 +112,7 @@ frmImport::frmImport(frmWords& editor, QWidget* parent) : QDialog(parent), m_edi
     buttons->addWidget(cmdImport);
     buttons->addWidget(cmdClose);
     g->addLayout(buttons, 9, 0, 1, 2);
-    setFixedSize(5355 / 15, 7200 / 15);
+    setFixedSize(TwipsToPixels(5355), TwipsToPixels(7200));
 
     connect(cmdBrowse, &QPushButton::clicked, this, [this] { cmdBrowse_Click(); });
     connect(cmdRefresh, &QPushButton::clicked, this, [this] { cmdRefresh_Click(); });

@@ -7,6 +7,7 @@
 #include "data/frmImport.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Prompts.h"
+#include "platform/Twips.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -146,7 +147,7 @@ frmWords::frmWords(std::function<void()> loadCategories, QWidget* parent)
     auto* top = new QHBoxLayout(this);
     top->addLayout(left, 1);
     top->addLayout(right, 1);
-    setFixedSize(8310 / 15 + 110, 6735 / 15);
+    setFixedSize(TwipsToPixels(8310) + 110, TwipsToPixels(6735));
 
     connect(cboCategories, &QComboBox::activated, this, [this](int i) { selectCategory(i); });
     connect(lstWords, &QListWidget::itemClicked, this, [this] { selectWord(); });

@@ -1,15 +1,15 @@
 #include "extras/frmAbout.h"
 
 #include "extras/ExtrasArt.h"
+#include "platform/Twips.h"
 
 #include <QLabel>
 #include <QPainter>
 #include <QPushButton>
 
 namespace {
-constexpr int twips(int t) { return t / 15; }
-constexpr int kArtSide = twips(1080);
-const QPoint kArtAt(twips(240), twips(300));
+constexpr int kArtSide = TwipsToPixels(1080);
+const QPoint kArtAt(TwipsToPixels(240), TwipsToPixels(300));
 }
 
 QString frmAbout::versionText()
@@ -24,7 +24,7 @@ frmAbout::frmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(QStringLiteral("About Kelmora"));
-    setFixedSize(twips(4740), twips(2640));
+    setFixedSize(TwipsToPixels(4740), TwipsToPixels(2640));
 
     lblTitle = new QLabel(QStringLiteral("Kelmora"), this);
     lblTitle->setTextFormat(Qt::PlainText);
@@ -32,18 +32,18 @@ frmAbout::frmAbout(QWidget* parent)
     face.setPointSize(18);
     face.setBold(true);
     lblTitle->setFont(face);
-    lblTitle->setGeometry(twips(1560), twips(240), twips(3000), twips(600));
+    lblTitle->setGeometry(TwipsRect(1560, 240, 3000, 600));
 
     lblVersion = new QLabel(QStringLiteral("Version"), this);
     lblVersion->setTextFormat(Qt::PlainText);
-    lblVersion->setGeometry(twips(1590), twips(900), twips(3000), twips(300));
+    lblVersion->setGeometry(TwipsRect(1590, 900, 3000, 300));
 
     auto* lblLine = new QLabel(QStringLiteral("A word-search puzzle game."), this);
     lblLine->setTextFormat(Qt::PlainText);
-    lblLine->setGeometry(twips(1590), twips(1200), twips(3000), twips(300));
+    lblLine->setGeometry(TwipsRect(1590, 1200, 3000, 300));
 
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
-    cmdClose->setGeometry(twips(3300), twips(1980), twips(1215), twips(375));
+    cmdClose->setGeometry(TwipsRect(3300, 1980, 1215, 375));
     cmdClose->setDefault(true);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -2,6 +2,7 @@
 
 #include "extras/VideoBackend.h"
 #include "platform/Folders.h"
+#include "platform/Twips.h"
 
 #include <QFileInfo>
 #include <QGuiApplication>
@@ -16,21 +17,18 @@
 #include <QUrl>
 #include <QVideoWidget>
 
-namespace {
-constexpr int twips(int t) { return t / 15; }
-}
-
 frmSplash::frmSplash(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
-    setFixedSize(twips(6510), twips(4635));
+    setFixedSize(TwipsToPixels(6510), TwipsToPixels(4635));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);
     setAutoFillBackground(true);
 
     Picture1 = new QWidget(this);
-    Picture1->setGeometry((width() - twips(4800)) / 2, twips(240), twips(4800), twips(3600));
+    Picture1->setGeometry((width() - TwipsToPixels(4800)) / 2, TwipsToPixels(240), TwipsToPixels(4800),
+                          TwipsToPixels(3600));
     Picture1->setPalette(pal);
     Picture1->setAutoFillBackground(true);
     Picture1->installEventFilter(this);
@@ -43,7 +41,7 @@ frmSplash::frmSplash(QWidget* parent)
     f.setBold(true);
     Label1->setFont(f);
     Label1->setStyleSheet(QStringLiteral("color: white; background: transparent;"));
-    Label1->setGeometry(0, Picture1->geometry().bottom() + twips(150), width(), twips(360));
+    Label1->setGeometry(0, Picture1->geometry().bottom() + TwipsToPixels(150), width(), TwipsToPixels(360));
     Label1->installEventFilter(this);
     Label1->hide();
 

@@ -5,6 +5,7 @@
 #include "platform/Clock.h"
 #include "platform/Folders.h"
 #include "platform/TextFile.h"
+#include "platform/Twips.h"
 #include "settings/SettingsStore.h"
 
 #include <QCheckBox>
@@ -18,7 +19,6 @@
 
 namespace {
 
-constexpr int twips(int t) { return t / 15; }
 const QString kOptions = QStringLiteral("Options");
 const QString kShowTips = QStringLiteral("ShowTips");
 
@@ -34,8 +34,9 @@ protected:
         p.fillRect(rect(), Qt::white);
         p.setPen(QColor(160, 160, 160));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
-        const int side = twips(540);
-        p.drawImage(QPoint(twips(120), twips(120)), ExtrasArt::puzzleBadge(side, devicePixelRatioF()));
+        const int side = TwipsToPixels(540);
+        p.drawImage(QPoint(TwipsToPixels(120), TwipsToPixels(120)),
+                    ExtrasArt::puzzleBadge(side, devicePixelRatioF()));
     }
 };
 
@@ -60,10 +61,10 @@ frmTip::frmTip(QWidget* parent, bool ignoreShowTips)
       m_random(0)
 {
     setWindowTitle(QStringLiteral("Tip of the Day"));
-    setFixedSize(twips(5415), twips(3285));
+    setFixedSize(TwipsToPixels(5415), TwipsToPixels(3285));
 
     Picture1 = new TipPanel(this);
-    Picture1->setGeometry(twips(120), twips(120), twips(3855), twips(2520));
+    Picture1->setGeometry(TwipsRect(120, 120, 3855, 2520));
 
     Label1 = new QLabel(QStringLiteral("Did you know..."), Picture1);
     Label1->setTextFormat(Qt::PlainText);
@@ -71,24 +72,24 @@ frmTip::frmTip(QWidget* parent, bool ignoreShowTips)
     bold.setBold(true);
     bold.setPointSizeF(bold.pointSizeF() * 1.15);
     Label1->setFont(bold);
-    Label1->setGeometry(twips(840), twips(150), twips(2900), twips(360));
+    Label1->setGeometry(TwipsRect(840, 150, 2900, 360));
 
     lblTipText = new QLabel(Picture1);
     lblTipText->setTextFormat(Qt::PlainText);
     lblTipText->setWordWrap(true);
     lblTipText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblTipText->setGeometry(twips(840), twips(600), twips(2900), twips(1800));
+    lblTipText->setGeometry(TwipsRect(840, 600, 2900, 1800));
 
     cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdOK->setGeometry(twips(4095), twips(120), twips(1215), twips(375));
+    cmdOK->setGeometry(TwipsRect(4095, 120, 1215, 375));
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
     cmdNextTip = new QPushButton(QStringLiteral("&Next Tip"), this);
-    cmdNextTip->setGeometry(twips(4095), twips(600), twips(1215), twips(375));
+    cmdNextTip->setGeometry(TwipsRect(4095, 600, 1215, 375));
     cmdNextTip->setAutoDefault(false);
 
     chkLoadTipsAtStartup = new QCheckBox(QStringLiteral("&Show Tips at Startup"), this);
-    chkLoadTipsAtStartup->setGeometry(twips(120), twips(2760), twips(3855), twips(375));
+    chkLoadTipsAtStartup->setGeometry(TwipsRect(120, 2760, 3855, 375));
 
     // QDialog's Esc already rejects; Enter goes to the default OK.
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);

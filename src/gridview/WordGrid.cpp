@@ -6,6 +6,7 @@
 #include "platform/ErrorHandler.h"
 #include "platform/Prompts.h"
 #include "platform/QtDialogs.h"
+#include "platform/Twips.h"
 #include "puzzle/WordFinder.h"
 
 #include <QAccessible>
@@ -30,7 +31,6 @@
 namespace {
 
 constexpr qint32 kCellPixels = 22;
-constexpr qint32 kTwipsPerPixel = 15;
 constexpr qint32 kCellTwips = kCellPixels * kTwipsPerPixel;
 constexpr qint32 kSmallChange = 300;
 constexpr qint32 kLargeChange = 600;
@@ -38,7 +38,6 @@ constexpr int kAutoScrollMs = 40;
 constexpr double kPi = 3.14159265;
 
 qint32 roundHalfEven(double v) { return qint32(std::nearbyint(v)); }
-qint32 twipsToPixels(qint32 twips) { return roundHalfEven(double(twips) / kTwipsPerPixel); }
 
 qint32 buttonMask(Qt::MouseButtons b)
 {
@@ -587,8 +586,8 @@ void WordGrid::ResizeControls()
         if (d->hbar)
             d->hbar->setValue(0);
 
-        const int frontW = twipsToPixels(d->gridWidthTwips);
-        const int frontH = twipsToPixels(d->gridHeightTwips);
+        const int frontW = TwipsToPixels(d->gridWidthTwips);
+        const int frontH = TwipsToPixels(d->gridHeightTwips);
         if (d->front)
             d->front->setGeometry(0, 0, frontW, frontH);
 
@@ -628,14 +627,14 @@ void WordGrid::SetScrollBars(bool hEnabled, bool vEnabled, qint32 hMax, qint32 v
 void WordGrid::hScrollChanged(int value)
 {
     if (d->front)
-        d->front->move(-twipsToPixels(value), d->front->y());
+        d->front->move(-TwipsToPixels(value), d->front->y());
     d->lastH = value;
 }
 
 void WordGrid::vScrollChanged(int value)
 {
     if (d->front)
-        d->front->move(d->front->x(), -twipsToPixels(value));
+        d->front->move(d->front->x(), -TwipsToPixels(value));
     d->lastV = value;
 }
 
@@ -673,20 +672,20 @@ qint32 WordGrid::Top() const { return d->cont ? d->cont->y() * kTwipsPerPixel : 
 void WordGrid::setTop(qint32 twips)
 {
     if (d->cont)
-        d->cont->move(d->cont->x(), twipsToPixels(twips));
+        d->cont->move(d->cont->x(), TwipsToPixels(twips));
 }
 qint32 WordGrid::Left() const { return d->cont ? d->cont->x() * kTwipsPerPixel : 0; }
 void WordGrid::setLeft(qint32 twips)
 {
     if (d->cont)
-        d->cont->move(twipsToPixels(twips), d->cont->y());
+        d->cont->move(TwipsToPixels(twips), d->cont->y());
 }
 qint32 WordGrid::Height() const { return d->cont ? d->cont->height() * kTwipsPerPixel : 0; }
 void WordGrid::setHeight(qint32 twips)
 {
     if (!d->cont)
         return;
-    d->cont->resize(d->cont->width(), std::max(0, twipsToPixels(twips)));
+    d->cont->resize(d->cont->width(), std::max(0, TwipsToPixels(twips)));
     ResizeControls();
 }
 qint32 WordGrid::Width() const { return d->cont ? d->cont->width() * kTwipsPerPixel : 0; }
@@ -694,7 +693,7 @@ void WordGrid::setWidth(qint32 twips)
 {
     if (!d->cont)
         return;
-    d->cont->resize(std::max(0, twipsToPixels(twips)), d->cont->height());
+    d->cont->resize(std::max(0, TwipsToPixels(twips)), d->cont->height());
     ResizeControls();
 }
 

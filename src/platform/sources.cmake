@@ -9,6 +9,7 @@ list(APPEND KELMORA_CORE_SOURCES
   platform/Prompts.cpp platform/Prompts.h
   platform/RandomSource.cpp platform/RandomSource.h
   platform/TextFile.cpp platform/TextFile.h
+  platform/Twips.h
 )
 list(APPEND KELMORA_UI_SOURCES
   platform/DialogPrompts.cpp platform/DialogPrompts.h

@@ -1,5 +1,7 @@
 #include "scores/frmNewHigh.h"
 
+#include "platform/Twips.h"
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFontMetrics>
@@ -10,9 +12,9 @@
 #include <QVBoxLayout>
 
 namespace {
-// Twips of the original layout, 15 to a pixel.
-constexpr int kWidth = 4680 / 15;
-constexpr int kHeight = 4995 / 15;
+// The window's size in the original layout.
+constexpr int kWidth = TwipsToPixels(4680);
+constexpr int kHeight = TwipsToPixels(4995);
 
 const QString kBeforeGap = QStringLiteral("Congrats! You came in");
 const QString kGap = QStringLiteral("      ");

@@ -4,6 +4,7 @@
 #include "data/Statements.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Prompts.h"
+#include "platform/Twips.h"
 #include "scores/frmNewHigh.h"
 
 #include <QComboBox>
@@ -30,9 +31,9 @@
 #include <vector>
 
 namespace {
-// Twips of the original layout, 15 to a pixel.
-constexpr int kWidth = 5295 / 15;
-constexpr int kHeight = 5790 / 15;
+// The window's size in the original layout.
+constexpr int kWidth = TwipsToPixels(5295);
+constexpr int kHeight = TwipsToPixels(5790);
 constexpr int kPlaces = 5;
 
 const char* const kTagProperty = "tag";
