@@ -19,6 +19,7 @@
 #include <QListWidget>
 #include <QPainter>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QScrollArea>
 #include <QToolTip>
 #include <QVBoxLayout>
@@ -292,10 +293,7 @@ void frmScores::DisplayHighScores(qint32 lngCategoryID, qint32 lngX, qint32 lngY
     ClearScoreLabels();
     if (newTime) {
         m_entering = true;
-        struct Reset {
-            bool& flag;
-            ~Reset() { flag = false; }
-        } reset{m_entering};
+        const auto reset = qScopeGuard([this] { m_entering = false; });
 
         Recordset rs;
         rs.Open(select, m_cn, Recordset::Mode::Updatable);
