@@ -11,6 +11,7 @@
 #include "platform/Clock.h"
 #include "platform/Connection.h"
 #include "platform/ErrorHandler.h"
+#include "platform/PlainLabel.h"
 #include "platform/Prompts.h"
 #include "print/frmPrintOptions.h"
 #include "saved/SavedGames.h"
@@ -77,8 +78,7 @@ void moveTwips(QWidget* w, qint32 left, qint32 top) { w->move(TwipsToPixels(left
 
 QLabel* makeLabel(const QString& text, const QFont& font, QWidget* parent)
 {
-    auto* l = new QLabel(text, parent);
-    l->setTextFormat(Qt::PlainText);
+    QLabel* l = plainLabel(text, parent);
     l->setFont(font);
     return l;
 }

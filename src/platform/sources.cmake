@@ -13,6 +13,7 @@ list(APPEND KELMORA_CORE_SOURCES
 )
 list(APPEND KELMORA_UI_SOURCES
   platform/DialogPrompts.cpp platform/DialogPrompts.h
+  platform/PlainLabel.h
   platform/QtDialogs.cpp platform/QtDialogs.h
 )
 list(APPEND KELMORA_UI_SOURCES

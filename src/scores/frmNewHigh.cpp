@@ -1,5 +1,6 @@
 #include "scores/frmNewHigh.h"
 
+#include "platform/PlainLabel.h"
 #include "platform/Twips.h"
 
 #include <QApplication>
@@ -18,14 +19,6 @@ constexpr int kHeight = TwipsToPixels(4995);
 
 const QString kBeforeGap = QStringLiteral("Congrats! You came in");
 const QString kGap = QStringLiteral("      ");
-
-QLabel* plainLabel(const QString& text, QWidget* parent)
-{
-    auto* l = new QLabel(parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setText(text);
-    return l;
-}
 }
 
 frmNewHigh::frmNewHigh(QWidget* parent)

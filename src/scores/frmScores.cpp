@@ -3,6 +3,7 @@
 #include "app/modGlobals.h"
 #include "data/Statements.h"
 #include "platform/ErrorHandler.h"
+#include "platform/PlainLabel.h"
 #include "platform/Prompts.h"
 #include "platform/Twips.h"
 #include "scores/frmNewHigh.h"
@@ -38,14 +39,6 @@ constexpr int kHeight = TwipsToPixels(5790);
 constexpr int kPlaces = 5;
 
 const char* const kTagProperty = "tag";
-
-QLabel* plainLabel(const QString& text, QWidget* parent)
-{
-    auto* l = new QLabel(parent);
-    l->setTextFormat(Qt::PlainText);
-    l->setText(text);
-    return l;
-}
 
 // A name wider than its column ends in "..." and shows whole as a tool tip;
 // text() stays the name as stored.
