@@ -2,10 +2,10 @@
 
 #include "app/modGlobals.h"
 #include "platform/Prompts.h"
+#include "platform/SharedForm.h"
 #include "platform/Twips.h"
 #include "settings/SettingsStore.h"
 
-#include <QCoreApplication>
 #include <QEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -148,19 +148,7 @@ void frmGridSize::cmdOK_Click()
     accept();
 }
 
-frmGridSize& GridSizeForm()
-{
-    static frmGridSize* form = nullptr;
-    if (!form) {
-        form = new frmGridSize;
-        // Widgets must go before the application object does.
-        qAddPostRoutine([] {
-            delete form;
-            form = nullptr;
-        });
-    }
-    return *form;
-}
+frmGridSize& GridSizeForm() { return SharedForm<frmGridSize>::get(); }
 
 bool GetGridSize(qint32 lngDefaultX, qint32 lngDefaultY)
 {

@@ -15,6 +15,7 @@ list(APPEND KELMORA_UI_SOURCES
   platform/DialogPrompts.cpp platform/DialogPrompts.h
   platform/PlainLabel.h
   platform/QtDialogs.cpp platform/QtDialogs.h
+  platform/SharedForm.h
 )
 list(APPEND KELMORA_UI_SOURCES
   platform/AppIcon.cpp platform/AppIcon.h

@@ -1,15 +1,14 @@
 #include "print/frmPrintOptions.h"
 
+#include "platform/SharedForm.h"
 #include "print/ReportData.h"
 #include "print/rptSearch.h"
 
 #include <QCheckBox>
-#include <QCoreApplication>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -123,16 +122,4 @@ void frmPrintOptions::ShowOptions(const QString& strCategory, const WordTable& v
     Report().Show();
 }
 
-frmPrintOptions& PrintOptionsForm()
-{
-    static QPointer<frmPrintOptions> form;
-    if (!form) {
-        form = new frmPrintOptions;
-        static const bool cleanup = [] {
-            qAddPostRoutine([] { delete form.data(); });
-            return true;
-        }();
-        Q_UNUSED(cleanup);
-    }
-    return *form;
-}
+frmPrintOptions& PrintOptionsForm() { return SharedForm<frmPrintOptions>::get(); }

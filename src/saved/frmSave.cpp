@@ -3,9 +3,9 @@
 #include "app/modGlobals.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Prompts.h"
+#include "platform/SharedForm.h"
 #include "saved/SavedGames.h"
 
-#include <QCoreApplication>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -227,29 +227,6 @@ void frmSave::DeleteGame()
     LoadSavedList();
 }
 
-namespace {
-std::unique_ptr<frmSave>& saveSlot()
-{
-    static std::unique_ptr<frmSave> form;
-    return form;
-}
+frmSave& SaveForm() { return SharedForm<frmSave>::get(); }
 
-// Runs in the application's destructor, while widgets may still be deleted.
-void destroyAtExit() { saveSlot().reset(); }
-} // namespace
-
-frmSave& SaveForm()
-{
-    auto& form = saveSlot();
-    if (!form) {
-        form = std::make_unique<frmSave>();
-        static bool registered = false;
-        if (!registered) {
-            qAddPostRoutine(destroyAtExit);
-            registered = true;
-        }
-    }
-    return *form;
-}
-
-void DestroySaveForm() { saveSlot().reset(); }
+void DestroySaveForm() { SharedForm<frmSave>::destroy(); }

@@ -5,11 +5,11 @@
 #include "platform/ErrorHandler.h"
 #include "platform/PlainLabel.h"
 #include "platform/Prompts.h"
+#include "platform/SharedForm.h"
 #include "platform/Twips.h"
 #include "scores/frmNewHigh.h"
 
 #include <QComboBox>
-#include <QCoreApplication>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -89,31 +89,11 @@ struct Combination {
     qint32 mode = 0;
 };
 
-std::unique_ptr<frmScores>& scoresSlot()
-{
-    static std::unique_ptr<frmScores> w;
-    return w;
 }
 
-// Runs first in the application's destructor, while widgets may still be deleted.
-void destroyAtExit() { scoresSlot().reset(); }
-}
+frmScores& ScoresForm() { return SharedForm<frmScores>::get(); }
 
-frmScores& ScoresForm()
-{
-    auto& w = scoresSlot();
-    if (!w) {
-        w = std::make_unique<frmScores>();
-        static bool registered = false;
-        if (!registered) {
-            qAddPostRoutine(destroyAtExit);
-            registered = true;
-        }
-    }
-    return *w;
-}
-
-void DestroyScoresForm() { scoresSlot().reset(); }
+void DestroyScoresForm() { SharedForm<frmScores>::destroy(); }
 
 frmScores::frmScores(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
