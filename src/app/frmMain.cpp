@@ -694,18 +694,18 @@ void frmMain::Generate(const WordTable& Words, qint32 lngXMax, qint32 lngYMax, b
         if (size_t(i) >= puzzle.placements.size() || !puzzle.placements[size_t(i)].placed)
             lstWords->item(int(i))->setCheckState(Qt::Checked);
 
-    CGridData data;
+    CGridData snapshot;
     // A size no grid can have is the grid view's to refuse, with its own message.
-    data.Cells().reserve(qsizetype(std::max(lngXMax, 0)) * std::max(lngYMax, 0));
+    snapshot.Cells().reserve(qsizetype(std::max(lngXMax, 0)) * std::max(lngYMax, 0));
     for (qint32 r = 0; r < lngYMax; ++r)
         for (qint32 c = 0; c < lngXMax; ++c)
-            data.Cells().Add(r * lngXMax + c, QString(), QString(puzzle.at(c, r)));
+            snapshot.Cells().Add(r * lngXMax + c, QString(), QString(puzzle.at(c, r)));
 
     setWordListExtent();
     PrintWordTable = Words;
     setCurrentGame(lngXMax, lngYMax, gWordMode);
     m_lastPuzzle = std::move(puzzle);
-    m_grid->LoadGrid(data, false, lngXMax, lngYMax);
+    m_grid->LoadGrid(snapshot, false, lngXMax, lngYMax);
 
     LoadingLists = false;
     SetFrameMode(3);

@@ -278,15 +278,15 @@ struct WordGrid::Impl {
     {
         if (!found || found->Count() == 0)
             return false;
-        QImage& back = backSurface();
-        if (back.isNull())
+        QImage& surface = backSurface();
+        if (surface.isNull())
             return false;
         const QColor colour = colorFromBgr(selOld);
-        QPainter p(&back);
+        QPainter p(&surface);
         if (circleMode != 0) {
             // One fill per cell gives what one fill per mark would; a cell
             // already filled in this colour is left as it is.
-            const qreal s = back.devicePixelRatio();
+            const qreal s = surface.devicePixelRatio();
             for (const CellPtr& c : *lockedCells) {
                 auto it = fillDrawn.find(c.get());
                 if (it != fillDrawn.end() && it.value() == colour.rgb())
@@ -312,16 +312,16 @@ struct WordGrid::Impl {
     /// A back surface of the grid's size at ratio s, cleared and lettered.
     void newBackSurface(qreal s)
     {
-        QImage& back = backSurface();
-        back = QImage(std::max(1, int(std::ceil(gridColumns * kCellPixels * s))),
-                      std::max(1, int(std::ceil(gridRows * kCellPixels * s))), QImage::Format_RGB32);
-        back.setDevicePixelRatio(s);
-        back.fill(backBg);
+        QImage& surface = backSurface();
+        surface = QImage(std::max(1, int(std::ceil(gridColumns * kCellPixels * s))),
+                         std::max(1, int(std::ceil(gridRows * kCellPixels * s))), QImage::Format_RGB32);
+        surface.setDevicePixelRatio(s);
+        surface.fill(backBg);
         outlineDrawn.clear();
         fillDrawn.clear();
         if (!gridCells)
             return;
-        QPainter p(&back);
+        QPainter p(&surface);
         for (const CellPtr& c : *gridCells)
             drawCaption(p, *c, backText, s);
     }
