@@ -8,6 +8,7 @@
 #include "platform/Connection.h"
 #include "scores/frmNewHigh.h"
 #include "scores/frmScores.h"
+#include "support/MainWindowPlay.h"
 #include "support/TestEnv.h"
 
 #include <QtTest>
@@ -106,25 +107,6 @@ public:
 private:
     QTimer m_timer;
 };
-
-int entryOf(const frmMain& w, const QString& name)
-{
-    for (int i = 0; i < w.mnuCategory.size(); ++i)
-        if (w.categoryCaption(i) == name)
-            return i;
-    return -1;
-}
-
-bool ticked(const frmMain& w, int i) { return w.lstWords->item(i)->checkState() == Qt::Checked; }
-
-QList<int> openEntries(const frmMain& w)
-{
-    QList<int> out;
-    for (int i = 0; i < w.lstWords->count(); ++i)
-        if (!ticked(w, i))
-            out << i;
-    return out;
-}
 
 /// Arrow keys from the cursor to (row, column): rows first, then columns.
 void walkTo(const WordGrid& grid, int row, int column)

@@ -9,6 +9,7 @@
 #include "saved/frmSave.h"
 #include "scores/frmNewHigh.h"
 #include "scores/frmScores.h"
+#include "support/MainWindowPlay.h"
 #include "support/RowCounts.h"
 #include "support/TestEnv.h"
 
@@ -96,22 +97,10 @@ void openNamed(const QString& name)
     });
 }
 
-void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons, {});
-    QApplication::sendEvent(w, &e);
-}
-
 /// The player drags over a placed word and ticks its entry.
 void findAndTick(frmMain& w, const WordPlacement& p, int entry)
 {
-    const int length = int(w.wordOfEntry(entry).size());
-    const QPoint from = WordGrid::CellCentre(p.row, p.column);
-    const QPoint to = WordGrid::CellCentre(p.row + (length - 1) * kRowStep[p.direction],
-                                           p.column + (length - 1) * kColumnStep[p.direction]);
-    sendMouse(w.Picture1, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    sendMouse(w.Picture1, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-    sendMouse(w.Picture1, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    dragPlacedWord(w, p, entry);
     w.lstWords->setCurrentRow(entry);
     QTest::keyClick(w.lstWords, Qt::Key_Space);
 }
@@ -153,14 +142,6 @@ GridPicture picture(frmMain& w)
         p.marks << QList<qint32>{c.BeginX, c.BeginY, c.EndX, c.EndY};
     }
     return p;
-}
-
-int entryOf(const frmMain& w, const QString& name)
-{
-    for (int i = 0; i < w.mnuCategory.size(); ++i)
-        if (w.categoryCaption(i) == name)
-            return i;
-    return -1;
 }
 
 int savedGames() { return rowCount(QStringLiteral("SELECT * FROM tblSaved;")); }

@@ -12,6 +12,7 @@
 #include "scores/frmNewHigh.h"
 #include "scores/frmScores.h"
 #include "settings/SettingsStore.h"
+#include "support/MainWindowPlay.h"
 #include "support/RowCounts.h"
 #include "support/TestEnv.h"
 
@@ -91,32 +92,8 @@ void execute(const QString& sql)
     cn.Execute(sql);
 }
 
-int entryOf(const frmMain& w, const QString& name)
-{
-    for (int i = 0; i < w.mnuCategory.size(); ++i)
-        if (w.categoryCaption(i) == name)
-            return i;
-    return -1;
-}
-
-void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button, Qt::MouseButtons buttons)
-{
-    QMouseEvent e(type, QPointF(pos), w->mapToGlobal(QPointF(pos)), button, buttons, {});
-    QApplication::sendEvent(w, &e);
-}
-
 /// The player drags from the word's first to its last cell.
-void dragWord(frmMain& w, int i)
-{
-    const WordPlacement& p = w.lastPuzzle().placements.at(size_t(i));
-    const int length = int(w.wordOfEntry(i).size());
-    const QPoint from = WordGrid::CellCentre(p.row, p.column);
-    const QPoint to = WordGrid::CellCentre(p.row + (length - 1) * kRowStep[p.direction],
-                                           p.column + (length - 1) * kColumnStep[p.direction]);
-    sendMouse(w.Picture1, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    sendMouse(w.Picture1, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-    sendMouse(w.Picture1, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
-}
+void dragWord(frmMain& w, int i) { dragPlacedWord(w, w.lastPuzzle().placements.at(size_t(i)), i); }
 
 /// The player ticks entry i with the keyboard (space on the current entry).
 void tick(frmMain& w, int i)
@@ -146,23 +123,12 @@ void clickCheckBox(frmMain& w, int i)
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, box.center());
 }
 
-bool ticked(const frmMain& w, int i) { return w.lstWords->item(i)->checkState() == Qt::Checked; }
-
 /// While set, the grid view fails as it tells that its selection was locked.
 bool gFailOnLock = false;
 void failOnLock(QAccessibleEvent* event)
 {
     if (gFailOnLock && event->type() == QAccessible::DescriptionChanged)
         throw AppError(3021, QStringLiteral("Simulated failure while locking"), QStringLiteral("WordGrid"));
-}
-
-QList<int> openEntries(const frmMain& w)
-{
-    QList<int> out;
-    for (int i = 0; i < w.lstWords->count(); ++i)
-        if (!ticked(w, i))
-            out << i;
-    return out;
 }
 
 } // namespace
