@@ -155,20 +155,44 @@ frmProperties::frmProperties(std::function<void()> applySettings, QWidget* paren
     auto* columns = new QHBoxLayout(fraProperties);
     columns->setSpacing(16);
 
-    // Left column: colours, default size, mark style.
     auto* left = new QVBoxLayout;
     columns->addLayout(left);
+    buildLeftColumn(fraProperties, left);
+    auto* right = new QVBoxLayout;
+    columns->addLayout(right);
+    buildRightColumn(fraProperties, right);
+
+    auto* buttons = new QHBoxLayout;
+    outer->addLayout(buttons);
+    buttons->addStretch(1);
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    for (QPushButton* b : {cmdOK, cmdCancel}) {
+        b->setMinimumWidth(90);
+        buttons->addWidget(b);
+    }
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this,
+            [this] { trap(QStringLiteral("frmProperties.cmdOK_Click()"), [this] { cmdOK_Click(); }); });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    m_loaded = LoadSettings();
+}
+
+// Colours, default size and mark style.
+void frmProperties::buildLeftColumn(QGroupBox* frame, QVBoxLayout* left)
+{
     auto* grid = new QGridLayout;
     grid->setHorizontalSpacing(10);
     grid->setVerticalSpacing(6);
     left->addLayout(grid);
 
     using Part = ColourSample::Part;
-    lblGridBackColor = new ColourSample(Part::Background, QString(), fraProperties);
-    lblCellBackColor = new ColourSample(Part::Background, QStringLiteral("A"), fraProperties);
-    lblSelCellColor = new ColourSample(Part::Background, QStringLiteral("A"), fraProperties);
-    lblLockCellColor = new ColourSample(Part::Background, QStringLiteral("A"), fraProperties);
-    lblFontColor = new ColourSample(Part::Letter, QStringLiteral("A"), fraProperties);
+    lblGridBackColor = new ColourSample(Part::Background, QString(), frame);
+    lblCellBackColor = new ColourSample(Part::Background, QStringLiteral("A"), frame);
+    lblSelCellColor = new ColourSample(Part::Background, QStringLiteral("A"), frame);
+    lblLockCellColor = new ColourSample(Part::Background, QStringLiteral("A"), frame);
+    lblFontColor = new ColourSample(Part::Letter, QStringLiteral("A"), frame);
     cmdChangeGridBackColor =
         colourRow(grid, 0, QStringLiteral("Grid Background Color:"), lblGridBackColor);
     cmdChangeCellBackColor =
@@ -185,20 +209,20 @@ frmProperties::frmProperties(std::function<void()> applySettings, QWidget* paren
     lblLockCellColor->setColour(65280);
     lblFontColor->setColour(0);
 
-    txtGridWidth = new QLineEdit(QStringLiteral("20"), fraProperties);
-    txtGridHeight = new QLineEdit(QStringLiteral("20"), fraProperties);
+    txtGridWidth = new QLineEdit(QStringLiteral("20"), frame);
+    txtGridHeight = new QLineEdit(QStringLiteral("20"), frame);
     for (auto [row, caption, box] : {std::tuple{5, "Default Width:", txtGridWidth},
                                      std::tuple{6, "Default Height:", txtGridHeight}}) {
         box->setFixedWidth(lblGridBackColor->width() + 30);
         box->setMaxLength(20);
-        auto* label = new QLabel(QString::fromLatin1(caption), fraProperties);
+        auto* label = new QLabel(QString::fromLatin1(caption), frame);
         label->setBuddy(box);
         grid->addWidget(label, row, 0);
         grid->addWidget(box, row, 1, 1, 2, Qt::AlignLeft);
     }
     grid->setRowMinimumHeight(5, 30);
 
-    auto* fraCircleMode = new QGroupBox(QStringLiteral("Circle Mode:"), fraProperties);
+    auto* fraCircleMode = new QGroupBox(QStringLiteral("Circle Mode:"), frame);
     left->addWidget(fraCircleMode);
     auto* circleRows = new QGridLayout(fraCircleMode);
     m_circleGroup = new QButtonGroup(this);
@@ -218,11 +242,12 @@ frmProperties::frmProperties(std::function<void()> applySettings, QWidget* paren
     circleRows->setColumnStretch(1, 1);
     optCircleMode[0]->setChecked(true);
     left->addStretch(1);
+}
 
-    // Right column: directions and word mode.
-    auto* right = new QVBoxLayout;
-    columns->addLayout(right);
-    auto* fraDirections = new QGroupBox(QStringLiteral("Word Directions"), fraProperties);
+// Directions and word mode.
+void frmProperties::buildRightColumn(QGroupBox* frame, QVBoxLayout* right)
+{
+    auto* fraDirections = new QGroupBox(QStringLiteral("Word Directions"), frame);
     right->addWidget(fraDirections);
     auto* directions = new QVBoxLayout(fraDirections);
     for (int i = 0; i < 8; ++i) {
@@ -230,7 +255,7 @@ frmProperties::frmProperties(std::function<void()> applySettings, QWidget* paren
         chkDirection[i]->setChecked(true);
         directions->addWidget(chkDirection[i]);
     }
-    auto* fraWordMode = new QGroupBox(QStringLiteral("Word Mode"), fraProperties);
+    auto* fraWordMode = new QGroupBox(QStringLiteral("Word Mode"), frame);
     right->addWidget(fraWordMode);
     auto* wordModes = new QVBoxLayout(fraWordMode);
     m_wordModeGroup = new QButtonGroup(this);
@@ -242,22 +267,6 @@ frmProperties::frmProperties(std::function<void()> applySettings, QWidget* paren
     }
     optWordMode[0]->setChecked(true);
     right->addStretch(1);
-
-    auto* buttons = new QHBoxLayout;
-    outer->addLayout(buttons);
-    buttons->addStretch(1);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
-    for (QPushButton* b : {cmdOK, cmdCancel}) {
-        b->setMinimumWidth(90);
-        buttons->addWidget(b);
-    }
-    cmdOK->setDefault(true);
-    connect(cmdOK, &QPushButton::clicked, this,
-            [this] { trap(QStringLiteral("frmProperties.cmdOK_Click()"), [this] { cmdOK_Click(); }); });
-    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    m_loaded = LoadSettings();
 }
 
 QPushButton* frmProperties::colourRow(QGridLayout* grid, int row, const QString& caption,

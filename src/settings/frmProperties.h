@@ -11,6 +11,7 @@ class QGroupBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QVBoxLayout;
 
 /// A framed sample of one colour: the background, or the letter for the font sample.
 class ColourSample : public QLabel {
@@ -81,6 +82,8 @@ public:
 private:
     void cmdOK_Click();
     void changeColour(ColourSample* sample);
+    void buildLeftColumn(QGroupBox* frame, QVBoxLayout* left);
+    void buildRightColumn(QGroupBox* frame, QVBoxLayout* right);
     QPushButton* colourRow(class QGridLayout* grid, int row, const QString& caption,
                            ColourSample* sample);
 
