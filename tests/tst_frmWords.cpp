@@ -455,7 +455,41 @@ private slots:
         import.cmdRefresh_Click();
         import.txtCategoryName->setText(QStringLiteral("Clean"));
         QCOMPARE(import.cmdImport_Click(), 2);
-        QVERIFY(env->prompts.texts().last().contains(QStringLiteral("1 lines held no")));
+        QVERIFY(env->prompts.texts().last().contains(QStringLiteral("1 line held no")));
+    }
+
+    // The closing message counts in the number it shows: one word, one line,
+    // or more of them.
+    void importClosingMessageAgreesWithItsCounts_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("words");
+        QTest::addColumn<QString>("message");
+        QTest::newRow("one of each") << QByteArray("CAT\r\n\r\n") << 1
+                                     << QStringLiteral("Word List Imported.\n\n1 word imported."
+                                                       "\n1 line was skipped (blank, or a word longer than 50 characters)."
+                                                       "\n1 line held no \";\"; it was imported as a word without a definition.");
+        QTest::newRow("two of each") << QByteArray("CAT\r\nDOG\r\n\r\n\r\n") << 2
+                                     << QStringLiteral("Word List Imported.\n\n2 words imported."
+                                                       "\n2 lines were skipped (blank, or a word longer than 50 characters)."
+                                                       "\n2 lines held no \";\"; each was imported as a word without a definition.");
+        QTest::newRow("all split") << QByteArray("CAT;a pet\r\n") << 1
+                                   << QStringLiteral("Word List Imported.\n\n1 word imported.");
+    }
+
+    void importClosingMessageAgreesWithItsCounts()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, words);
+        QFETCH(QString, message);
+        writeFile(QStringLiteral("counts.txt"), bytes);
+        auto w = editor();
+        frmImport import(*w, w.get());
+        import.txtFileName->setText(env->file(QStringLiteral("counts.txt")));
+        import.cmdRefresh_Click();
+        import.txtCategoryName->setText(QStringLiteral("Counted"));
+        QCOMPARE(import.cmdImport_Click(), words);
+        QCOMPARE(env->prompts.texts().last(), message);
     }
 
     // Cancel in the progress window rolls the whole import back, the new

@@ -53,12 +53,18 @@ ImportRows importRows(const WordListFile& file)
 
 QString importSummary(int imported, const ImportRows& rows, const QString& sep)
 {
-    QString text = QStringLiteral("Word List Imported.\n\n%1 words imported.").arg(imported);
+    QString text = (imported == 1 ? QStringLiteral("Word List Imported.\n\n%1 word imported.")
+                                  : QStringLiteral("Word List Imported.\n\n%1 words imported."))
+                       .arg(imported);
     if (rows.skipped > 0)
-        text += QStringLiteral("\n%1 lines were skipped (blank, or a word longer than 50 characters).")
+        text += (rows.skipped == 1
+                     ? QStringLiteral("\n%1 line was skipped (blank, or a word longer than 50 characters).")
+                     : QStringLiteral("\n%1 lines were skipped (blank, or a word longer than 50 characters)."))
                     .arg(rows.skipped);
     if (rows.unsplit > 0)
-        text += QStringLiteral("\n%1 lines held no \"%2\"; each was imported as a word without a definition.")
+        text += (rows.unsplit == 1
+                     ? QStringLiteral("\n%1 line held no \"%2\"; it was imported as a word without a definition.")
+                     : QStringLiteral("\n%1 lines held no \"%2\"; each was imported as a word without a definition."))
                     .arg(rows.unsplit)
                     .arg(sep);
     return text;
