@@ -266,6 +266,28 @@ private slots:
         QCOMPARE(w->cboCategories->currentText(), QStringLiteral("Fish"));
     }
 
+    // A name typed into the category box stays as typed, also when it begins
+    // an existing name: the box does not complete "Bird" to "Birds".
+    void typedCategoryNameIsNotCompleted()
+    {
+        addCategory(QStringLiteral("Birds"), QStringLiteral("Feathered"));
+        auto w = editor();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowActive(w.get()));
+        w->cboCategories->lineEdit()->setFocus();
+        QTest::keyClicks(w->cboCategories->lineEdit(), QStringLiteral("Bird"));
+        QCOMPARE(w->cboCategories->currentText(), QStringLiteral("Bird"));
+        w->txtDescription->setFocus();
+        QTest::keyClicks(w->txtDescription, QStringLiteral("One bird"));
+        QCOMPARE(w->cboCategories->currentText(), QStringLiteral("Bird"));
+        QCOMPARE(w->selectedCategoryKey(), 0);
+
+        w->cmdAddCategory_Click();
+        QVERIFY(env->prompts.asked.isEmpty());
+        QCOMPARE(count(QStringLiteral("SELECT * FROM tblCategories WHERE Name = 'Bird' AND Description = 'One bird';")), 1);
+        QCOMPARE(count(QStringLiteral("SELECT * FROM tblCategories WHERE Name = 'Birds' AND Description = 'Feathered';")), 1);
+    }
+
     void updateRenameAndDeleteCategory()
     {
         const qint32 birds = addCategory(QStringLiteral("Birds"), QStringLiteral("old"));

@@ -58,6 +58,9 @@ frmWords::frmWords(std::function<void()> loadCategories, QWidget* parent)
     cboCategories = new QComboBox(this);
     cboCategories->setEditable(true);
     cboCategories->setInsertPolicy(QComboBox::NoInsert);
+    // A typed name is the name of a new category: completing "Bird" to an
+    // existing "Birds" would replace it and select that category instead.
+    cboCategories->setCompleter(nullptr);
     cboCategories->lineEdit()->setPlaceholderText(QStringLiteral("Select Category..."));
     cmdChangeName = new QPushButton(QStringLiteral("C&hange Name"), this);
     lstWords = new QListWidget(this);
