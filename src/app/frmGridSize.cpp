@@ -2,6 +2,7 @@
 
 #include "app/modGlobals.h"
 #include "platform/Prompts.h"
+#include "platform/Rounding.h"
 #include "platform/SharedForm.h"
 #include "platform/Twips.h"
 #include "settings/SettingsStore.h"
@@ -13,15 +14,12 @@
 #include <QScrollBar>
 
 #include <algorithm>
-#include <cmath>
 
 namespace {
 double sizeOf(const QLineEdit* box)
 {
     return SettingsStore::leadingNumber(box->text()).value_or(0.0);
 }
-
-qint32 roundHalfEven(double v) { return static_cast<qint32>(std::nearbyint(v)); }
 }
 
 frmGridSize::frmGridSize(QWidget* parent)

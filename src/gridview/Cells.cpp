@@ -1,11 +1,9 @@
 #include "gridview/Cells.h"
 
 #include "platform/AppError.h"
-
-#include <cmath>
+#include "platform/Rounding.h"
 
 namespace {
-qint32 roundHalfEven(double v) { return qint32(std::nearbyint(v)); }
 QString keyOf(const QString& key) { return key.toCaseFolded(); }
 }
 

@@ -6,6 +6,7 @@
 #include "platform/ErrorHandler.h"
 #include "platform/Prompts.h"
 #include "platform/QtDialogs.h"
+#include "platform/Rounding.h"
 #include "platform/Twips.h"
 #include "puzzle/WordFinder.h"
 
@@ -37,7 +38,6 @@ constexpr qint32 kLargeChange = 600;
 constexpr int kAutoScrollMs = 40;
 constexpr double kPi = 3.14159265;
 
-qint32 roundHalfEven(double v) { return qint32(std::nearbyint(v)); }
 
 qint32 buttonMask(Qt::MouseButtons b)
 {

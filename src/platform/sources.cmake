@@ -8,6 +8,7 @@ list(APPEND KELMORA_CORE_SOURCES
   platform/Folders.cpp platform/Folders.h
   platform/Prompts.cpp platform/Prompts.h
   platform/RandomSource.cpp platform/RandomSource.h
+  platform/Rounding.h
   platform/TextFile.cpp platform/TextFile.h
   platform/Twips.h
 )
