@@ -4,6 +4,7 @@
 #include "app/KelmoraApplication.h"
 #include "app/frmMain.h"
 #include "app/modGlobals.h"
+#include "support/Doubles.h"
 #include "app/modMain.h"
 #include "data/Statements.h"
 #include "gridview/WordGrid.h"

@@ -1,7 +1,7 @@
 // Builds the shipped word list database from the word list files in data/.
 // Usage: kelmora_buildwordlists OUTPUT [--numbers] FILE... (password from
 // the environment variable KELMORA_DB_PASSWORD).
-#include "app/modGlobals.h"
+#include "platform/DatabaseLocation.h"
 #include "data/Schema.h"
 #include "data/WordLibrary.h"
 #include "data/WordListFile.h"

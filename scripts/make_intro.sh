@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Remakes data/Intro.avi from our own drawing code (src/extras/ExtrasArt.cpp)
+# Remakes data/Intro.avi from our own drawing code (src/ui/extras/ExtrasArt.cpp)
 # with the small tool data/intro/make_intro.cpp. Needs only the build's packages.
 set -euo pipefail
 cd "$(dirname "$0")/.."

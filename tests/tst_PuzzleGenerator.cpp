@@ -1,4 +1,5 @@
 #include "puzzle/PuzzleGenerator.h"
+#include "settings/DirectionSettings.h"
 #include "settings/SettingsStore.h"
 #include "support/TestEnv.h"
 

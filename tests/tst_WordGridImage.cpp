@@ -3,7 +3,7 @@
 // to docs/images/grid.png in the source tree; otherwise it goes to a temporary
 // folder, so the test still checks that it renders.
 #include "WordGridFixture.h"
-#include "platform/QtDialogs.h"
+#include "widgets/QtDialogs.h"
 #include "support/TestEnv.h"
 
 #include <QtTest>

@@ -1,8 +1,8 @@
 // The grid view's small classes: cells and their hit test, the mark
 // geometry and the sorted list that gathers a selection's letters.
-#include "gridview/CCircle.h"
-#include "gridview/Cells.h"
-#include "gridview/SortedList.h"
+#include "grid/CCircle.h"
+#include "grid/Cells.h"
+#include "grid/SortedList.h"
 #include "platform/AppError.h"
 
 #include <QtTest>

@@ -1,7 +1,7 @@
 // The grid view on screen: layout and scrolling in twips, the two surfaces,
 // mark and selection drawing, and the real mouse and wheel events.
 #include "WordGridFixture.h"
-#include "platform/QtDialogs.h"
+#include "widgets/QtDialogs.h"
 #include "support/TestEnv.h"
 
 #include <QtTest>

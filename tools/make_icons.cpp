@@ -1,5 +1,5 @@
 // Writes the icon's PNG sizes for installation: make_icons <folder>.
-#include "platform/AppIcon.h"
+#include "widgets/AppIcon.h"
 
 #include <QDir>
 #include <QGuiApplication>

@@ -1,9 +1,9 @@
 #include "app/KelmoraApplication.h"
 
 #include "app/modMain.h"
-#include "platform/DialogPrompts.h"
+#include "widgets/DialogPrompts.h"
 #include "platform/ErrorHandler.h"
-#include "platform/QtDialogs.h"
+#include "widgets/QtDialogs.h"
 
 #include <QFont>
 

@@ -3,7 +3,7 @@
 #include "app/modGlobals.h"
 #include "platform/Prompts.h"
 #include "platform/Rounding.h"
-#include "platform/SharedForm.h"
+#include "widgets/SharedForm.h"
 #include "platform/Twips.h"
 #include "settings/SettingsStore.h"
 

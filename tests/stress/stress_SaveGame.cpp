@@ -7,6 +7,7 @@
 // Every game carries its generation in its time, so a check can tell whether
 // a game is whole: its row, words, cells and marks all of one generation.
 #include "app/modGlobals.h"
+#include "support/Doubles.h"
 #include "data/Schema.h"
 #include "platform/Connection.h"
 #include "platform/Folders.h"

@@ -1,8 +1,6 @@
 #pragma once
 
-#include "platform/Clock.h"
-#include "platform/FileDialogs.h"
-#include "platform/Prompts.h"
+#include "support/Doubles.h"
 
 #include <QString>
 #include <QTemporaryDir>

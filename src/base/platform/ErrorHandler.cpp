@@ -1,0 +1,44 @@
+#include "platform/ErrorHandler.h"
+
+#include "platform/ErrorLog.h"
+#include "platform/Prompts.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+std::function<void()>& quitAction()
+{
+    static std::function<void()> q = [] {
+        std::fflush(nullptr);
+        std::_Exit(1);
+    };
+    return q;
+}
+}
+
+namespace ErrorHandler {
+
+void handle(const QString& label, const AppError& error)
+{
+    LogError(error.number(), error.description(), error.source(), label);
+    const auto answer = MsgBox(QStringLiteral("There was an error! Continue anyway?"),
+                               Prompts::Buttons::YesNo, Prompts::Icon::None,
+                               QStringLiteral("Kelmora"));
+    if (answer == Prompts::Answer::No)
+        quitProgram();
+}
+
+void handleCurrent(const QString& label) { handle(label, AppError::fromCurrentException()); }
+
+void logCurrent(const QString& label)
+{
+    const AppError e = AppError::fromCurrentException();
+    LogError(e.number(), e.description(), e.source(), label);
+}
+
+void setQuitAction(std::function<void()> quit) { quitAction() = std::move(quit); }
+
+void quitProgram() { quitAction()(); }
+
+} // namespace ErrorHandler

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+/// Appends "number,description,source,procedure" and CR LF to ErrLog.txt in
+/// the data folder. Never throws: a log that cannot be written goes to stderr.
+/// The database password never reaches the file.
+void LogError(qint32 number, const QString& description, const QString& source,
+              const QString& procedure) noexcept;

@@ -1,0 +1,95 @@
+#include "data/DatabaseFile.h"
+
+#include "platform/DatabaseLocation.h"
+#include "platform/AppError.h"
+#include "platform/Connection.h"
+#include "platform/Folders.h"
+#include "platform/Prompts.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+namespace DatabaseFile {
+
+namespace {
+/// Copies the shipped file into a staging folder beside the target, keys it
+/// with the configured password, and moves it into place. Throws AppError.
+void placeCopy(const QString& shipped, const QString& target)
+{
+    const QString stage = target + QStringLiteral(".setup");
+    QDir(stage).removeRecursively();
+    if (!QDir().mkpath(stage))
+        throw AppError(AppError::FileAccess, QStringLiteral("the folder cannot be written"));
+    const QString staged = QDir(stage).filePath(QStringLiteral("WordLists.sdb"));
+    struct Cleanup {
+        QString folder;
+        ~Cleanup() { QDir(folder).removeRecursively(); }
+    } cleanup{stage};
+
+    QFile source(shipped);
+    if (!source.copy(staged))
+        throw AppError(AppError::FileAccess, source.errorString());
+    QFile::setPermissions(staged, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
+                                      QFile::ReadOther);
+
+    const QString shippedPassword = QStringLiteral(KELMORA_DEFAULT_DB_PASSWORD);
+    const QString configured = DatabasePassword();
+    if (configured != shippedPassword) {
+        // The player's configured password replaces the one the library was built with.
+        Connection cn;
+        cn.Open(BuildConnectionString(stage, shippedPassword));
+        cn.Rekey(configured);
+        cn.Close();
+        Connection::releaseIdleHandles();
+    }
+    if (!QFile::rename(staged, target))
+        throw AppError(AppError::FileAccess, QStringLiteral("the file could not be moved into place"));
+}
+}
+
+Outcome EnsureDatabase()
+{
+    const QString target = DataFolder::file(QStringLiteral("WordLists.sdb"));
+    // A file in any state, even a broken one, is the player's: never replace it.
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
+        return Outcome::Present;
+    const QString shipped = ProgramFolder::file(shippedName());
+    if (!QFileInfo(shipped).isFile())
+        return Outcome::NoShippedCopy;
+
+    try {
+        placeCopy(shipped, target);
+    } catch (...) {
+        const AppError e = AppError::fromCurrentException();
+        MsgBox(QStringLiteral("The word list database %1 is missing and the word lists that come "
+                              "with Kelmora could not be copied there (%2).")
+                   .arg(QDir::toNativeSeparators(target), e.description()),
+               Prompts::Buttons::Ok, Prompts::Icon::Warning, QStringLiteral("Kelmora"));
+        return Outcome::Failed;
+    }
+    MsgBox(QStringLiteral("No word list database was found, so the word lists that come with "
+                          "Kelmora were copied to %1.")
+               .arg(QDir::toNativeSeparators(target)),
+           Prompts::Buttons::Ok, Prompts::Icon::Information, QStringLiteral("Kelmora"));
+    return Outcome::Copied;
+}
+
+void WarnIfReadOnly()
+{
+    bool readOnly = false;
+    try {
+        Connection cn;
+        cn.Open(CurrentConnectionString());
+        readOnly = cn.IsReadOnly();
+    } catch (...) {
+        return;
+    }
+    if (readOnly)
+        MsgBox(QStringLiteral("The word list database %1 is read-only. You can play, but fastest "
+                              "times, saved games and changes to the word lists cannot be kept.")
+                   .arg(QDir::toNativeSeparators(DataFolder::file(QStringLiteral("WordLists.sdb")))),
+               Prompts::Buttons::Ok, Prompts::Icon::Warning, QStringLiteral("Kelmora"));
+}
+
+} // namespace DatabaseFile

@@ -1,0 +1,534 @@
+#include "puzzle/PuzzleGenerator.h"
+
+#include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+
+namespace {
+
+constexpr int kTriesPerStart = 9;
+
+std::vector<int> allowedCodes(const DirectionSet& allowed)
+{
+    std::vector<int> codes;
+    for (int d = 0; d < 8; ++d)
+        if (allowed[size_t(d)])
+            codes.push_back(d);
+    return codes;
+}
+
+std::vector<int> codesOf(const QString& word)
+{
+    std::vector<int> codes(size_t(word.size()));
+    for (qsizetype k = 0; k < word.size(); ++k)
+        codes[size_t(k)] = word[k].unicode();
+    return codes;
+}
+
+long long attemptsPerWord(int width, int height) { return 5LL * width * height; }
+
+/// Fills the free cells and drops the spare column and row.
+void finish(Puzzle& p, const std::vector<int>& board, bool numbers, RandomSource& random)
+{
+    const int w = p.width;
+    const int h = p.height;
+    std::vector<int> working(size_t(w + 1) * size_t(h + 1), kEmptyCell);
+    for (int r = 0; r < h; ++r)
+        std::copy_n(board.begin() + ptrdiff_t(r) * w, w, working.begin() + ptrdiff_t(r) * (w + 1));
+    FillFreeCells(working, w + 1, h + 1, numbers, random);
+    p.cells.resize(size_t(w) * size_t(h));
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c)
+            p.cells[size_t(r * w + c)] = QChar(char16_t(working[size_t(r * (w + 1) + c)]));
+}
+
+/// floor(r * m) for a uniform r in [0, 1) of 64 bits: one multiplication.
+inline int drawBelow(RandomSource& random, int m)
+{
+    return int((unsigned __int128)random.nextBits() * unsigned(m) >> 64);
+}
+
+/// A word's characters as UTF-16 codes.
+struct WordText {
+    const ushort* at;
+    int len;
+};
+
+/// The grid while words are placed, with what the fast search needs kept up to date:
+/// the empty cells as a list (drawn from directly) and, for grids up to 64 wide,
+/// one bitset per row of the empty cells and of the cells holding each character.
+class Board {
+public:
+    Board(int width, int height, const std::vector<QString>& words, bool bitsets)
+        : w(width), h(height), cell(size_t(width) * size_t(height), kEmptyCell),
+          bits(bitsets && width <= 64)
+    {
+        const int n = w * h;
+        emptyList.resize(size_t(n));
+        emptyPos.resize(size_t(n));
+        for (int i = 0; i < n; ++i)
+            emptyList[size_t(i)] = emptyPos[size_t(i)] = i;
+        std::fill(std::begin(asciiIndex), std::end(asciiIndex), -1);
+        if (!bits)
+            return;
+        for (const auto& word : words)
+            for (QChar q : word) {
+                const int ch = q.unicode();
+                if (charIndex(ch) < 0) {
+                    if (ch < 128)
+                        asciiIndex[ch] = chars++;
+                    else
+                        otherIndex.push_back({ch, chars++});
+                }
+            }
+        const std::uint64_t full = w == 64 ? ~0ull : ((1ull << w) - 1);
+        emptyRows.assign(size_t(h), full);
+        charRows.assign(size_t(chars) * size_t(h), 0);
+    }
+
+    int emptyCount() const { return int(emptyList.size()); }
+    int emptyCell(int i) const { return emptyList[size_t(i)]; }
+
+    /// Whether letters 1 to len - 1 may go into the cells after start, step apart
+    /// (the start cell is empty and the word's end lies inside the grid).
+    bool lettersFit(int start, int step, WordText word) const
+    {
+        const int* p = cell.data() + start;
+        for (int k = 1; k < word.len; ++k) {
+            p += step;
+            if (*p != kEmptyCell && *p != word.at[k])
+                return false;
+        }
+        return true;
+    }
+
+    bool fits(int start, int d, WordText word) const
+    {
+        const int c = start % w, r = start / w;
+        const int ec = c + (word.len - 1) * kColumnStep[d], er = r + (word.len - 1) * kRowStep[d];
+        return ec >= 0 && ec < w && er >= 0 && er < h &&
+               lettersFit(start, kRowStep[d] * w + kColumnStep[d], word);
+    }
+
+    void write(int start, int d, WordText word)
+    {
+        const int step = kRowStep[d] * w + kColumnStep[d];
+        int at = start;
+        for (int k = 0; k < word.len; ++k, at += step) {
+            if (cell[size_t(at)] != kEmptyCell)
+                continue;
+            const int ch = word.at[k];
+            cell[size_t(at)] = ch;
+            const int pos = emptyPos[size_t(at)];
+            const int last = emptyList.back();
+            emptyList[size_t(pos)] = last;
+            emptyPos[size_t(last)] = pos;
+            emptyList.pop_back();
+            if (bits) {
+                const int r = at / w;
+                const std::uint64_t bit = 1ull << (at % w);
+                emptyRows[size_t(r)] &= ~bit;
+                charRows[size_t(charIndex(ch)) * size_t(h) + size_t(r)] |= bit;
+            }
+        }
+    }
+
+    /// Finds every empty start cell's fitting directions and returns the sum over
+    /// those cells of success[number of fitting directions].
+    double weighFits(WordText word, const std::vector<int>& dirs, const double* success)
+    {
+        chance = success;
+        allowed = &dirs;
+        return bits ? weighFitsBits(word) : weighFitsScan(word);
+    }
+
+    /// The start cell and its mask of fitting direction codes at a point in [0, total)
+    /// of the weights of weighFits: each cell takes a stretch as long as its weight.
+    std::pair<int, unsigned> pickFit(double target) const
+    {
+        return bits ? pickFitBits(target) : pickFitScan(target);
+    }
+
+    const int w, h;
+    std::vector<int> cell;
+
+private:
+    int charIndex(int ch) const
+    {
+        if (ch < 128)
+            return asciiIndex[ch];
+        for (const auto& [c, i] : otherIndex)
+            if (c == ch)
+                return i;
+        return -1;
+    }
+
+    double weighFitsScan(WordText word)
+    {
+        candidates.clear();
+        double total = 0;
+        for (int start : emptyList) {
+            unsigned mask = 0;
+            for (int d : *allowed)
+                if (fits(start, d, word))
+                    mask |= 1u << d;
+            if (mask) {
+                candidates.push_back({start, mask});
+                total += chance[std::popcount(mask)];
+            }
+        }
+        return total;
+    }
+
+    std::pair<int, unsigned> pickFitScan(double target) const
+    {
+        double sum = 0;
+        for (const auto& c : candidates) {
+            sum += chance[std::popcount(c.second)];
+            if (target < sum)
+                return c;
+        }
+        return candidates.back();
+    }
+
+    static int bitCount(std::uint64_t x)
+    {
+        x -= (x >> 1) & 0x5555555555555555ull;
+        x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+        x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+        return int((x * 0x0101010101010101ull) >> 56);
+    }
+
+    /// The cells of row r with exactly f fitting directions.
+    std::uint64_t withCount(int r, int f) const
+    {
+        const std::uint64_t* b = &counts[size_t(r) * 4];
+        return (f & 1 ? b[0] : ~b[0]) & (f & 2 ? b[1] : ~b[1]) & (f & 4 ? b[2] : ~b[2]) &
+               (f & 8 ? b[3] : ~b[3]);
+    }
+
+    double weighFitsBits(WordText word)
+    {
+        const int len = word.len;
+        const size_t hh = size_t(h);
+        // Row k * h + y: the cells of row y that letter k may go into (empty or holding it).
+        okRows.resize(size_t(len) * hh);
+        for (int k = 1; k < len; ++k) {
+            const std::uint64_t* holding = &charRows[size_t(charIndex(word.at[k])) * hh];
+            std::uint64_t* ok = &okRows[size_t(k) * hh];
+            for (size_t y = 0; y < hh; ++y)
+                ok[y] = emptyRows[y] | holding[y];
+        }
+        // Row d * h + r: the start cells of row r where the word fits in direction d.
+        fitRows.assign(8 * hh, 0);
+        for (int d : *allowed) {
+            const int dc = kColumnStep[d], dr = kRowStep[d];
+            if ((dc != 0 && len > w) || (dr != 0 && len > h))
+                continue;
+            const int r0 = dr < 0 ? len - 1 : 0;
+            const int r1 = dr > 0 ? h - len : h - 1;
+            std::uint64_t* m = &fitRows[size_t(d) * hh];
+            std::copy(emptyRows.begin() + r0, emptyRows.begin() + r1 + 1, m + r0);
+            for (int k = 1; k < len; ++k) {
+                // src[r] is letter k's row for start row r.
+                const std::uint64_t* src = okRows.data() + (ptrdiff_t(k) * h + ptrdiff_t(k) * dr);
+                std::uint64_t any = 0;
+                if (dc > 0)
+                    for (int r = r0; r <= r1; ++r)
+                        any |= m[r] &= src[r] >> k;
+                else if (dc < 0)
+                    for (int r = r0; r <= r1; ++r)
+                        any |= m[r] &= src[r] << k;
+                else
+                    for (int r = r0; r <= r1; ++r)
+                        any |= m[r] &= src[r];
+                if (!any)
+                    break;
+            }
+        }
+        // Per row, the number of fitting directions of each cell, as four bit planes.
+        counts.assign(4 * hh, 0);
+        rowWeights.assign(hh, 0.0);
+        double total = 0;
+        for (size_t r = 0; r < hh; ++r) {
+            std::uint64_t b0 = 0, b1 = 0, b2 = 0, b3 = 0;
+            for (int d : *allowed) {
+                const std::uint64_t m = fitRows[size_t(d) * hh + r];
+                const std::uint64_t c0 = b0 & m, c1 = b1 & c0, c2 = b2 & c1;
+                b0 ^= m;
+                b1 ^= c0;
+                b2 ^= c1;
+                b3 |= c2;
+            }
+            if (!(b0 | b1 | b2 | b3))
+                continue;
+            std::uint64_t* b = &counts[r * 4];
+            b[0] = b0, b[1] = b1, b[2] = b2, b[3] = b3;
+            double weight = 0;
+            for (int f = 1; f <= int(allowed->size()); ++f)
+                if (const std::uint64_t cells = withCount(int(r), f))
+                    weight += chance[f] * bitCount(cells);
+            rowWeights[r] = weight;
+            total += weight;
+        }
+        return total;
+    }
+
+    std::pair<int, unsigned> pickFitBits(double target) const
+    {
+        int row = -1;
+        for (int r = 0; r < h; ++r) {
+            if (rowWeights[size_t(r)] <= 0)
+                continue;
+            row = r;
+            if (target < rowWeights[size_t(r)])
+                break;
+            target -= rowWeights[size_t(r)];
+        }
+        std::uint64_t cells = 0;
+        for (int f = 1; f <= int(allowed->size()); ++f) {
+            if (const std::uint64_t with = withCount(row, f)) {
+                cells = with;
+                const double stretch = chance[f] * bitCount(with);
+                if (target < stretch) {
+                    // Every cell of the class has the same weight.
+                    for (int skip = std::min(int(target / chance[f]), bitCount(with) - 1);
+                         skip > 0; --skip)
+                        cells &= cells - 1;
+                    break;
+                }
+                target -= stretch;
+            }
+        }
+        const int c = std::countr_zero(cells);
+        unsigned mask = 0;
+        for (int d : *allowed)
+            mask |= unsigned((fitRows[size_t(d) * size_t(h) + size_t(row)] >> c) & 1) << d;
+        return {row * w + c, mask};
+    }
+
+    bool bits;
+    std::vector<int> emptyList, emptyPos;
+    int asciiIndex[128];
+    std::vector<std::pair<int, int>> otherIndex;
+    int chars = 0;
+    std::vector<std::uint64_t> emptyRows, charRows, okRows, fitRows, counts;
+    std::vector<double> rowWeights;
+    std::vector<std::pair<int, unsigned>> candidates;
+    const double* chance = nullptr;
+    const std::vector<int>* allowed = nullptr;
+};
+
+} // namespace
+
+std::vector<QString> WordsOfTable(const WordTable& table)
+{
+    std::vector<QString> words;
+    for (qsizetype i = 0; i + 1 < table.size(); ++i)
+        words.push_back(table[i].size() > 1 ? table[i][1] : QString());
+    return words;
+}
+
+GridDataPtr PuzzleSnapshot(const Puzzle& puzzle)
+{
+    auto grid = std::make_shared<CGridData>();
+    for (int r = 0; r < puzzle.height; ++r)
+        for (int c = 0; c < puzzle.width; ++c)
+            grid->Cells().Add(r * puzzle.width + c, QString(), QString(puzzle.at(c, r)));
+    return grid;
+}
+
+void FillFreeCells(std::vector<int>& working, int columns, int rows, bool numbers,
+                   RandomSource& source)
+{
+    // A local copy keeps the generator's state in registers.
+    RandomSource random = source;
+    static constexpr char16_t vowels[6] = {u'A', u'E', u'I', u'O', u'U', u'Y'};
+    constexpr std::uint32_t vowelBits = (1u << 0) | (1u << 4) | (1u << 8) | (1u << 14) |
+                                        (1u << 20) | (1u << 24);
+    // Of the three remembered fill letters only whether one was a vowel matters.
+    unsigned rememberedVowel = 0;
+    int count = 0;
+    const size_t n = size_t(columns) * size_t(rows);
+    for (size_t i = 0; i < n; ++i) {
+        int& v = working[i];
+        if (v != kEmptyCell)
+            continue;
+        if (numbers) {
+            v = u'0' + drawBelow(random, 10);
+            continue;
+        }
+        const int letter = drawBelow(random, 26);
+        v = u'A' + letter;
+        if (count < 3) {
+            rememberedVowel |= (vowelBits >> letter) & 1u;
+            ++count;
+        } else {
+            if (!rememberedVowel)
+                v = vowels[drawBelow(random, 6)];
+            count = 0;
+            rememberedVowel = 0;
+        }
+    }
+    source = random;
+}
+
+Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, bool numbers,
+                      const DirectionSet& allowed, RandomSource& random)
+{
+    return GeneratePuzzle(words, width, height, numbers, allowed, random, GeneratorTuning{});
+}
+
+Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, bool numbers,
+                      const DirectionSet& allowed, RandomSource& source,
+                      const GeneratorTuning& tuning)
+{
+    RandomSource random = source; // kept in registers
+    Puzzle p;
+    p.width = std::max(width, 0);
+    p.height = std::max(height, 0);
+    const int w = p.width, h = p.height;
+    p.placements.resize(words.size());
+    const std::vector<int> dirs = allowedCodes(allowed);
+    p.noDirections = dirs.empty();
+    const int a = int(dirs.size());
+    Board board(w, h, words, tuning.useBitsets);
+
+    // Chance that nine tries at a start cell with f fitting directions find one.
+    double success[9] = {0};
+    for (int f = 1; f <= a; ++f)
+        success[f] = 1.0 - std::pow(1.0 - double(f) / a, kTriesPerStart);
+
+    const long long attempts = attemptsPerWord(w, h);
+    bool missed = false;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const WordText word{words[i].utf16(), int(words[i].size())};
+        if (word.len == 0 || a == 0 || board.emptyCount() == 0)
+            continue;
+        // Per allowed direction: the start columns and rows that keep the word inside.
+        struct Span {
+            int column, columns, row, rows, step;
+        } spans[8];
+        bool anyRoom = false;
+        for (int j = 0; j < a; ++j) {
+            const int dc = kColumnStep[dirs[size_t(j)]], dr = kRowStep[dirs[size_t(j)]];
+            const int reach = word.len - 1;
+            spans[j] = {dc < 0 ? reach : 0, dc > 0 ? w - 1 - reach : w - 1, dr < 0 ? reach : 0,
+                        dr > 0 ? h - 1 - reach : h - 1, dr * w + dc};
+            spans[j].columns -= spans[j].column;
+            spans[j].rows -= spans[j].row;
+            if (spans[j].columns < 0 || spans[j].rows < 0)
+                spans[j] = {w, 0, h, 0, 0}; // no start column lies in it
+            else
+                anyRoom = true;
+        }
+        if (!anyRoom)
+            continue;
+        WordPlacement& out = p.placements[i];
+        const auto place = [&](int start, int d) {
+            board.write(start, d, word);
+            out = WordPlacement{true, start % w, start / w, d};
+        };
+
+        // Cheap when the word fits easily: attempts as the rules draw them, fewer
+        // once the grid has begun to turn words away.
+        const long long literal = std::clamp(
+            missed ? tuning.literalAttemptsAfterMiss : tuning.literalAttempts, 0LL, attempts);
+        bool done = false;
+        for (long long t = 0; t < literal && !done; ++t) {
+            const int start = board.emptyCell(drawBelow(random, board.emptyCount()));
+            const int c = start % w, r = start / w;
+            for (int k = 0; k < kTriesPerStart; ++k) {
+                const int j = drawBelow(random, a);
+                const Span& s = spans[j];
+                if (unsigned(c - s.column) <= unsigned(s.columns) &&
+                    unsigned(r - s.row) <= unsigned(s.rows) &&
+                    board.lettersFit(start, s.step, word)) {
+                    place(start, dirs[size_t(j)]);
+                    done = true;
+                    break;
+                }
+            }
+        }
+        missed = !done;
+        if (done || literal == attempts)
+            continue;
+
+        // The remaining attempts are independent and alike: settle them at once.
+        const double total = board.weighFits(word, dirs, success);
+        if (total <= 0)
+            continue;
+        const double perAttempt = std::min(1.0, total / board.emptyCount());
+        const double chance =
+            perAttempt >= 1.0 ? 1.0
+                              : -std::expm1(double(attempts - literal) * std::log1p(-perAttempt));
+        if (random.next() >= chance)
+            continue;
+        // The start cell in proportion to its chance, then a fitting direction evenly.
+        auto [start, mask] = board.pickFit(random.next() * total);
+        for (int skip = drawBelow(random, std::popcount(mask)); skip > 0; --skip)
+            mask &= mask - 1;
+        place(start, std::countr_zero(mask));
+    }
+
+    finish(p, board.cell, numbers, random);
+    source = random;
+    return p;
+}
+
+Puzzle GeneratePuzzleLiteral(const std::vector<QString>& words, int width, int height,
+                             bool numbers, const DirectionSet& allowed, RandomSource& random)
+{
+    Puzzle p;
+    p.width = std::max(width, 0);
+    p.height = std::max(height, 0);
+    const int w = p.width, h = p.height;
+    p.placements.resize(words.size());
+    p.noDirections = allowedCodes(allowed).empty();
+    std::vector<int> board(size_t(w) * size_t(h), kEmptyCell);
+    long long emptyCells = (long long)w * h;
+    const long long attempts = attemptsPerWord(w, h);
+
+    for (size_t i = 0; i < words.size(); ++i) {
+        const std::vector<int> word = codesOf(words[i]);
+        const int len = int(word.size());
+        // Guards: no characters, no direction to draw, no empty start cell.
+        if (len == 0 || p.noDirections || emptyCells == 0)
+            continue;
+        for (long long attempt = 0; attempt < attempts && !p.placements[i].placed; ++attempt) {
+            int c, r;
+            do {
+                c = int(std::floor(random.next() * w));
+                r = int(std::floor(random.next() * h));
+            } while (board[size_t(r * w + c)] != kEmptyCell);
+            for (int t = 0; t < kTriesPerStart; ++t) {
+                int d;
+                do
+                    d = int(std::floor(random.next() * 8));
+                while (!allowed[size_t(d)]);
+                bool pass = true;
+                for (int k = 0; k < len && pass; ++k) {
+                    const int x = c + k * kColumnStep[d], y = r + k * kRowStep[d];
+                    pass = x >= 0 && x <= w - 1 && y >= 0 && y <= h - 1 &&
+                           (board[size_t(y * w + x)] == kEmptyCell ||
+                            board[size_t(y * w + x)] == word[size_t(k)]);
+                }
+                if (!pass)
+                    continue;
+                for (int k = 0; k < len; ++k) {
+                    int& v = board[size_t((r + k * kRowStep[d]) * w + c + k * kColumnStep[d])];
+                    if (v == kEmptyCell) {
+                        v = word[size_t(k)];
+                        --emptyCells;
+                    }
+                }
+                p.placements[i] = WordPlacement{true, c, r, d};
+                break;
+            }
+        }
+    }
+
+    finish(p, board, numbers, random);
+    return p;
+}

@@ -1,0 +1,520 @@
+#include "data/frmWords.h"
+
+#include "platform/DatabaseLocation.h"
+#include "data/Statements.h"
+#include "data/WordListExport.h"
+#include "data/WordLibrary.h"
+#include "data/frmImport.h"
+#include "platform/ErrorHandler.h"
+#include "platform/Prompts.h"
+#include "platform/Twips.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kInstructions = QStringLiteral(
+    "--    Instructions    --\n"
+    " \n"
+    "Select a category from the category list. The words \n"
+    "in that category will load in the word list. Type a \n"
+    "new word, and click 'Add' to add it the list. To \n"
+    "delete a word from the list, select it, then press \n"
+    "'Delete' on your keyboard.\n"
+    " \n"
+    "To Add a new category, type the name in the \n"
+    "'Categories' box, and type a description in the \n"
+    "'Category Description' box. Click 'Add Category' to \n"
+    "add the category. You can then add words to the \n"
+    "new category. Click 'Delete Category' to remove \n"
+    "the selected category.\n");
+
+QString boolText(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
+
+void warn(const QString& text, const QString& title)
+{
+    MsgBox(text, Prompts::Buttons::Ok, Prompts::Icon::Warning, title);
+}
+
+} // namespace
+
+frmWords::frmWords(std::function<void()> loadCategories, QWidget* parent)
+    : QDialog(parent), m_loadCategories(std::move(loadCategories))
+{
+    setWindowTitle(QStringLiteral("Words Input"));
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+
+    cboCategories = new QComboBox(this);
+    cboCategories->setEditable(true);
+    cboCategories->setInsertPolicy(QComboBox::NoInsert);
+    // A typed name is the name of a new category: completing "Bird" to an
+    // existing "Birds" would replace it and select that category instead.
+    cboCategories->setCompleter(nullptr);
+    cboCategories->lineEdit()->setPlaceholderText(QStringLiteral("Select Category..."));
+    cmdChangeName = new QPushButton(QStringLiteral("C&hange Name"), this);
+    lstWords = new QListWidget(this);
+    cmdUpdateWord = new QPushButton(QStringLiteral("&Update"), this);
+    cmdDeleteWord = new QPushButton(QStringLiteral("&Delete"), this);
+    txtWord = new QLineEdit(this);
+    txtWord->setMaxLength(50);
+    cmdAddWord = new QPushButton(QStringLiteral("&Add"), this);
+    cmdAddWord->setDefault(true);
+    txtDefinition = new QPlainTextEdit(this);
+    txtDefinition->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    txtDefinition->setTabChangesFocus(true);
+    cmdImport = new QPushButton(QStringLiteral("&Import"), this);
+    cmdExport = new QPushButton(QStringLiteral("E&xport"), this);
+    cmdAddCategory = new QPushButton(QStringLiteral("Add &Category"), this);
+    cmdUpdateCategory = new QPushButton(QStringLiteral("U&pdate Category"), this);
+    cmdDeleteCategory = new QPushButton(QStringLiteral("Dele&te"), this);
+    chkNumbers = new QCheckBox(QStringLiteral("&Numbers"), this);
+    txtDescription = new QPlainTextEdit(this);
+    txtDescription->setTabChangesFocus(true);
+    txtInstructions = new QPlainTextEdit(kInstructions, this);
+    txtInstructions->setReadOnly(true);
+    txtInstructions->setFocusPolicy(Qt::NoFocus);
+    txtInstructions->setBackgroundRole(QPalette::Button);
+    txtInstructions->viewport()->setBackgroundRole(QPalette::Button);
+    txtInstructions->setLineWrapMode(QPlainTextEdit::NoWrap);
+    QFont small = txtInstructions->font();
+    small.setPointSizeF(small.pointSizeF() * 0.85);
+    txtInstructions->setFont(small);
+    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    // Two buttons say "Delete": screen readers hear which.
+    cmdUpdateWord->setAccessibleName(QStringLiteral("Update Word"));
+    cmdDeleteWord->setAccessibleName(QStringLiteral("Delete Word"));
+    cmdDeleteCategory->setAccessibleName(QStringLiteral("Delete Category"));
+
+    auto label = [this](const QString& text, QWidget* buddy) {
+        auto* l = new QLabel(text, this);
+        l->setBuddy(buddy);
+        return l;
+    };
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(label(QStringLiteral("Cate&gories:"), cboCategories));
+    left->addWidget(cboCategories);
+    auto* rename = new QHBoxLayout;
+    rename->addStretch();
+    rename->addWidget(cmdChangeName);
+    left->addLayout(rename);
+    left->addWidget(label(QStringLiteral("&Words:"), lstWords));
+    lstWords->setAccessibleName(QStringLiteral("Words")); // lists take no name from their label
+    left->addWidget(lstWords, 1);
+    auto* wordButtons = new QHBoxLayout;
+    wordButtons->addStretch();
+    wordButtons->addWidget(cmdUpdateWord);
+    wordButtons->addWidget(cmdDeleteWord);
+    left->addLayout(wordButtons);
+    auto* newWord = new QHBoxLayout;
+    newWord->addWidget(label(QStringLiteral("New W&ord:"), txtWord));
+    newWord->addWidget(txtWord, 1);
+    newWord->addWidget(cmdAddWord);
+    left->addLayout(newWord);
+    left->addWidget(label(QStringLiteral("De&finition:"), txtDefinition));
+    txtDefinition->setFixedHeight(60);
+    left->addWidget(txtDefinition);
+
+    auto* right = new QVBoxLayout;
+    auto* files = new QHBoxLayout;
+    files->addStretch();
+    files->addWidget(cmdImport);
+    files->addWidget(cmdExport);
+    right->addLayout(files);
+    auto* catButtons = new QHBoxLayout;
+    catButtons->addWidget(cmdAddCategory);
+    catButtons->addWidget(cmdUpdateCategory);
+    catButtons->addWidget(cmdDeleteCategory);
+    right->addLayout(catButtons);
+    right->addWidget(chkNumbers);
+    right->addWidget(label(QStringLiteral("Category D&escription:"), txtDescription));
+    txtDescription->setFixedHeight(70);
+    right->addWidget(txtDescription);
+    right->addWidget(txtInstructions, 1);
+    auto* close = new QHBoxLayout;
+    close->addStretch();
+    close->addWidget(cmdClose);
+    right->addLayout(close);
+
+    auto* top = new QHBoxLayout(this);
+    top->addLayout(left, 1);
+    top->addLayout(right, 1);
+    setFixedSize(TwipsToPixels(8310) + 110, TwipsToPixels(6735));
+
+    connect(cboCategories, &QComboBox::activated, this, [this](int i) { selectCategory(i); });
+    connect(lstWords, &QListWidget::itemClicked, this, [this] { selectWord(); });
+    connect(lstWords, &QListWidget::currentItemChanged, this, [this] { selectWord(); });
+    connect(cmdAddWord, &QPushButton::clicked, this, [this] { cmdAddWord_Click(); });
+    connect(cmdUpdateWord, &QPushButton::clicked, this, [this] { cmdUpdateWord_Click(); });
+    connect(cmdDeleteWord, &QPushButton::clicked, this, [this] { cmdDeleteWord_Click(); });
+    connect(cmdAddCategory, &QPushButton::clicked, this, [this] { cmdAddCategory_Click(); });
+    connect(cmdUpdateCategory, &QPushButton::clicked, this, [this] { cmdUpdateCategory_Click(); });
+    connect(cmdChangeName, &QPushButton::clicked, this, [this] { cmdChangeName_Click(); });
+    connect(cmdDeleteCategory, &QPushButton::clicked, this, [this] { cmdDeleteCategory_Click(); });
+    connect(cmdImport, &QPushButton::clicked, this, [this] { cmdImport_Click(); });
+    connect(cmdExport, &QPushButton::clicked, this, [this] { cmdExport_Click(); });
+    connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
+    lstWords->installEventFilter(this);
+    txtDefinition->installEventFilter(this);
+
+    trap(QStringLiteral("frmWords.form_load()"), [this] {
+        m_cn.Open(CurrentConnectionString());
+        LoadCategoriesList(-1);
+    });
+}
+
+frmWords::~frmWords() { m_cn.Close(); }
+
+void frmWords::done(int result)
+{
+    // However the editor closes, the main window's menu shows what it now holds.
+    if (m_loadCategories)
+        m_loadCategories();
+    QDialog::done(result);
+}
+
+bool frmWords::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == lstWords && event->type() == QEvent::KeyRelease &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        if (QListWidgetItem* item = lstWords->currentItem(); item && item->isSelected()) {
+            DeleteWord(item->data(KeyRole).toInt());
+            delete item;
+        }
+        return true;
+    }
+    if (watched == txtDefinition && event->type() == QEvent::FocusIn)
+        txtDefinition->selectAll();
+    return QDialog::eventFilter(watched, event);
+}
+
+qint32 frmWords::selectedCategoryKey() const
+{
+    const int i = cboCategories->currentIndex();
+    if (i < 0 || cboCategories->currentText() != cboCategories->itemText(i))
+        return 0; // typing into the box leaves no entry selected
+    return cboCategories->itemData(i).toInt();
+}
+
+void frmWords::LoadCategoriesList(qint32 selectKey)
+{
+    trap(QStringLiteral("frmWords.LoadCategoriesList()"), [&] {
+        Recordset rs;
+        rs.Open(Statements::SelectCategories(), m_cn, Recordset::Mode::ReadOnlyPass);
+        lstNumbers.clear();
+        lstDescriptions.clear();
+        cboCategories->clear();
+        int found = -1;
+        while (!rs.IsEOF()) {
+            const qint32 key = rs.Field(QStringLiteral("CategoryID")).toInt();
+            cboCategories->addItem(rs.Text(QStringLiteral("Name")), key);
+            lstDescriptions << rs.Text(QStringLiteral("Description"));
+            lstNumbers << rs.Field(QStringLiteral("Numbers")).toBool();
+            if (key == selectKey)
+                found = cboCategories->count() - 1;
+            rs.MoveNext();
+        }
+        rs.Close();
+        cboCategories->setCurrentIndex(found);
+        if (found < 0)
+            cboCategories->setEditText(QString());
+        else
+            selectCategory(found);
+    });
+}
+
+void frmWords::selectCategory(int index)
+{
+    if (index < 0 || index >= cboCategories->count())
+        return;
+    LoadWordsList(cboCategories->itemData(index).toInt());
+    txtDescription->setPlainText(lstDescriptions.value(index));
+    chkNumbers->setChecked(lstNumbers.value(index));
+}
+
+void frmWords::setWordEntry(QListWidgetItem* item, qint32 key, const QString& word,
+                            const QString& definition)
+{
+    item->setData(KeyRole, key);
+    item->setData(WordRole, word);
+    item->setData(DefinitionRole, definition);
+}
+
+void frmWords::LoadWordsList(qint32 categoryKey)
+{
+    trap(QStringLiteral("frmWords.LoadWordsList(%1)").arg(categoryKey), [&] {
+        Recordset rs;
+        rs.Open(Statements::SelectEditorWords(categoryKey), m_cn, Recordset::Mode::ReadOnlyPass);
+        lstWords->clear();
+        while (!rs.IsEOF()) {
+            const QString word = rs.Text(QStringLiteral("Word"));
+            const QString definition = rs.Text(QStringLiteral("Definition"));
+            auto* item = new QListWidgetItem(
+                definition.isEmpty() ? word : word + QStringLiteral("      = ") + definition, lstWords);
+            setWordEntry(item, rs.Field(QStringLiteral("WordID")).toInt(), word, definition);
+            rs.MoveNext();
+        }
+        rs.Close();
+    });
+}
+
+void frmWords::selectWord()
+{
+    QListWidgetItem* item = lstWords->currentItem();
+    if (!item)
+        return;
+    // The entry keeps its word and definition; the display text is never parsed back.
+    txtWord->setText(item->data(WordRole).toString().trimmed());
+    txtDefinition->setPlainText(item->data(DefinitionRole).toString().trimmed());
+}
+
+qint32 frmWords::AddWord(qint32 lngCatID, const QString& strWord, const QString& strDefinition)
+{
+    qint32 key = 0;
+    trap(QStringLiteral("frmWords.AddWord(%1, %2)").arg(lngCatID).arg(strWord), [&] {
+        key = WordLibrary::FindOrAddWord(m_cn, lngCatID, strWord, strDefinition);
+    });
+    return key;
+}
+
+qint32 frmWords::UpdateWord(qint32 wordKey, qint32 categoryKey, const QString& word,
+                            const QString& definition)
+{
+    qint32 key = 0;
+    trap(QStringLiteral("frmWords.UpdateWord(%1, %2, %3)").arg(wordKey).arg(categoryKey).arg(word),
+         [&] { key = WordLibrary::UpdateWord(m_cn, wordKey, categoryKey, word, definition); });
+    return key;
+}
+
+qint32 frmWords::AddCategory(const QString& strName, const QString& strDescription, bool blnNumbers)
+{
+    qint32 key = 0;
+    trap(QStringLiteral("frmWords.AddCategory(%1, %2)").arg(strName, strDescription), [&] {
+        Recordset rs;
+        rs.Open(Statements::FindCategoryByName(), m_cn, Recordset::Mode::Updatable, {strName});
+        if (!rs.IsBOF()) {
+            const auto answer = MsgBox(
+                QStringLiteral("The category name already exists. Would you like to update the existing category?"),
+                Prompts::Buttons::YesNo, Prompts::Icon::Question, QStringLiteral("Add Category"));
+            if (answer != Prompts::Answer::Yes) {
+                warn(QStringLiteral("Please specify a unique name!"), QStringLiteral("Add Category"));
+                rs.Close();
+                return;
+            }
+        } else {
+            rs.AddNew();
+        }
+        rs.SetField(QStringLiteral("Name"), strName);
+        rs.SetField(QStringLiteral("Description"), strDescription);
+        rs.SetField(QStringLiteral("Numbers"), blnNumbers);
+        rs.Update();
+        key = rs.Field(QStringLiteral("CategoryID")).toInt();
+        rs.Close();
+    });
+    return key;
+}
+
+qint32 frmWords::UpdateCategory(qint32 lngCategoryID, const QString& strName,
+                                const QString& strDescription, bool blnNumbers)
+{
+    qint32 key = 0;
+    trap(QStringLiteral("frmWords.UpdateCategory(%1, %2, %3, %4)")
+             .arg(lngCategoryID)
+             .arg(strName, strDescription, boolText(blnNumbers)),
+         [&] { key = WordLibrary::UpdateCategory(m_cn, lngCategoryID, strName, strDescription, blnNumbers); });
+    return key;
+}
+
+void frmWords::DeleteWord(qint32 wordKey)
+{
+    trap(QStringLiteral("frmWords.DeleteWord(%1)").arg(wordKey),
+         [&] { m_cn.Execute(Statements::DeleteWord(wordKey)); });
+}
+
+void frmWords::DeleteCategory(qint32 categoryKey)
+{
+    trap(QStringLiteral("frmWords.DeleteCategory(%1)").arg(categoryKey), [&] {
+        // The schema takes its words and times with it in the same statement.
+        m_cn.Execute(Statements::DeleteCategory(categoryKey));
+    });
+}
+
+void frmWords::cmdAddWord_Click()
+{
+    const QString title = QStringLiteral("Add Word");
+    const qint32 category = selectedCategoryKey();
+    if (category == 0) {
+        warn(QStringLiteral("Please select a category first!"), title);
+        return;
+    }
+    if (txtWord->text().trimmed().isEmpty()) {
+        warn(QStringLiteral("Please type in a word first!"), title);
+        return;
+    }
+    txtWord->setText(txtWord->text().toUpper());
+    const QString word = txtWord->text();
+    const QString definition = txtDefinition->toPlainText();
+    const qint32 key = AddWord(category, word, definition);
+    if (key != 0) {
+        // A word the category already held was rewritten: update its entry, never add a twin.
+        QListWidgetItem* item = nullptr;
+        for (int i = 0; i < lstWords->count() && !item; ++i)
+            if (lstWords->item(i)->data(KeyRole).toInt() == key)
+                item = lstWords->item(i);
+        if (!item)
+            item = new QListWidgetItem(lstWords);
+        item->setText(definition.trimmed().isEmpty() ? word : word + QStringLiteral("     = ") + definition);
+        setWordEntry(item, key, word, definition);
+    } else {
+        MsgBox(QStringLiteral("The word: ") + word + QStringLiteral(" failed to add."), Prompts::Buttons::Ok,
+               Prompts::Icon::Critical, title);
+    }
+    txtWord->selectAll();
+    txtWord->setFocus();
+}
+
+void frmWords::cmdUpdateWord_Click()
+{
+    QListWidgetItem* item = lstWords->currentItem();
+    if (!item || !item->isSelected()) {
+        warn(QStringLiteral("Please select a word to update first!"), QStringLiteral("Kelmora"));
+        return;
+    }
+    const qint32 category = selectedCategoryKey();
+    if (category == 0) {
+        warn(QStringLiteral("Please select a category first!"), QStringLiteral("Kelmora"));
+        return;
+    }
+    const qint32 key = UpdateWord(item->data(KeyRole).toInt(), category, txtWord->text().trimmed(),
+                                  txtDefinition->toPlainText().trimmed());
+    if (key == 0)
+        return;
+    item->setText(txtWord->text() + QStringLiteral(" = ") + txtDefinition->toPlainText());
+    setWordEntry(item, key, txtWord->text().trimmed(), txtDefinition->toPlainText().trimmed());
+    MsgBox(QStringLiteral("Word Updated."), Prompts::Buttons::Ok, Prompts::Icon::Information,
+           QStringLiteral("Kelmora"));
+}
+
+void frmWords::cmdDeleteWord_Click()
+{
+    QListWidgetItem* item = lstWords->currentItem();
+    if (!item || !item->isSelected()) {
+        warn(QStringLiteral("Please select a word from the list first!"), QStringLiteral("Kelmora"));
+        return;
+    }
+    const qint32 category = selectedCategoryKey();
+    if (category == 0) {
+        warn(QStringLiteral("Please select a category first!"), QStringLiteral("Kelmora"));
+        return;
+    }
+    if (MsgBox(QStringLiteral("Are you sure you want to delete this word?"), Prompts::Buttons::YesNo,
+               Prompts::Icon::Question, QStringLiteral("Kelmora")) != Prompts::Answer::Yes)
+        return;
+    DeleteWord(item->data(KeyRole).toInt());
+    LoadWordsList(category);
+}
+
+void frmWords::cmdAddCategory_Click()
+{
+    const QString name = cboCategories->currentText();
+    if (name.isEmpty()) {
+        warn(QStringLiteral("Please specify a category name!"), QStringLiteral("Add Category"));
+        return;
+    }
+    const qint32 key = AddCategory(name, txtDescription->toPlainText(), chkNumbers->isChecked());
+    LoadCategoriesList(key);
+}
+
+void frmWords::cmdUpdateCategory_Click()
+{
+    const QString title = QStringLiteral("Update Category");
+    const int index = cboCategories->currentIndex();
+    const qint32 category = selectedCategoryKey();
+    if (category == 0) {
+        warn(QStringLiteral("Please select a category to update!"), title);
+        return;
+    }
+    const QString name = cboCategories->currentText();
+    if (name.isEmpty()) {
+        warn(QStringLiteral("Please specify a category name!"), title);
+        return;
+    }
+    const QString description = txtDescription->toPlainText();
+    const bool numbers = chkNumbers->isChecked();
+    if (UpdateCategory(category, name, description, numbers) != 0) {
+        // Keep the entry true to what was written, so reselecting it shows the new values.
+        cboCategories->setItemText(index, name);
+        lstDescriptions[index] = description;
+        lstNumbers[index] = numbers;
+        MsgBox(QStringLiteral("Category Updated."), Prompts::Buttons::Ok, Prompts::Icon::Information, title);
+    }
+}
+
+void frmWords::cmdChangeName_Click()
+{
+    const int index = cboCategories->currentIndex();
+    if (selectedCategoryKey() == 0) {
+        warn(QStringLiteral("Please select a category first!"), QStringLiteral("Change Category Name"));
+        return;
+    }
+    const auto answer = Prompts::instance().input(QStringLiteral("Please enter new category name:"),
+                                                  QStringLiteral("Change Category Name"),
+                                                  cboCategories->currentText());
+    if (!answer || answer->trimmed().isEmpty())
+        return;
+    cboCategories->setItemText(index, *answer);
+    cboCategories->setEditText(*answer);
+}
+
+void frmWords::cmdDeleteCategory_Click()
+{
+    const QString title = QStringLiteral("Delete Category");
+    const qint32 category = selectedCategoryKey();
+    if (category == 0) {
+        warn(QStringLiteral("Please select a category first!"), title);
+        return;
+    }
+    if (MsgBox(QStringLiteral("Are you sure you want to delete this category? All words associated with the "
+                              "category will be lost also."),
+               Prompts::Buttons::YesNo, Prompts::Icon::Question, title) != Prompts::Answer::Yes)
+        return;
+    DeleteCategory(category);
+    LoadCategoriesList(-1);
+    clearCategoryFields();
+}
+
+void frmWords::clearCategoryFields()
+{
+    lstWords->clear();
+    txtWord->clear();
+    txtDefinition->clear();
+    txtDescription->clear();
+    chkNumbers->setChecked(false);
+}
+
+void frmWords::cmdImport_Click()
+{
+    frmImport import(*this, this);
+    import.exec();
+    LoadCategoriesList(-1);
+}
+
+void frmWords::cmdExport_Click()
+{
+    QList<WordListEntry> words;
+    for (int i = 0; i < lstWords->count(); ++i)
+        words.append({lstWords->item(i)->data(WordRole).toString(),
+                      lstWords->item(i)->data(DefinitionRole).toString()});
+    ExportWordList(cboCategories->currentText(), txtDescription->toPlainText(), words);
+}

@@ -1,0 +1,1359 @@
+#include "gridview/WordGrid.h"
+
+#include "gridview/GridAccessible.h"
+#include "grid/SortedList.h"
+#include "platform/AppError.h"
+#include "platform/ErrorHandler.h"
+#include "platform/Prompts.h"
+#include "widgets/QtDialogs.h"
+#include "platform/Rounding.h"
+#include "platform/Twips.h"
+#include "puzzle/WordFinder.h"
+
+#include <QAccessible>
+#include <QApplication>
+#include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPaintEvent>
+#include <QPainter>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QWheelEvent>
+
+#include <algorithm>
+#include <cmath>
+#include <numbers>
+
+namespace {
+
+constexpr qint32 kCellPixels = 22;
+constexpr qint32 kCellTwips = kCellPixels * kTwipsPerPixel;
+constexpr qint32 kSmallChange = 300;
+constexpr qint32 kLargeChange = 600;
+constexpr int kAutoScrollMs = 40;
+constexpr double kPi = 3.14159265;
+
+
+qint32 buttonMask(Qt::MouseButtons b)
+{
+    return (b & Qt::LeftButton ? 1 : 0) | (b & Qt::RightButton ? 2 : 0) | (b & Qt::MiddleButton ? 4 : 0);
+}
+
+qint32 shiftMask(Qt::KeyboardModifiers m)
+{
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+}
+
+/// The selection drawn on the front surface between two copies.
+struct Overlay {
+    enum Kind { None, Fill, Outline } kind = None;
+    std::vector<std::pair<QRect, QString>> cells;
+    CCircle circle;
+    QColor colour;
+    QColor textColour;
+    QRegion region;
+
+    bool sameDrawing(const Overlay& o) const
+    {
+        if (kind != o.kind || colour != o.colour || textColour != o.textColour)
+            return false;
+        if (kind == Outline)
+            return circle.Circle1X == o.circle.Circle1X && circle.Circle1Y == o.circle.Circle1Y
+                && circle.Circle2X == o.circle.Circle2X && circle.Circle2Y == o.circle.Circle2Y;
+        return cells == o.cells;
+    }
+};
+
+struct Stamp {
+    QImage image;
+    QPoint offset; ///< from the cell's top-left corner, logical pixels
+};
+
+QFont surfaceFont()
+{
+    // The classic 8-point UI face is 11 pixels high; a pixel size keeps the
+    // cells' look the same on every screen.
+    QFont f;
+    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
+                   QStringLiteral("DejaVu Sans")});
+    f.setStyleHint(QFont::SansSerif);
+    f.setPixelSize(11);
+    return f;
+}
+
+void drawArc(QPainter& p, double cx, double cy, double r, double sx, double sy, double ex, double ey)
+{
+    // Angles are counter-clockwise on screen, as Qt's are.
+    const double a0 = std::atan2(-(sy - cy), sx - cx) * 180.0 / std::numbers::pi;
+    const double a1 = std::atan2(-(ey - cy), ex - cx) * 180.0 / std::numbers::pi;
+    double span = std::fmod(a1 - a0 + 720.0, 360.0);
+    if (span < 1e-9)
+        span = 360.0;
+    p.drawArc(QRectF(cx - r, cy - r, 2 * r, 2 * r), int(std::lround(a0 * 16)), int(std::lround(span * 16)));
+}
+
+/// The rounded band of a mark: two arcs facing away from each other and two
+/// side lines. Smoothing long diagonal lines costs milliseconds in Qt's
+/// raster engine, too slow for every mouse move, so the dragged selection
+/// draws them unsmoothed; the marks of found words are drawn once and smooth.
+void drawOutline(QPainter& p, const CCircle& m, const QColor& colour, bool smoothDiagonals = true)
+{
+    auto R = [](float v) { return double(std::nearbyint(double(v))); };
+    QPen pen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setPen(pen);
+    p.setBrush(Qt::NoBrush);
+    drawArc(p, R(m.Circle1X), R(m.Circle1Y), R(m.Circle1Radius), R(m.Line1X1), R(m.Line1Y1), R(m.Line2X1),
+            R(m.Line2Y1));
+    drawArc(p, R(m.Circle2X), R(m.Circle2Y), R(m.Circle2Radius), R(m.Line2X2), R(m.Line2Y2), R(m.Line1X2),
+            R(m.Line1Y2));
+    const QLineF side1(R(m.Line1X1), R(m.Line1Y1), R(m.Line1X2), R(m.Line1Y2));
+    const QLineF side2(R(m.Line2X1), R(m.Line2Y1), R(m.Line2X2), R(m.Line2Y2));
+    if (!smoothDiagonals && side1.dx() != 0 && side1.dy() != 0)
+        p.setRenderHint(QPainter::Antialiasing, false);
+    p.drawLine(side1);
+    p.drawLine(side2);
+    p.restore();
+}
+
+/// What an outline can touch: squares along the run, big enough for the band
+/// and its pen on straight and diagonal runs.
+QRegion outlineRegion(const CCircle& m)
+{
+    const double x1 = m.Circle1X, y1 = m.Circle1Y, x2 = m.Circle2X, y2 = m.Circle2Y;
+    const double dx = x2 - x1, dy = y2 - y1;
+    const bool diagonal = dx != 0 && dy != 0;
+    const int h = int(std::ceil(m.Circle1Radius * (diagonal ? 1.5 : 1.0))) + (diagonal ? 6 : 4);
+    const bool eightWay = dx == 0 || dy == 0 || std::abs(std::abs(dx) - std::abs(dy)) < 0.5;
+    if (!eightWay) {
+        const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
+        return QRegion(box.adjusted(-h, -h, h, h).toAlignedRect());
+    }
+    const int steps = int(std::ceil(std::max(std::abs(dx), std::abs(dy)) / kCellPixels));
+    QRegion region;
+    for (int i = 0; i <= steps; ++i) {
+        const double t = steps == 0 ? 0.0 : double(i) / steps;
+        const int cx = int(std::lround(x1 + dx * t));
+        const int cy = int(std::lround(y1 + dy * t));
+        region += QRect(cx - h, cy - h, 2 * h, 2 * h);
+    }
+    return region;
+}
+
+} // namespace
+
+struct WordGrid::Impl {
+    qint32 fore = 0, cellBack = 0xFFFFFF, selNew = 0xFF00FF, selOld = 0x00FF00, back = 0xFFFFFF,
+           circleMode = 0;
+
+    QPointer<QWidget> cont;
+    QPointer<GridSurface> front;
+    QImage* backImage = nullptr;
+    QPointer<QScrollBar> vbar;
+    QPointer<QScrollBar> hbar;
+    QPointer<QPushButton> corner;
+    QLineF* line = nullptr;
+    QImage ownBack;
+    QLineF ownLine;
+
+    qint32 gridColumns = 0, gridRows = 0, gridWidthTwips = 0, gridHeightTwips = 0;
+    qint32 lastH = 0, lastV = 0;
+    std::unique_ptr<Cells> gridCells, selectedCells, lockedCells;
+    std::unique_ptr<CCircles> found;
+    CellPtr anchor;
+    CirclePtr newCircle;
+
+    // The back surface's own colours, taken at LoadGrid.
+    QColor backText = Qt::black;
+    QColor backBg = Qt::white;
+    // The front surface shows a copy of the back surface, or is cleared to frontBg.
+    bool frontBlank = false;
+    QColor frontBg = Qt::white;
+    Overlay overlay;
+    QRegion lastChanged;
+
+    qreal scaleOverride = 0;
+    QFont font = surfaceFont();
+    QHash<QString, Stamp> stamps;
+    // Colour each outline was last drawn in on the back surface: an outline is
+    // drawn again only in a new colour, so smoothed edges do not thicken.
+    QHash<const CCircle*, QRgb> outlineDrawn;
+    // Likewise the colour each locked cell was last filled in.
+    QHash<const cell*, QRgb> fillDrawn;
+
+    QTimer autoScroll;
+    bool dragging = false;
+    QPoint dragViewportPos;
+    int scrollDirX = 0, scrollDirY = 0;
+
+    // Keyboard play: the cursor cell, whether Space or Enter anchored a
+    // selection it drags, and whether it is drawn (focus not taken by a click).
+    qint32 cursorRow = 0, cursorColumn = 0;
+    bool keyAnchored = false;
+    bool hasFocus = false;
+    bool keyboardUsed = false;
+
+    QImage& backSurface() { return backImage ? *backImage : ownBack; }
+    const QImage& backSurface() const { return backImage ? *backImage : ownBack; }
+    QLineF& selectionLine() { return line ? *line : ownLine; }
+
+    QRect gridRect() const { return QRect(0, 0, gridColumns * kCellPixels, gridRows * kCellPixels); }
+
+    qreal scale() const
+    {
+        if (scaleOverride > 0)
+            return scaleOverride;
+        if (front)
+            return front->devicePixelRatioF();
+        return qApp ? qApp->devicePixelRatio() : 1.0;
+    }
+
+    /// A cell's caption drawn once at the surfaces' ratio, reused for every cell with the same text.
+    const Stamp& stamp(const QString& text, const QColor& colour, qreal s)
+    {
+        const QString key = text + QChar(0x1f) + QString::number(colour.rgb(), 16) + QChar(0x1f)
+            + QString::number(s);
+        auto it = stamps.constFind(key);
+        if (it != stamps.constEnd())
+            return it.value();
+        const QFontMetricsF fm(font);
+        // The text's top-left corner sits 7.5 pixels right of and 4 below the cell's corner.
+        const QPointF baseline(kCellPixels / 2.0 - 3.5, kCellPixels / 2.0 - 7 + fm.ascent());
+        const QRect box = fm.boundingRect(text).translated(baseline).toAlignedRect().adjusted(-1, -1, 1, 1);
+        Stamp st;
+        st.offset = box.topLeft();
+        st.image = QImage(std::max(1, int(std::ceil(box.width() * s))), std::max(1, int(std::ceil(box.height() * s))),
+                          QImage::Format_ARGB32_Premultiplied);
+        st.image.setDevicePixelRatio(s);
+        st.image.fill(Qt::transparent);
+        {
+            QPainter p(&st.image);
+            p.setFont(font);
+            p.setPen(colour);
+            p.translate(-box.topLeft());
+            p.drawText(baseline, text);
+        }
+        return stamps.insert(key, st).value();
+    }
+
+    void drawCaption(QPainter& p, const cell& c, const QColor& colour, qreal s)
+    {
+        if (c.Caption.isEmpty())
+            return;
+        const Stamp& st = stamp(c.Caption, colour, s);
+        p.drawImage(QPoint(c.Left + st.offset.x(), c.Top + st.offset.y()), st.image);
+    }
+
+    /// Hit test on GridCells. The cells lie row by row in 22-pixel squares, so
+    /// the cell is found by arithmetic; the strict bounds give the same cell as
+    /// a scan of every cell would (a point on a grid line hits none).
+    CellPtr hit(qint32 X, qint32 Y) const
+    {
+        if (!gridCells || gridColumns <= 0 || X <= 0 || Y <= 0)
+            return nullptr;
+        const qint32 col = X / kCellPixels, row = Y / kCellPixels;
+        if (col >= gridColumns || row >= gridRows)
+            return nullptr;
+        CellPtr c = gridCells->ItemPtr(row * gridColumns + col + 1);
+        if (!c || !(c->Left < X && X < c->Right() && c->Top < Y && Y < c->Bottom()))
+            return nullptr;
+        return c;
+    }
+
+    void requestRepaint(const QRegion& region)
+    {
+        lastChanged = region;
+        if (front && !region.isEmpty())
+            front->update(region);
+    }
+
+    /// Marks of found words on the back surface; false when there is none.
+    bool drawMarks()
+    {
+        if (!found || found->Count() == 0)
+            return false;
+        QImage& surface = backSurface();
+        if (surface.isNull())
+            return false;
+        const QColor colour = colorFromBgr(selOld);
+        QPainter p(&surface);
+        if (circleMode != 0) {
+            // One fill per cell gives what one fill per mark would; a cell
+            // already filled in this colour is left as it is.
+            const qreal s = surface.devicePixelRatio();
+            for (const CellPtr& c : *lockedCells) {
+                auto it = fillDrawn.find(c.get());
+                if (it != fillDrawn.end() && it.value() == colour.rgb())
+                    continue;
+                p.fillRect(QRect(c->Left, c->Top, c->Width, c->Height), colour);
+                drawCaption(p, *c, backText, s);
+                fillDrawn.insert(c.get(), colour.rgb());
+            }
+            outlineDrawn.clear();
+        } else {
+            for (const CirclePtr& m : *found) {
+                auto it = outlineDrawn.find(m.get());
+                if (it != outlineDrawn.end() && it.value() == colour.rgb())
+                    continue;
+                drawOutline(p, *m, colour);
+                outlineDrawn.insert(m.get(), colour.rgb());
+                fillDrawn.clear();
+            }
+        }
+        return true;
+    }
+
+    /// A back surface of the grid's size at ratio s, cleared and lettered.
+    void newBackSurface(qreal s)
+    {
+        QImage& surface = backSurface();
+        surface = QImage(std::max(1, int(std::ceil(gridColumns * kCellPixels * s))),
+                         std::max(1, int(std::ceil(gridRows * kCellPixels * s))), QImage::Format_RGB32);
+        surface.setDevicePixelRatio(s);
+        surface.fill(backBg);
+        outlineDrawn.clear();
+        fillDrawn.clear();
+        if (!gridCells)
+            return;
+        QPainter p(&surface);
+        for (const CellPtr& c : *gridCells)
+            drawCaption(p, *c, backText, s);
+    }
+
+    /// After a move to a screen with another pixel ratio the back surface is
+    /// drawn again at the new ratio, so letters and marks stay crisp.
+    void followScale()
+    {
+        if (!gridCells || backSurface().isNull())
+            return;
+        const qreal s = scale();
+        if (qFuzzyCompare(s, backSurface().devicePixelRatio()))
+            return;
+        newBackSurface(s);
+        drawMarks();
+    }
+
+    QRect visibleViewport() const
+    {
+        if (!cont)
+            return {};
+        const int vw = vbar ? vbar->width() : 0;
+        const int hh = hbar ? hbar->height() : 0;
+        return QRect(0, 0, std::max(0, cont->width() - vw), std::max(0, cont->height() - hh));
+    }
+};
+
+GridSurface::GridSurface(QWidget* parent) : QWidget(parent)
+{
+    installGridAccessibility();
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+void GridSurface::paintEvent(QPaintEvent* event)
+{
+    if (m_grid)
+        m_grid->d->followScale();
+    QPainter p(this);
+    if (m_grid)
+        m_grid->paintFront(p, event->region());
+    else
+        p.fillRect(event->rect(), palette().base());
+}
+
+void GridSurface::mousePressEvent(QMouseEvent* event)
+{
+    if (m_grid)
+        m_grid->surfaceMousePress(event);
+}
+
+void GridSurface::mouseMoveEvent(QMouseEvent* event)
+{
+    if (m_grid)
+        m_grid->surfaceMouseMove(event);
+}
+
+void GridSurface::mouseReleaseEvent(QMouseEvent* event)
+{
+    if (m_grid)
+        m_grid->surfaceMouseRelease(event);
+}
+
+void GridSurface::keyPressEvent(QKeyEvent* event)
+{
+    if (m_grid && m_grid->surfaceKeyPress(event))
+        event->accept();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+void GridSurface::focusInEvent(QFocusEvent* event)
+{
+    QWidget::focusInEvent(event);
+    if (m_grid)
+        m_grid->surfaceFocus(true, event->reason());
+}
+
+void GridSurface::focusOutEvent(QFocusEvent* event)
+{
+    QWidget::focusOutEvent(event);
+    if (m_grid)
+        m_grid->surfaceFocus(false, event->reason());
+}
+
+void GridSurface::wheelEvent(QWheelEvent* event)
+{
+    if (m_grid && m_grid->viewportWheel(event))
+        event->accept();
+    else
+        event->ignore();
+}
+
+WordGrid::WordGrid(QObject* parent) : QObject(parent), d(std::make_unique<Impl>())
+{
+    d->autoScroll.setInterval(kAutoScrollMs);
+    connect(&d->autoScroll, &QTimer::timeout, this, &WordGrid::autoScrollTick);
+}
+
+WordGrid::~WordGrid()
+{
+    if (d->front)
+        d->front->m_grid = nullptr;
+}
+
+void WordGrid::SetControls(QWidget* PicCont, GridSurface* Pic1, QImage* Pic2, QScrollBar* VScroll,
+                           QScrollBar* HScroll, QPushButton* Command1, QLineF* Ln1)
+{
+    if (d->cont)
+        d->cont->removeEventFilter(this);
+    if (d->front)
+        d->front->m_grid = nullptr;
+    if (d->vbar)
+        disconnect(d->vbar, nullptr, this, nullptr);
+    if (d->hbar)
+        disconnect(d->hbar, nullptr, this, nullptr);
+
+    d->cont = PicCont;
+    d->front = Pic1;
+    d->backImage = Pic2;
+    d->vbar = VScroll;
+    d->hbar = HScroll;
+    d->corner = Command1;
+    d->line = Ln1;
+
+    if (d->cont)
+        d->cont->installEventFilter(this);
+    if (d->front)
+        d->front->m_grid = this;
+    for (QScrollBar* bar : {VScroll, HScroll}) {
+        if (!bar)
+            continue;
+        bar->setRange(0, 0);
+        bar->setSingleStep(kSmallChange);
+        bar->setPageStep(kLargeChange);
+    }
+    // Change and Scroll do the same, so one signal serves both.
+    if (d->vbar)
+        connect(d->vbar, &QScrollBar::valueChanged, this, &WordGrid::vScrollChanged);
+    if (d->hbar)
+        connect(d->hbar, &QScrollBar::valueChanged, this, &WordGrid::hScrollChanged);
+    if (d->corner)
+        d->corner->setFocusPolicy(Qt::NoFocus);
+}
+
+void WordGrid::LoadGrid(const CGridData& data, bool bSavedGrid, qint32 X, qint32 Y)
+{
+    if (X < 0 || Y < 0)
+        throw AppError(AppError::InvalidArgument, QStringLiteral("Invalid grid size %1 x %2").arg(X).arg(Y),
+                       QStringLiteral("WordGrid.LoadGrid"));
+    const qint64 count = qint64(X) * Y;
+    if (data.Cells().Count() < count)
+        throw AppError(9,
+                       QStringLiteral("Subscript out of range: the grid needs %1 cells but the snapshot holds %2")
+                           .arg(count)
+                           .arg(data.Cells().Count()),
+                       QStringLiteral("WordGrid.LoadGrid"));
+
+    // Everything is built before anything changes, so a bad snapshot leaves the shown grid alone.
+    auto cells = std::make_unique<Cells>();
+    auto locked = std::make_unique<Cells>();
+    cells->reserve(count);
+    for (qint32 r = 0; r < Y; ++r) {
+        for (qint32 c = 0; c < X; ++c) {
+            const qint32 n = r * X + c + 1;
+            const CCellInfo& rec = data.Cells().Item(n);
+            const qint32 index = bSavedGrid ? rec.Index : n;
+            const QString tag = bSavedGrid ? rec.Tag : QString();
+            cells->Add(index, tag, kCellPixels, kCellPixels, kCellPixels * r, kCellPixels * c, rec.Caption);
+            if (bSavedGrid && !tag.isEmpty())
+                locked->Add(index, tag, kCellPixels, kCellPixels, kCellPixels * r, kCellPixels * c, rec.Caption);
+        }
+    }
+    auto marks = std::make_unique<CCircles>();
+    if (bSavedGrid) {
+        for (const CCircleInfo& m : data.Circles()) {
+            auto circle = std::make_shared<CCircle>();
+            circle->Circle1X = float(m.BeginX);
+            circle->Circle1Y = float(m.BeginY);
+            circle->Circle2X = float(m.EndX);
+            circle->Circle2Y = float(m.EndY);
+            circle->Circle1Radius = circle->Circle2Radius = CCircles::DefaultRadius();
+            circle->CalculateLinePositions();
+            marks->AddObject(circle);
+        }
+    }
+
+    d->autoScroll.stop();
+    d->dragging = false;
+    d->gridColumns = X;
+    d->gridRows = Y;
+    d->gridWidthTwips = X * kCellTwips;
+    d->gridHeightTwips = Y * kCellTwips;
+    ClearGrid();
+
+    d->gridCells = std::move(cells);
+    d->selectedCells = std::make_unique<Cells>();
+    d->lockedCells = std::move(locked);
+    d->found = std::make_unique<CCircles>();
+    // A stale anchor could lie outside a smaller grid: start without one.
+    d->anchor.reset();
+    d->newCircle.reset();
+    d->selectionLine() = QLineF();
+    d->keyAnchored = false;
+    d->cursorRow = 0;
+    d->cursorColumn = 0;
+
+    d->backText = colorFromBgr(d->fore);
+    d->backBg = colorFromBgr(d->cellBack);
+    // Sized to the new grid, cleared to its background and lettered.
+    d->newBackSurface(d->scale());
+
+    if (marks->Count() > 0) {
+        for (const CirclePtr& m : *marks)
+            d->found->AddObject(m);
+        DrawCircles();
+    }
+    ResizeControls();
+    notifyAccessibility(true, true);
+}
+
+void WordGrid::ClearGrid()
+{
+    d->backSurface().fill(d->backBg);
+    d->outlineDrawn.clear();
+    d->fillDrawn.clear();
+    d->frontBlank = true;
+    d->frontBg = colorFromBgr(d->cellBack);
+    d->overlay = Overlay();
+    d->requestRepaint(d->gridRect());
+}
+
+void WordGrid::Refresh()
+{
+    copyToFront();
+}
+
+void WordGrid::copyToFront()
+{
+    d->frontBlank = false;
+    d->overlay = Overlay();
+    d->requestRepaint(d->gridRect());
+}
+
+void WordGrid::ResizeControls()
+{
+    try {
+        if (!d->cont)
+            return;
+        const int W = d->cont->width();
+        const int H = d->cont->height();
+        const int vw = d->vbar ? d->vbar->sizeHint().width() : 0;
+        const int hh = d->hbar ? d->hbar->sizeHint().height() : 0;
+        if (d->vbar)
+            d->vbar->setGeometry(W - vw, 0, vw, std::max(0, H - hh));
+        if (d->hbar)
+            d->hbar->setGeometry(0, H - hh, std::max(0, W - vw), hh);
+        if (d->corner)
+            d->corner->setGeometry(W - vw, H - hh, vw, hh);
+        if (d->vbar)
+            d->vbar->setValue(0);
+        if (d->hbar)
+            d->hbar->setValue(0);
+
+        const int frontW = TwipsToPixels(d->gridWidthTwips);
+        const int frontH = TwipsToPixels(d->gridHeightTwips);
+        if (d->front)
+            d->front->setGeometry(0, 0, frontW, frontH);
+
+        const int availH = H - hh;
+        const bool vEnabled = availH < frontH;
+        const qint32 vMax = vEnabled ? (frontH - availH) * kTwipsPerPixel : 0;
+        const int availW = W - vw;
+        const bool hEnabled = availW < frontW;
+        const qint32 hMax = hEnabled ? (frontW - availW) * kTwipsPerPixel : 0;
+
+        copyToFront();
+        SetScrollBars(hEnabled, vEnabled, hMax, vMax);
+        for (QWidget* w : {static_cast<QWidget*>(d->vbar.data()), static_cast<QWidget*>(d->hbar.data()),
+                           static_cast<QWidget*>(d->corner.data())})
+            if (w)
+                w->raise();
+    } catch (...) {
+        const AppError e = AppError::fromCurrentException();
+        MsgBox(QStringLiteral("Error!\n%1\n%2").arg(e.number()).arg(e.description()), Prompts::Buttons::Ok,
+               Prompts::Icon::None, QStringLiteral("Kelmora"));
+    }
+}
+
+void WordGrid::SetScrollBars(bool hEnabled, bool vEnabled, qint32 hMax, qint32 vMax)
+{
+    auto clamp16 = [](qint32 v) { return std::clamp<qint32>(v, 0, 32767); };
+    if (d->vbar)
+        d->vbar->setMaximum(clamp16(vMax));
+    if (d->hbar)
+        d->hbar->setMaximum(clamp16(hMax));
+    if (d->vbar)
+        d->vbar->setEnabled(vEnabled);
+    if (d->hbar)
+        d->hbar->setEnabled(hEnabled);
+}
+
+void WordGrid::hScrollChanged(int value)
+{
+    if (d->front)
+        d->front->move(-TwipsToPixels(value), d->front->y());
+    d->lastH = value;
+}
+
+void WordGrid::vScrollChanged(int value)
+{
+    if (d->front)
+        d->front->move(d->front->x(), -TwipsToPixels(value));
+    d->lastV = value;
+}
+
+qint32 WordGrid::ForeColor() const { return d->fore; }
+void WordGrid::setForeColor(qint32 c) { d->fore = c; }
+qint32 WordGrid::CellBackColor() const { return d->cellBack; }
+
+void WordGrid::setCellBackColor(qint32 c)
+{
+    d->cellBack = c;
+    // The front surface's background: setting it clears the front surface.
+    d->frontBg = colorFromBgr(c);
+    d->frontBlank = true;
+    d->overlay = Overlay();
+    d->requestRepaint(d->gridRect());
+}
+
+qint32 WordGrid::CellSelColorNew() const { return d->selNew; }
+void WordGrid::setCellSelColorNew(qint32 c) { d->selNew = c; }
+qint32 WordGrid::CellSelColorOld() const { return d->selOld; }
+void WordGrid::setCellSelColorOld(qint32 c) { d->selOld = c; }
+qint32 WordGrid::BackColor() const { return d->back; }
+
+void WordGrid::setBackColor(qint32 c)
+{
+    d->back = c;
+    if (d->cont)
+        d->cont->update();
+}
+
+qint32 WordGrid::CircleMode() const { return d->circleMode; }
+void WordGrid::setCircleMode(qint32 mode) { d->circleMode = mode; }
+
+qint32 WordGrid::Top() const { return d->cont ? d->cont->y() * kTwipsPerPixel : 0; }
+void WordGrid::setTop(qint32 twips)
+{
+    if (d->cont)
+        d->cont->move(d->cont->x(), TwipsToPixels(twips));
+}
+qint32 WordGrid::Left() const { return d->cont ? d->cont->x() * kTwipsPerPixel : 0; }
+void WordGrid::setLeft(qint32 twips)
+{
+    if (d->cont)
+        d->cont->move(TwipsToPixels(twips), d->cont->y());
+}
+qint32 WordGrid::Height() const { return d->cont ? d->cont->height() * kTwipsPerPixel : 0; }
+void WordGrid::setHeight(qint32 twips)
+{
+    if (!d->cont)
+        return;
+    d->cont->resize(d->cont->width(), std::max(0, TwipsToPixels(twips)));
+    ResizeControls();
+}
+qint32 WordGrid::Width() const { return d->cont ? d->cont->width() * kTwipsPerPixel : 0; }
+void WordGrid::setWidth(qint32 twips)
+{
+    if (!d->cont)
+        return;
+    d->cont->resize(std::max(0, TwipsToPixels(twips)), d->cont->height());
+    ResizeControls();
+}
+
+// ---- marks ----
+
+void WordGrid::DrawCircles()
+{
+    if (d->drawMarks())
+        copyToFront();
+}
+
+// ---- selection ----
+
+void WordGrid::MouseDown(qint32 /*Button*/, qint32 /*Shift*/, double X, double Y)
+{
+    const CellPtr c = d->hit(roundHalfEven(X), roundHalfEven(Y));
+    if (!c)
+        return;
+    auto circle = std::make_shared<CCircle>();
+    circle->Circle1X = float(c->CenterX());
+    circle->Circle1Y = float(c->CenterY());
+    circle->Circle1Radius = circle->Circle2Radius = float(c->Width / 2.0 - 2);
+    d->newCircle = circle;
+    d->selectedCells = std::make_unique<Cells>();
+    d->anchor = c;
+}
+
+void WordGrid::MouseMove(qint32 Button, qint32 /*Shift*/, double X, double Y)
+{
+    if (Button != 1)
+        return;
+    if (!d->anchor || !d->newCircle)
+        return;
+    const CellPtr c = d->hit(roundHalfEven(X), roundHalfEven(Y));
+    if (!c)
+        return;
+    // Only the anchor's row, column and diagonals; anything else keeps the last selection.
+    const qint32 dx = c->CenterX() - d->anchor->CenterX();
+    const qint32 dy = c->CenterY() - d->anchor->CenterY();
+    if (!(dx == 0 || dy == 0 || std::abs(dx) == std::abs(dy)))
+        return;
+
+    CCircle& circle = *d->newCircle;
+    circle.Circle2X = float(c->CenterX());
+    circle.Circle2Y = float(c->CenterY());
+    d->selectionLine() = QLineF(d->anchor->CenterX(), d->anchor->CenterY(), c->CenterX(), c->CenterY());
+    GetSelectedCells();
+    circle.CalculateLinePositions();
+
+    Overlay o;
+    if (d->circleMode != 0) {
+        o.kind = Overlay::Fill;
+        o.colour = colorFromBgr(d->selNew);
+        o.textColour = colorFromBgr(d->fore);
+        for (const CellPtr& sc : *d->selectedCells) {
+            const QRect r(sc->Left, sc->Top, sc->Width, sc->Height);
+            o.cells.emplace_back(r, sc->Caption);
+            o.region += r;
+        }
+    } else {
+        o.kind = Overlay::Outline;
+        o.colour = colorFromBgr(d->selNew);
+        o.circle = circle;
+        o.region = outlineRegion(circle);
+    }
+    if (!d->frontBlank && o.sameDrawing(d->overlay))
+        return;
+    const QRegion changed = d->frontBlank ? QRegion(d->gridRect()) : d->overlay.region.united(o.region);
+    d->frontBlank = false;
+    d->overlay = std::move(o);
+    d->requestRepaint(changed);
+    notifyAccessibility(false, true);
+}
+
+void WordGrid::GetSelectedCells()
+{
+    const QLineF& ln = d->selectionLine();
+    const CellPtr start = d->hit(roundHalfEven(ln.x1()), roundHalfEven(ln.y1()));
+    const CellPtr finish = d->hit(roundHalfEven(ln.x2()), roundHalfEven(ln.y2()));
+    d->selectedCells = std::make_unique<Cells>();
+    if (!start || !finish)
+        return;
+    const double dx = ln.x2() - ln.x1();
+    const double dy = ln.y2() - ln.y1();
+    const qint32 a = dx == 0 ? 0 : qint32(std::trunc(std::atan(dy / dx) * 180.0 / kPi));
+    const qint32 C = d->gridColumns;
+    qint32 s = 0;
+    if (a == 0) {
+        if (dy == 0)
+            s = dx > 0 ? 1 : dx < 0 ? -1 : 0;
+        else
+            s = dy < 0 ? -C : C;
+    } else if (a == 45 || a == -45) {
+        if (dy > 0)
+            s = dx > 0 ? C + 1 : C - 1;
+        else
+            s = dx > 0 ? 1 - C : -1 - C;
+    }
+    if (s == 0) {
+        if (start->Index == finish->Index)
+            d->selectedCells->AddObject(start);
+        return;
+    }
+    for (qint32 i = start->Index; s > 0 ? i <= finish->Index : i >= finish->Index; i += s) {
+        if (const CellPtr c = d->gridCells->ItemPtr(QString::number(i)))
+            d->selectedCells->AddObject(c);
+    }
+}
+
+bool WordGrid::LockSelection(const QString& strWord)
+{
+    // Without a mark of its own (already locked, or never dragged) a selection
+    // cannot be locked: each found word keeps one mark.
+    if (!d->selectedCells || !d->newCircle || !d->lockedCells || !d->found)
+        return false;
+    QString copy = strWord;
+    SortedList list;
+    for (const CellPtr& c : *d->selectedCells)
+        list.Add(c->Index, c->Caption);
+    const auto letters = list.GetListArray();
+    const qint32 n = d->selectedCells->Count();
+    if (n == 0 || n != copy.size())
+        return false;
+    for (qint32 i = 0; i < n; ++i) {
+        const QString& letter = letters[size_t(i)][2];
+        const qsizetype at = letter.isEmpty() ? -1 : copy.indexOf(letter, 0, Qt::CaseSensitive);
+        if (at < 0)
+            return false;
+        copy.replace(at, letter.size(), QStringLiteral("*"));
+    }
+    for (const CellPtr& c : *d->selectedCells) {
+        const QString key = QString::number(c->Index);
+        if (!d->lockedCells->Contains(key)) {
+            c->Tag = QStringLiteral("1");
+            d->lockedCells->AddObject(c, key);
+        }
+    }
+    d->found->AddObject(d->newCircle);
+    d->newCircle.reset();
+    d->keyAnchored = false;
+    DrawCircles();
+    notifyAccessibility(false, true);
+    return true;
+}
+
+// ---- finder and export ----
+
+bool WordGrid::FindWord(const QString& strWord)
+{
+    if (!d->gridCells || d->gridColumns <= 0 || strWord.isEmpty())
+        return false;
+    const Cells& grid = *d->gridCells;
+    const QList<qint32> run = FindWordCells(strWord, d->gridColumns, grid.Count(), [&grid](qint32 p) {
+        const cell* c = grid.Item(p);
+        return c ? c->Caption : QString();
+    });
+    if (run.isEmpty())
+        return false;
+    for (qint32 position : run)
+        d->lockedCells->AddObject(grid.ItemPtr(position));
+    const CellPtr firstCell = grid.ItemPtr(run.front());
+    const CellPtr lastCell = grid.ItemPtr(run.back());
+    auto mark = std::make_shared<CCircle>();
+    mark->Circle1X = float(firstCell->CenterX());
+    mark->Circle1Y = float(firstCell->CenterY());
+    mark->Circle2X = float(lastCell->CenterX());
+    mark->Circle2Y = float(lastCell->CenterY());
+    mark->Circle1Radius = mark->Circle2Radius = CCircles::DefaultRadius();
+    mark->CalculateLinePositions();
+    d->found->AddObject(mark);
+    DrawCircles();
+    return true;
+}
+
+bool WordGrid::FindAll(const QStringList& vntWords)
+{
+    bool all = true;
+    for (qsizetype i = 0; i + 1 < vntWords.size(); ++i)
+        if (!FindWord(vntWords.at(i)))
+            all = false;
+    return all;
+}
+
+GridDataPtr WordGrid::GetGridValues() const
+{
+    auto data = std::make_shared<CGridData>();
+    if (d->gridCells) {
+        data->Cells().reserve(d->gridCells->Count());
+        for (const CellPtr& c : *d->gridCells)
+            data->Cells().Add(c->Index, c->Tag, c->Caption);
+    }
+    if (d->found) {
+        for (const CirclePtr& m : *d->found)
+            data->Circles().Add(roundHalfEven(m->Circle2Y), roundHalfEven(m->Circle2X), roundHalfEven(m->Circle1Y),
+                                roundHalfEven(m->Circle1X));
+    }
+    return data;
+}
+
+// ---- front surface ----
+
+void WordGrid::paintFront(QPainter& p, const QRegion& region) const
+{
+    const QImage& back = d->backSurface();
+    const QRect grid = d->gridRect();
+    const qreal s = back.isNull() ? 1.0 : back.devicePixelRatio();
+    for (const QRect& r : region) {
+        const QRect inside = r & grid;
+        if (d->frontBlank || back.isNull() || inside.isEmpty()) {
+            p.fillRect(r, d->frontBg);
+            continue;
+        }
+        if (inside != r)
+            p.fillRect(r, d->frontBg);
+        p.drawImage(QRectF(inside), back, QRectF(inside.x() * s, inside.y() * s, inside.width() * s, inside.height() * s));
+    }
+    if (d->frontBlank || d->overlay.kind == Overlay::None) {
+        paintCursor(p, region);
+        return;
+    }
+    p.save();
+    p.setClipRegion(region, Qt::IntersectClip);
+    const Overlay& o = d->overlay;
+    if (o.kind == Overlay::Fill) {
+        for (const auto& [rect, caption] : o.cells) {
+            p.fillRect(rect, o.colour);
+            cell c;
+            c.Left = rect.left();
+            c.Top = rect.top();
+            c.Caption = caption;
+            d->drawCaption(p, c, o.textColour, s);
+        }
+    } else {
+        drawOutline(p, o.circle, o.colour, false);
+    }
+    p.restore();
+    paintCursor(p, region);
+}
+
+QImage WordGrid::renderFront() const
+{
+    d->followScale();
+    const QRect grid = d->gridRect();
+    const qreal s = d->backSurface().isNull() ? 1.0 : d->backSurface().devicePixelRatio();
+    QImage img(std::max(1, int(std::ceil(grid.width() * s))), std::max(1, int(std::ceil(grid.height() * s))),
+               QImage::Format_ARGB32_Premultiplied);
+    img.setDevicePixelRatio(s);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    paintFront(p, QRegion(grid));
+    return img;
+}
+
+QRegion WordGrid::lastChangedRegion() const { return d->lastChanged; }
+const QImage& WordGrid::backSurface() const { return d->backSurface(); }
+void WordGrid::setSurfaceScale(qreal scale) { d->scaleOverride = scale; }
+
+const cell* WordGrid::CellAt(double X, double Y) const
+{
+    return d->hit(roundHalfEven(X), roundHalfEven(Y)).get();
+}
+
+qint32 WordGrid::GridColumns() const { return d->gridColumns; }
+qint32 WordGrid::GridRows() const { return d->gridRows; }
+const Cells* WordGrid::GridCells() const { return d->gridCells.get(); }
+const Cells* WordGrid::SelectedCells() const { return d->selectedCells.get(); }
+const Cells* WordGrid::LockedCells() const { return d->lockedCells.get(); }
+const CCircles* WordGrid::FoundCircles() const { return d->found.get(); }
+const cell* WordGrid::AnchorCell() const { return d->anchor.get(); }
+const CCircle* WordGrid::NewCircle() const { return d->newCircle.get(); }
+GridSurface* WordGrid::surface() const { return d->front; }
+
+// ---- Qt events of the controls ----
+
+void WordGrid::surfaceMousePress(QMouseEvent* event)
+{
+    const qint32 button = buttonMask(event->button());
+    const QPointF pos = event->position();
+    // The mouse takes over from the keyboard: the cursor hides and follows the click.
+    d->keyAnchored = false;
+    if (d->keyboardUsed) {
+        d->keyboardUsed = false;
+        repaintCursor();
+    }
+    if (const CellPtr c = d->hit(roundHalfEven(pos.x()), roundHalfEven(pos.y()))) {
+        d->cursorRow = c->Top / kCellPixels;
+        d->cursorColumn = c->Left / kCellPixels;
+        notifyAccessibility(true, false);
+    }
+    if (event->button() == Qt::LeftButton) {
+        d->dragging = true;
+        d->dragViewportPos = d->front ? d->front->mapTo(d->cont ? d->cont.data() : d->front.data(), pos.toPoint())
+                                      : pos.toPoint();
+    }
+    trap(QStringLiteral("WordGrid.Picture1_MouseDown"),
+         [&] { MouseDown(button, shiftMask(event->modifiers()), pos.x(), pos.y()); });
+}
+
+void WordGrid::surfaceMouseMove(QMouseEvent* event)
+{
+    const qint32 buttons = buttonMask(event->buttons());
+    QPointF pos = event->position();
+    if (buttons == 1 && d->dragging && d->front && d->cont) {
+        d->dragViewportPos = d->front->mapTo(d->cont.data(), pos.toPoint());
+        updateAutoScroll();
+        // While the view scrolls under the pointer, the selection follows the visible edge.
+        if (d->scrollDirX != 0 || d->scrollDirY != 0)
+            pos = edgePointOnSurface();
+    } else {
+        stopAutoScroll();
+    }
+    trap(QStringLiteral("WordGrid.Picture1_MouseMove"),
+         [&] { MouseMove(buttons, shiftMask(event->modifiers()), pos.x(), pos.y()); });
+}
+
+void WordGrid::surfaceMouseRelease(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        d->dragging = false;
+    stopAutoScroll();
+}
+
+// ---- keyboard play ----
+
+qint32 WordGrid::CursorRow() const { return d->cursorRow; }
+qint32 WordGrid::CursorColumn() const { return d->cursorColumn; }
+bool WordGrid::isKeyAnchored() const { return d->keyAnchored; }
+bool WordGrid::isCursorShown() const
+{
+    return d->hasFocus && d->keyboardUsed && d->gridCells && d->gridColumns > 0 && d->gridRows > 0;
+}
+
+void WordGrid::setCursorCell(qint32 row, qint32 column)
+{
+    if (d->gridColumns <= 0 || d->gridRows <= 0)
+        return;
+    row = std::clamp(row, 0, d->gridRows - 1);
+    column = std::clamp(column, 0, d->gridColumns - 1);
+    const bool moved = row != d->cursorRow || column != d->cursorColumn;
+    if (moved) {
+        repaintCursor();
+        d->cursorRow = row;
+        d->cursorColumn = column;
+        repaintCursor();
+    }
+    scrollCursorIntoView();
+    if (moved)
+        notifyAccessibility(true, false);
+    if (moved && d->keyAnchored)
+        keyExtend();
+}
+
+bool WordGrid::surfaceKeyPress(QKeyEvent* event)
+{
+    if (!d->gridCells || d->gridColumns <= 0 || d->gridRows <= 0)
+        return false;
+    // Shortcuts with Ctrl or Alt belong to the window.
+    if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
+        return false;
+    qint32 dr = 0, dc = 0;
+    switch (event->key()) {
+    case Qt::Key_Left: dc = -1; break;
+    case Qt::Key_Right: dc = 1; break;
+    case Qt::Key_Up: dr = -1; break;
+    case Qt::Key_Down: dr = 1; break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Select:
+        showCursor(true);
+        if (d->keyAnchored)
+            d->keyAnchored = false; // the selection stays, as after releasing the mouse button
+        else
+            keyAnchor();
+        notifyAccessibility(false, true);
+        return true;
+    case Qt::Key_Escape:
+        if (!d->keyAnchored && !d->newCircle)
+            return false;
+        keyClear();
+        return true;
+    default:
+        return false;
+    }
+    showCursor(true);
+    setCursorCell(d->cursorRow + dr, d->cursorColumn + dc);
+    return true;
+}
+
+void WordGrid::surfaceFocus(bool in, Qt::FocusReason reason)
+{
+    d->hasFocus = in;
+    if (in)
+        d->keyboardUsed = reason != Qt::MouseFocusReason;
+    repaintCursor();
+    if (in)
+        scrollCursorIntoView();
+}
+
+void WordGrid::showCursor(bool shown)
+{
+    if (d->keyboardUsed == shown)
+        return;
+    d->keyboardUsed = shown;
+    repaintCursor();
+}
+
+QRect WordGrid::cursorRect() const
+{
+    return QRect(d->cursorColumn * kCellPixels, d->cursorRow * kCellPixels, kCellPixels, kCellPixels);
+}
+
+void WordGrid::repaintCursor()
+{
+    // Only the cursor's own cell; the selection's repaint region is left alone.
+    if (d->front)
+        d->front->update(cursorRect());
+}
+
+void WordGrid::paintCursor(QPainter& p, const QRegion& region) const
+{
+    if (!isCursorShown() || !region.intersects(cursorRect()))
+        return;
+    p.save();
+    p.setClipRegion(region, Qt::IntersectClip);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    // The letters' colour shows on the cells' background; a dashed line in the
+    // background's colour under it keeps it visible on a selection's fill too.
+    const QRectF r = QRectF(cursorRect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    p.setBrush(Qt::NoBrush);
+    p.setPen(QPen(colorFromBgr(d->cellBack), 1));
+    p.drawRect(r.adjusted(1, 1, -1, -1));
+    p.setPen(QPen(colorFromBgr(d->fore), 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.drawRect(r);
+    p.restore();
+}
+
+void WordGrid::scrollCursorIntoView()
+{
+    if (!d->front || !d->cont || d->gridColumns <= 0)
+        return;
+    const QRect vis = d->visibleViewport();
+    const QRect r = cursorRect().translated(d->front->pos());
+    auto bring = [](QScrollBar* bar, int lo, int hi, int visLo, int visHi) {
+        if (!bar || !bar->isEnabled())
+            return;
+        if (lo < visLo)
+            bar->setValue(bar->value() - (visLo - lo) * kTwipsPerPixel);
+        else if (hi > visHi)
+            bar->setValue(bar->value() + (hi - visHi) * kTwipsPerPixel);
+    };
+    bring(d->hbar, r.left(), r.right(), vis.left(), vis.right());
+    bring(d->vbar, r.top(), r.bottom(), vis.top(), vis.bottom());
+}
+
+void WordGrid::keyAnchor()
+{
+    // The mouse's own path: a press at the cell's centre, then a move onto it,
+    // so the one-letter selection shows at once.
+    const QPoint p = CellCentre(d->cursorRow, d->cursorColumn);
+    trap(QStringLiteral("WordGrid.Picture1_MouseDown"), [&] { MouseDown(1, 0, p.x(), p.y()); });
+    d->keyAnchored = d->anchor != nullptr && d->newCircle != nullptr;
+    keyExtend();
+}
+
+void WordGrid::keyExtend()
+{
+    const QPoint p = CellCentre(d->cursorRow, d->cursorColumn);
+    trap(QStringLiteral("WordGrid.Picture1_MouseMove"), [&] { MouseMove(1, 0, p.x(), p.y()); });
+}
+
+void WordGrid::keyClear()
+{
+    // A selection given up cannot be locked: it goes with its mark.
+    d->keyAnchored = false;
+    d->anchor.reset();
+    d->newCircle.reset();
+    d->selectedCells = std::make_unique<Cells>();
+    d->selectionLine() = QLineF();
+    const QRegion changed = d->overlay.region;
+    d->overlay = Overlay();
+    d->requestRepaint(changed);
+    notifyAccessibility(false, true);
+}
+
+namespace {
+
+QString letterName(const QString& caption)
+{
+    return caption.isEmpty() ? QStringLiteral("blank") : caption;
+}
+
+} // namespace
+
+QString WordGrid::accessibleName() const
+{
+    if (!d->gridCells || d->gridColumns <= 0 || d->gridRows <= 0)
+        return QStringLiteral("Letter grid, empty");
+    const cell* c = d->gridCells->Item(d->cursorRow * d->gridColumns + d->cursorColumn + 1);
+    return QStringLiteral("Letter grid, %1, row %2, column %3")
+        .arg(letterName(c ? c->Caption : QString()))
+        .arg(d->cursorRow + 1)
+        .arg(d->cursorColumn + 1);
+}
+
+QString WordGrid::accessibleDescription() const
+{
+    if (!d->selectedCells || !d->newCircle || d->selectedCells->Count() == 0)
+        return QStringLiteral("No letters selected");
+    QString word;
+    QStringList spelled;
+    for (const CellPtr& c : *d->selectedCells) {
+        word += c->Caption;
+        spelled << letterName(c->Caption);
+    }
+    const cell& first = **d->selectedCells->begin();
+    const cell& last = **(d->selectedCells->end() - 1);
+    // One arg() call: a chained one would read a "%1" in the letters as a place for the next number.
+    return QStringLiteral("Selected %1: %2, from row %3, column %4 to row %5, column %6")
+        .arg(word, spelled.join(u' '), QString::number(first.Top / kCellPixels + 1),
+             QString::number(first.Left / kCellPixels + 1), QString::number(last.Top / kCellPixels + 1),
+             QString::number(last.Left / kCellPixels + 1));
+}
+
+QString WordGrid::selectedLetters() const
+{
+    QString word;
+    if (d->selectedCells && d->newCircle)
+        for (const CellPtr& c : *d->selectedCells)
+            word += c->Caption;
+    return word;
+}
+
+void WordGrid::notifyAccessibility(bool cursorChanged, bool selectionChanged)
+{
+    if (!d->front || !gridAccessibilityHeard())
+        return;
+    if (cursorChanged) {
+        QAccessibleEvent e(d->front.data(), QAccessible::NameChanged);
+        sendGridAccessibilityEvent(&e);
+    }
+    if (selectionChanged) {
+        QAccessibleEvent e(d->front.data(), QAccessible::DescriptionChanged);
+        sendGridAccessibilityEvent(&e);
+        QAccessibleValueChangeEvent v(d->front.data(), selectedLetters());
+        sendGridAccessibilityEvent(&v);
+    }
+}
+
+bool WordGrid::viewportWheel(QWheelEvent* event)
+{
+    QPoint delta = event->angleDelta();
+    if (delta.isNull())
+        return false;
+    if ((event->modifiers() & Qt::ShiftModifier) && delta.x() == 0)
+        delta = QPoint(delta.y(), 0);
+    const int lines = QApplication::wheelScrollLines();
+    bool moved = false;
+    auto scroll = [&](QScrollBar* bar, int amount) {
+        if (!bar || !bar->isEnabled() || amount == 0)
+            return;
+        const int before = bar->value();
+        bar->setValue(before - amount * lines * bar->singleStep() / 120);
+        moved = moved || bar->value() != before;
+    };
+    scroll(d->hbar, delta.x());
+    scroll(d->vbar, delta.y());
+    if (moved && d->dragging)
+        followPointer();
+    return true;
+}
+
+bool WordGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == d->cont) {
+        if (event->type() == QEvent::Paint) {
+            QPainter p(d->cont);
+            p.fillRect(static_cast<QPaintEvent*>(event)->rect(), colorFromBgr(d->back));
+        } else if (event->type() == QEvent::Wheel) {
+            if (viewportWheel(static_cast<QWheelEvent*>(event)))
+                return true;
+        }
+    }
+    return QObject::eventFilter(watched, event);
+}
+
+void WordGrid::updateAutoScroll()
+{
+    const QRect vis = d->visibleViewport();
+    const QPoint p = d->dragViewportPos;
+    auto dir = [](QScrollBar* bar, int v, int lo, int hi) {
+        if (!bar || !bar->isEnabled())
+            return 0;
+        if (v < lo && bar->value() > bar->minimum())
+            return -1;
+        if (v > hi && bar->value() < bar->maximum())
+            return 1;
+        return 0;
+    };
+    d->scrollDirX = dir(d->hbar, p.x(), vis.left(), vis.right());
+    d->scrollDirY = dir(d->vbar, p.y(), vis.top(), vis.bottom());
+    if (d->scrollDirX == 0 && d->scrollDirY == 0)
+        d->autoScroll.stop();
+    else if (!d->autoScroll.isActive())
+        d->autoScroll.start();
+}
+
+void WordGrid::stopAutoScroll()
+{
+    d->autoScroll.stop();
+    d->scrollDirX = d->scrollDirY = 0;
+}
+
+QPointF WordGrid::edgePointOnSurface() const
+{
+    const QRect vis = d->visibleViewport();
+    QPoint p = d->dragViewportPos;
+    if (d->scrollDirX != 0)
+        p.setX(std::clamp(p.x(), vis.left() + 1, std::max(vis.left() + 1, vis.right() - 1)));
+    if (d->scrollDirY != 0)
+        p.setY(std::clamp(p.y(), vis.top() + 1, std::max(vis.top() + 1, vis.bottom() - 1)));
+    QPoint s = d->front ? p - d->front->pos() : p;
+    // A point on a grid line hits no cell: step one pixel back into the view.
+    if (d->scrollDirX != 0 && s.x() % kCellPixels == 0)
+        s.rx() -= d->scrollDirX;
+    if (d->scrollDirY != 0 && s.y() % kCellPixels == 0)
+        s.ry() -= d->scrollDirY;
+    return QPointF(s);
+}
+
+void WordGrid::followPointer()
+{
+    if (!d->front || !d->cont)
+        return;
+    updateAutoScroll();
+    const QPointF pos = (d->scrollDirX != 0 || d->scrollDirY != 0)
+        ? edgePointOnSurface()
+        : QPointF(d->dragViewportPos - d->front->pos());
+    trap(QStringLiteral("WordGrid.Picture1_MouseMove"), [&] { MouseMove(1, 0, pos.x(), pos.y()); });
+}
+
+void WordGrid::autoScrollTick()
+{
+    if (!d->dragging || !d->newCircle) {
+        stopAutoScroll();
+        return;
+    }
+    bool moved = false;
+    auto step = [&](QScrollBar* bar, int dir) {
+        if (!bar || dir == 0)
+            return;
+        const int before = bar->value();
+        bar->setValue(before + dir * bar->singleStep());
+        moved = moved || bar->value() != before;
+    };
+    step(d->hbar, d->scrollDirX);
+    step(d->vbar, d->scrollDirY);
+    if (!moved) {
+        stopAutoScroll();
+        return;
+    }
+    followPointer();
+}

@@ -1,0 +1,187 @@
+#pragma once
+
+#include "grid/CCircle.h"
+#include "grid/Cells.h"
+#include "puzzle/CGridData.h"
+
+#include <QImage>
+#include <QLineF>
+#include <QObject>
+#include <QPoint>
+#include <QRegion>
+#include <QStringList>
+#include <QWidget>
+
+class QPainter;
+class QPushButton;
+class QScrollBar;
+class WordGrid;
+
+/// The front surface: the widget inside the viewport that shows the grid
+/// and receives the mouse. Its coordinates are the grid's pixels: the cell in
+/// column c and row r spans (22c, 22r) to (22c + 22, 22r + 22) and has its
+/// centre at WordGrid::CellCentre(r, c) = (22c + 11, 22r + 11), so a test can
+/// drag with QTest::mousePress / mouseMove on this widget at those points.
+/// It also takes the keyboard: the arrow keys move a cursor cell and Space
+/// or Enter anchors a selection that the cursor then drags.
+class GridSurface : public QWidget {
+    Q_OBJECT
+public:
+    explicit GridSurface(QWidget* parent = nullptr);
+    /// The grid view that draws on this surface, or null.
+    WordGrid* grid() const { return m_grid; }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+
+private:
+    friend class WordGrid;
+    WordGrid* m_grid = nullptr;
+};
+
+/// The grid view: cells, layout, scrolling, painting, selection, locking,
+/// the word finder and the snapshot export. It owns no window; the main
+/// window hands it its controls with SetControls.
+class WordGrid : public QObject {
+    Q_OBJECT
+public:
+    explicit WordGrid(QObject* parent = nullptr);
+    ~WordGrid() override;
+
+    void SetControls(QWidget* PicCont, GridSurface* Pic1, QImage* Pic2, QScrollBar* VScroll,
+                     QScrollBar* HScroll, QPushButton* Command1, QLineF* Ln1);
+
+    /// Builds the grid from a snapshot; X cells per row, Y rows. A snapshot
+    /// with too few cells (or, when saved, a repeated Index) throws AppError
+    /// and leaves the shown grid as it was.
+    void LoadGrid(const CGridData& data, bool bSavedGrid, qint32 X, qint32 Y);
+    void ClearGrid();
+    void Refresh();
+
+    // Colours are 0x00BBGGRR.
+    qint32 ForeColor() const;
+    void setForeColor(qint32 c);
+    qint32 CellBackColor() const;
+    void setCellBackColor(qint32 c);
+    qint32 CellSelColorNew() const;
+    void setCellSelColorNew(qint32 c);
+    qint32 CellSelColorOld() const;
+    void setCellSelColorOld(qint32 c);
+    qint32 BackColor() const;
+    void setBackColor(qint32 c);
+    qint32 CircleMode() const;
+    void setCircleMode(qint32 mode);
+
+    // The viewport's place and size in twips (15 per logical pixel).
+    qint32 Top() const;
+    void setTop(qint32 twips);
+    qint32 Left() const;
+    void setLeft(qint32 twips);
+    qint32 Height() const;
+    void setHeight(qint32 twips);
+    qint32 Width() const;
+    void setWidth(qint32 twips);
+
+    /// True when the current selection spells the word; its cells are then locked and marked.
+    /// A second call for a selection already locked (no new drag) is refused.
+    bool LockSelection(const QString& strWord);
+    /// A new snapshot of the grid (cells numbered from 1, marks as pixel centres).
+    GridDataPtr GetGridValues() const;
+    /// Finds, locks and marks a word; false when it is not in the grid.
+    bool FindWord(const QString& strWord);
+    /// FindWord for elements 0 to size - 2; the last element is the empty trailing slot.
+    bool FindAll(const QStringList& vntWords);
+
+    /// The front surface's mouse events; Button and Shift are masks (1 left,
+    /// 2 right, 4 middle; 1 Shift, 2 Ctrl, 4 Alt), X and Y surface pixels.
+    void MouseDown(qint32 Button, qint32 Shift, double X, double Y);
+    void MouseMove(qint32 Button, qint32 Shift, double X, double Y);
+
+    /// The cell under a surface point (rounded half to even), or null: a point
+    /// on a grid line or outside the grid hits none.
+    const cell* CellAt(double X, double Y) const;
+    /// Pixel centre of a cell on the surfaces: (22 * column + 11, 22 * row + 11).
+    static QPoint CellCentre(qint32 row, qint32 column) { return {22 * column + 11, 22 * row + 11}; }
+
+    // Read access to the state, for the main window's checks and for tests.
+    qint32 GridColumns() const;
+    qint32 GridRows() const;
+    const Cells* GridCells() const;
+    const Cells* SelectedCells() const;
+    const Cells* LockedCells() const;
+    const CCircles* FoundCircles() const;
+    const cell* AnchorCell() const;
+    const CCircle* NewCircle() const;
+    GridSurface* surface() const;
+
+    /// The back surface (letters and marks), at the surfaces' pixel ratio.
+    const QImage& backSurface() const;
+    /// What the front surface shows now, rendered to an image.
+    QImage renderFront() const;
+    /// The part of the front surface the last change asked to repaint.
+    QRegion lastChangedRegion() const;
+    /// Paints the given part of the front surface (its paint event uses this).
+    void paintFront(QPainter& p, const QRegion& region) const;
+    /// Pixel ratio of the surfaces; 0 (the default) follows the front surface's screen.
+    void setSurfaceScale(qreal scale);
+
+    // Keyboard play. The cursor is a cell (row and column from 0); it is drawn
+    // on the front surface while the player uses the keyboard.
+    qint32 CursorRow() const;
+    qint32 CursorColumn() const;
+    /// Moves the cursor (clamped to the grid) and scrolls it into view; while
+    /// anchored the selection follows it.
+    void setCursorCell(qint32 row, qint32 column);
+    /// True while Space or Enter has anchored a selection that the cursor drags.
+    bool isKeyAnchored() const;
+    /// True while the cursor is drawn.
+    bool isCursorShown() const;
+    /// What a screen reader says about the grid: the cursor's cell, and the selection.
+    QString accessibleName() const;
+    QString accessibleDescription() const;
+    /// The letters of the selection that can still be locked, in order.
+    QString selectedLetters() const;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    friend class GridSurface;
+    void surfaceMousePress(QMouseEvent* event);
+    void surfaceMouseMove(QMouseEvent* event);
+    void surfaceMouseRelease(QMouseEvent* event);
+    bool surfaceKeyPress(QKeyEvent* event);
+    void surfaceFocus(bool in, Qt::FocusReason reason);
+    void showCursor(bool shown);
+    void repaintCursor();
+    QRect cursorRect() const;
+    void paintCursor(QPainter& p, const QRegion& region) const;
+    void scrollCursorIntoView();
+    void keyAnchor();
+    void keyExtend();
+    void keyClear();
+    void notifyAccessibility(bool cursorChanged, bool selectionChanged);
+    bool viewportWheel(QWheelEvent* event);
+    void hScrollChanged(int value);
+    void vScrollChanged(int value);
+    void autoScrollTick();
+    void updateAutoScroll();
+    void stopAutoScroll();
+    QPointF edgePointOnSurface() const;
+    void followPointer();
+    void copyToFront();
+    void ResizeControls();
+    void SetScrollBars(bool hEnabled, bool vEnabled, qint32 hMax, qint32 vMax);
+    void DrawCircles();
+    void GetSelectedCells();
+
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};

@@ -1,0 +1,383 @@
+#include "settings/frmProperties.h"
+
+#include "platform/AppError.h"
+#include "platform/ErrorHandler.h"
+#include "platform/FileDialogs.h"
+#include "platform/Prompts.h"
+#include "widgets/QtDialogs.h"
+#include "settings/SettingsStore.h"
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace {
+const QString kProperties = QStringLiteral("Properties");
+const QString kDirections = QStringLiteral("Directions");
+const QString kTitle = QStringLiteral("Kelmora");
+
+constexpr double kMinSize = 1;
+constexpr double kMaxSize = 50;
+
+/// "Invalid property value": a stored choice that names no option.
+constexpr qint32 kInvalidPropertyValue = 380;
+
+const char* const kDirectionKeys[8] = {"Left",   "Right",    "Up",      "Down",
+                                       "LeftUp", "LeftDown", "RightUp", "RightDown"};
+const char* const kDirectionCaptions[8] = {"Left",
+                                           "Right",
+                                           "Up",
+                                           "Down",
+                                           "Diagonal Left Up",
+                                           "Diagonal Left Down",
+                                           "Diagonal Right Up",
+                                           "Diagonal Right Down"};
+
+qint32 readNumber(const QString& section, const QString& key, qint64 defaultValue)
+{
+    return SettingsStore::toNumber(SettingsStore::Get(section, key, defaultValue));
+}
+
+/// A stored 0/1 choice; anything else names no option and fails the load.
+int readChoice(const QString& section, const QString& key, qint64 defaultValue)
+{
+    const QString text = SettingsStore::Get(section, key, defaultValue);
+    const QString word = text.trimmed();
+    // The generator accepts True/False here too; show the box as it will act.
+    if (word.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
+        return 1;
+    if (word.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
+        return 0;
+    const qint32 n = SettingsStore::toNumber(text);
+    if (n != 0 && n != 1)
+        throw AppError(kInvalidPropertyValue,
+                       QStringLiteral("Invalid property value (%1 \"%2\")").arg(key, text));
+    return n;
+}
+
+double sizeOf(const QLineEdit* box) { return SettingsStore::leadingNumber(box->text()).value_or(0.0); }
+}
+
+ColourSample::ColourSample(Part part, const QString& caption, QWidget* parent)
+    : QLabel(caption, parent), m_part(part)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignCenter);
+    setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    setLineWidth(1);
+    QFont f = font();
+    f.setPointSize(12);
+    setFont(f);
+    setFixedSize(44, 28);
+    setAutoFillBackground(part == Part::Background);
+}
+
+qint32 ColourSample::colour() const
+{
+    return bgrFromColor(palette().color(m_part == Part::Background ? QPalette::Window
+                                                                   : QPalette::WindowText));
+}
+
+void ColourSample::setColour(qint32 bgr)
+{
+    QPalette p = palette();
+    p.setColor(m_part == Part::Background ? QPalette::Window : QPalette::WindowText,
+               colorFromBgr(bgr));
+    setPalette(p);
+}
+
+MarkSample::MarkSample(Style style, const QString& caption, QWidget* parent)
+    : QLabel(caption, parent), m_style(style)
+{
+    setTextFormat(Qt::PlainText);
+    setAlignment(Qt::AlignCenter);
+    setCursor(Qt::PointingHandCursor);
+}
+
+QSize MarkSample::sizeHint() const
+{
+    const QFontMetrics fm(font());
+    return {fm.horizontalAdvance(text()) + 4 * fm.height(), fm.height() + 10};
+}
+
+void MarkSample::paintEvent(QPaintEvent*)
+{
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    const QRectF band = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    if (m_style == Style::Highlight) {
+        p.fillRect(rect(), QColor(128, 255, 255));
+    } else {
+        // A small circle at each end, joined by a line above and below the text.
+        const qreal d = band.height();
+        p.setPen(QPen(palette().color(QPalette::WindowText), 1.2));
+        p.setBrush(Qt::NoBrush);
+        const QRectF left(band.left(), band.top(), d, d);
+        const QRectF right(band.right() - d, band.top(), d, d);
+        p.drawEllipse(left);
+        p.drawEllipse(right);
+        p.drawLine(QPointF(left.center().x(), band.top()), QPointF(right.center().x(), band.top()));
+        p.drawLine(QPointF(left.center().x(), band.bottom()),
+                   QPointF(right.center().x(), band.bottom()));
+    }
+    p.setPen(palette().color(QPalette::WindowText));
+    p.drawText(rect(), Qt::AlignCenter, text());
+}
+
+void MarkSample::mousePressEvent(QMouseEvent* event)
+{
+    if (event->button() == Qt::LeftButton)
+        emit clicked();
+    QLabel::mousePressEvent(event);
+}
+
+frmProperties::frmProperties(std::function<void()> applySettings, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
+      m_applySettings(std::move(applySettings))
+{
+    setWindowTitle(QStringLiteral("Properties"));
+    setModal(true);
+
+    auto* outer = new QVBoxLayout(this);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+
+    auto* fraProperties = new QGroupBox(QStringLiteral("Grid Properties"), this);
+    outer->addWidget(fraProperties);
+    auto* columns = new QHBoxLayout(fraProperties);
+    columns->setSpacing(16);
+
+    auto* left = new QVBoxLayout;
+    columns->addLayout(left);
+    buildLeftColumn(fraProperties, left);
+    auto* right = new QVBoxLayout;
+    columns->addLayout(right);
+    buildRightColumn(fraProperties, right);
+
+    auto* buttons = new QHBoxLayout;
+    outer->addLayout(buttons);
+    buttons->addStretch(1);
+    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    for (QPushButton* b : {cmdOK, cmdCancel}) {
+        b->setMinimumWidth(90);
+        buttons->addWidget(b);
+    }
+    cmdOK->setDefault(true);
+    connect(cmdOK, &QPushButton::clicked, this,
+            [this] { trap(QStringLiteral("frmProperties.cmdOK_Click()"), [this] { cmdOK_Click(); }); });
+    connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    m_loaded = LoadSettings();
+}
+
+// Colours, default size and mark style.
+void frmProperties::buildLeftColumn(QGroupBox* frame, QVBoxLayout* left)
+{
+    auto* grid = new QGridLayout;
+    grid->setHorizontalSpacing(10);
+    grid->setVerticalSpacing(6);
+    left->addLayout(grid);
+
+    using Part = ColourSample::Part;
+    lblGridBackColor = new ColourSample(Part::Background, QString(), frame);
+    lblCellBackColor = new ColourSample(Part::Background, QStringLiteral("A"), frame);
+    lblSelCellColor = new ColourSample(Part::Background, QStringLiteral("A"), frame);
+    lblLockCellColor = new ColourSample(Part::Background, QStringLiteral("A"), frame);
+    lblFontColor = new ColourSample(Part::Letter, QStringLiteral("A"), frame);
+    cmdChangeGridBackColor =
+        colourRow(grid, 0, QStringLiteral("Grid Background Color:"), lblGridBackColor);
+    cmdChangeCellBackColor =
+        colourRow(grid, 1, QStringLiteral("Cell Background Color:"), lblCellBackColor);
+    cmdChangeSelCellColor =
+        colourRow(grid, 2, QStringLiteral("Selected Cell Color:"), lblSelCellColor);
+    cmdChangeLockCellColor =
+        colourRow(grid, 3, QStringLiteral("Locked Cell Color:"), lblLockCellColor);
+    cmdChangeCellFontColor = colourRow(grid, 4, QStringLiteral("Cell Font Color:"), lblFontColor);
+    // The controls start with the store's defaults.
+    lblGridBackColor->setColour(16777215);
+    lblCellBackColor->setColour(16777215);
+    lblSelCellColor->setColour(16711935);
+    lblLockCellColor->setColour(65280);
+    lblFontColor->setColour(0);
+
+    txtGridWidth = new QLineEdit(QStringLiteral("20"), frame);
+    txtGridHeight = new QLineEdit(QStringLiteral("20"), frame);
+    for (auto [row, caption, box] : {std::tuple{5, "Default Width:", txtGridWidth},
+                                     std::tuple{6, "Default Height:", txtGridHeight}}) {
+        box->setFixedWidth(lblGridBackColor->width() + 30);
+        box->setMaxLength(20);
+        auto* label = new QLabel(QString::fromLatin1(caption), frame);
+        label->setBuddy(box);
+        grid->addWidget(label, row, 0);
+        grid->addWidget(box, row, 1, 1, 2, Qt::AlignLeft);
+    }
+    grid->setRowMinimumHeight(5, 30);
+
+    auto* fraCircleMode = new QGroupBox(QStringLiteral("Circle Mode:"), frame);
+    left->addWidget(fraCircleMode);
+    auto* circleRows = new QGridLayout(fraCircleMode);
+    m_circleGroup = new QButtonGroup(this);
+    const MarkSample::Style styles[2] = {MarkSample::Style::Circle, MarkSample::Style::Highlight};
+    const QString samples[2] = {QStringLiteral("C  I  R  C  L  E"),
+                                QStringLiteral("H  I  G  H  L  I  G  H  T")};
+    for (int i = 0; i < 2; ++i) {
+        optCircleMode[i] = new QRadioButton(fraCircleMode);
+        lbloptCircle[i] = new MarkSample(styles[i], samples[i], fraCircleMode);
+        m_circleGroup->addButton(optCircleMode[i], i);
+        circleRows->addWidget(optCircleMode[i], i, 0);
+        optCircleMode[i]->setAccessibleName(i == 0 ? QStringLiteral("Circle") : QStringLiteral("Highlight"));
+        circleRows->addWidget(lbloptCircle[i], i, 1);
+        QRadioButton* opt = optCircleMode[i];
+        connect(lbloptCircle[i], &MarkSample::clicked, opt, [opt] { opt->setChecked(true); });
+    }
+    circleRows->setColumnStretch(1, 1);
+    optCircleMode[0]->setChecked(true);
+    left->addStretch(1);
+}
+
+// Directions and word mode.
+void frmProperties::buildRightColumn(QGroupBox* frame, QVBoxLayout* right)
+{
+    auto* fraDirections = new QGroupBox(QStringLiteral("Word Directions"), frame);
+    right->addWidget(fraDirections);
+    auto* directions = new QVBoxLayout(fraDirections);
+    for (int i = 0; i < 8; ++i) {
+        chkDirection[i] = new QCheckBox(QString::fromLatin1(kDirectionCaptions[i]), fraDirections);
+        chkDirection[i]->setChecked(true);
+        directions->addWidget(chkDirection[i]);
+    }
+    auto* fraWordMode = new QGroupBox(QStringLiteral("Word Mode"), frame);
+    right->addWidget(fraWordMode);
+    auto* wordModes = new QVBoxLayout(fraWordMode);
+    m_wordModeGroup = new QButtonGroup(this);
+    optWordMode[0] = new QRadioButton(QStringLiteral("Words"), fraWordMode);
+    optWordMode[1] = new QRadioButton(QStringLiteral("Definitions"), fraWordMode);
+    for (int i = 0; i < 2; ++i) {
+        m_wordModeGroup->addButton(optWordMode[i], i);
+        wordModes->addWidget(optWordMode[i]);
+    }
+    optWordMode[0]->setChecked(true);
+    right->addStretch(1);
+}
+
+QPushButton* frmProperties::colourRow(QGridLayout* grid, int row, const QString& caption,
+                                      ColourSample* sample)
+{
+    auto* parent = sample->parentWidget();
+    auto* label = new QLabel(caption, parent);
+    grid->addWidget(label, row, 0);
+    grid->addWidget(sample, row, 1);
+    auto* change = new QPushButton(QStringLiteral("Change..."), parent);
+    label->setBuddy(change);
+    // Five buttons say "Change...": each is named after its colour.
+    QString colourName = caption;
+    colourName.remove(u':');
+    change->setAccessibleName(QStringLiteral("Change %1").arg(colourName));
+    sample->setAccessibleName(colourName);
+    grid->addWidget(change, row, 2);
+    connect(change, &QPushButton::clicked, this, [this, sample] { changeColour(sample); });
+    return change;
+}
+
+void frmProperties::changeColour(ColourSample* sample)
+{
+    // The chooser's cancellation or failure is silent; a failure is only logged.
+    trapLogOnly(QStringLiteral("frmProperties.cmdChangeColor_Click()"), [sample] {
+        const std::optional<qint32> picked = ColourChooser::instance().choose();
+        if (picked && *picked >= 0 && *picked <= 0xFFFFFF)
+            sample->setColour(*picked);
+    });
+}
+
+bool frmProperties::LoadSettings()
+{
+    return trap(QStringLiteral("frmProperties.LoadSettings()"), [this] {
+        lblGridBackColor->setColour(readNumber(kProperties, QStringLiteral("GridBackColor"), 16777215));
+        lblCellBackColor->setColour(readNumber(kProperties, QStringLiteral("CellBackColor"), 16777215));
+        lblSelCellColor->setColour(readNumber(kProperties, QStringLiteral("SelCellColor"), 16711935));
+        lblLockCellColor->setColour(readNumber(kProperties, QStringLiteral("LockCellColor"), 65280));
+        lblFontColor->setColour(readNumber(kProperties, QStringLiteral("CellFontColor"), 0));
+        txtGridWidth->setText(SettingsStore::Get(kProperties, QStringLiteral("XValue"), 20));
+        txtGridHeight->setText(SettingsStore::Get(kProperties, QStringLiteral("YValue"), 20));
+        optCircleMode[readChoice(kProperties, QStringLiteral("CircleMode"), 0)]->setChecked(true);
+        for (int i = 0; i < 8; ++i)
+            chkDirection[i]->setChecked(
+                readChoice(kDirections, QString::fromLatin1(kDirectionKeys[i]), 1) == 1);
+        optWordMode[readChoice(kProperties, QStringLiteral("Mode"), 0)]->setChecked(true);
+    });
+}
+
+bool frmProperties::SaveSettings()
+{
+    return trap(QStringLiteral("frmProperties_SaveSettings()"), [this] {
+        const auto colour = [](const ColourSample* s) { return QString::number(s->colour()); };
+        const auto ticked = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
+        SettingsStore::Save(kProperties, QStringLiteral("GridBackColor"), colour(lblGridBackColor));
+        SettingsStore::Save(kProperties, QStringLiteral("CellBackColor"), colour(lblCellBackColor));
+        SettingsStore::Save(kProperties, QStringLiteral("SelCellColor"), colour(lblSelCellColor));
+        SettingsStore::Save(kProperties, QStringLiteral("LockCellColor"), colour(lblLockCellColor));
+        SettingsStore::Save(kProperties, QStringLiteral("CellFontColor"), colour(lblFontColor));
+        SettingsStore::Save(kProperties, QStringLiteral("XValue"),
+                            SettingsStore::numberText(sizeOf(txtGridWidth)));
+        SettingsStore::Save(kProperties, QStringLiteral("YValue"),
+                            SettingsStore::numberText(sizeOf(txtGridHeight)));
+        SettingsStore::Save(kProperties, QStringLiteral("CircleMode"),
+                            ticked(optCircleMode[1]->isChecked()));
+        for (int i = 0; i < 8; ++i)
+            SettingsStore::Save(kDirections, QString::fromLatin1(kDirectionKeys[i]),
+                                ticked(chkDirection[i]->isChecked()));
+        SettingsStore::Save(kProperties, QStringLiteral("Mode"), ticked(optWordMode[1]->isChecked()));
+    });
+}
+
+void frmProperties::cmdOK_Click()
+{
+    const double width = sizeOf(txtGridWidth);
+    const double height = sizeOf(txtGridHeight);
+    if (width > kMaxSize || height > kMaxSize) {
+        MsgBox(QStringLiteral("The maximum height and width is 50."), Prompts::Buttons::Ok,
+               Prompts::Icon::Information, kTitle);
+        if (width > kMaxSize)
+            txtGridWidth->setText(QStringLiteral("50"));
+        if (height > kMaxSize)
+            txtGridHeight->setText(QStringLiteral("50"));
+        return;
+    }
+    if (width < kMinSize || height < kMinSize) {
+        MsgBox(QStringLiteral("The default width and height must be numbers from 1 to 50."),
+               Prompts::Buttons::Ok, Prompts::Icon::Warning, kTitle);
+        QLineEdit* bad = width < kMinSize ? txtGridWidth : txtGridHeight;
+        bad->setFocus();
+        bad->selectAll();
+        return;
+    }
+    bool anyDirection = false;
+    for (const QCheckBox* c : chkDirection)
+        anyDirection = anyDirection || c->isChecked();
+    if (!anyDirection) {
+        MsgBox(QStringLiteral("Please select at least one word direction!"), Prompts::Buttons::Ok,
+               Prompts::Icon::Warning, kTitle);
+        return;
+    }
+    if (!m_loaded) {
+        // Saving now would replace the values that could not be read with the controls' defaults.
+        MsgBox(QStringLiteral("Some settings could not be read, so none can be saved. "
+                              "Press Cancel to close the Properties."),
+               Prompts::Buttons::Ok, Prompts::Icon::Warning, kTitle);
+        return;
+    }
+    if (!SaveSettings())
+        return;
+    if (m_applySettings)
+        m_applySettings();
+    accept();
+}
