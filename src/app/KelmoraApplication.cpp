@@ -6,6 +6,8 @@
 #include "widgets/QtDialogs.h"
 
 #include <QFont>
+#include <QLibraryInfo>
+#include <QLocale>
 
 KelmoraApplication::KelmoraApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -19,6 +21,7 @@ KelmoraApplication::KelmoraApplication(int& argc, char** argv) : QApplication(ar
     FileDialogs::install(std::make_unique<QtFileDialogs>());
     ColourChooser::install(std::make_unique<QtColourChooser>());
     installFontSubstitutes();
+    installTranslators(QLocale());
 }
 
 KelmoraApplication::~KelmoraApplication() { ShutDown(); }
@@ -43,4 +46,17 @@ void KelmoraApplication::installFontSubstitutes()
                                {QStringLiteral("Bebas Neue"), QStringLiteral("DejaVu Sans Condensed")});
     QFont::insertSubstitutions(QStringLiteral("Elephant"),
                                {QStringLiteral("DejaVu Serif"), QStringLiteral("Liberation Serif")});
+}
+
+bool KelmoraApplication::installTranslators(const QLocale& locale)
+{
+    removeTranslator(&m_qtTexts);
+    removeTranslator(&m_gameTexts);
+    if (m_qtTexts.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&m_qtTexts);
+    if (!m_gameTexts.load(locale, QStringLiteral("kelmora"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        return false;
+    installTranslator(&m_gameTexts);
+    return true;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QApplication>
+#include <QTranslator>
 
 /// The application object: installs the real dialogs, the font substitutes,
 /// and the last-resort guard that reports a failure escaping to the event loop.
@@ -15,4 +16,13 @@ public:
 
     /// Maps the faces the windows name to faces Debian ships.
     static void installFontSubstitutes();
+
+    /// Loads the game's texts and Qt's own (standard dialogs) in the
+    /// locale's language; English, the source language, needs neither.
+    /// False when the game has no translation for that language.
+    bool installTranslators(const QLocale& locale);
+
+private:
+    QTranslator m_qtTexts;
+    QTranslator m_gameTexts;
 };
