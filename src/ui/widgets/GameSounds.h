@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QObject>
+
+#include <array>
+#include <memory>
+
+class QSoundEffect;
+
+/// The game's three short sounds, played only when the player turned them
+/// on. The audio stack loads on the first sound, not at start-up; a missing
+/// file or no sound device stays silent and is never an error.
+class GameSounds : public QObject {
+    Q_OBJECT
+public:
+    enum class Sound { Found, Refused, Finished };
+
+    explicit GameSounds(QObject* parent = nullptr);
+    ~GameSounds() override;
+
+    void setEnabled(bool enabled) { m_enabled = enabled; }
+    bool isEnabled() const { return m_enabled; }
+
+    void play(Sound sound);
+    /// The file of a sound, beside the program; the empty text when it is missing.
+    static QString fileOf(Sound sound);
+    /// How many sounds were asked for while enabled (tests read it).
+    int played() const { return m_played; }
+
+private:
+    bool m_enabled = false;
+    int m_played = 0;
+    std::array<QSoundEffect*, 3> m_effects{};
+};
