@@ -1,0 +1,383 @@
+#!/usr/bin/python3
+"""Plays Kelmora the way a screen reader user does, through AT-SPI only.
+
+It knows nothing of the code and looks at no pixels: it reads the accessible
+tree, sends keys, and listens to the accessibility bus. Run it through
+scripts/a11y-check.sh, which starts the display, the buses and the game.
+
+Steps: every window's controls have names; a 10 x 10 game is started by
+keyboard; the grid is read row by row through its accessible text; each word
+is found from what was read, selected with the keys and ticked in the word
+list, each tick arriving as a checked state change; the end of the game is
+announced.
+"""
+import subprocess
+import sys
+import time
+
+import pyatspi
+from gi.repository import GLib
+
+CATEGORY = sys.argv[1] if len(sys.argv) > 1 else "Animals"
+failures = []
+events = []
+
+
+def log(text):
+    print(text, flush=True)
+
+
+def fail(text):
+    failures.append(text)
+    log("FAIL  " + text)
+
+
+def ok(text):
+    log("PASS  " + text)
+
+
+def pump(seconds=0.0):
+    """Lets the bus deliver events for a while."""
+    end = time.time() + seconds
+    ctx = GLib.MainContext.default()
+    while True:
+        while ctx.pending():
+            ctx.iteration(False)
+        if time.time() >= end:
+            return
+        time.sleep(0.02)
+
+
+def key(*names, delay=0.08):
+    for name in names:
+        subprocess.run(["xdotool", "key", "--clearmodifiers", name], check=True)
+        pump(delay)
+
+
+def typed(text):
+    subprocess.run(["xdotool", "type", "--delay", "30", text], check=True)
+    pump(0.2)
+
+
+def on_event(event):
+    try:
+        source = event.source
+        events.append((event.type, source.getRoleName(), source.name, event.detail1, str(event.any_data)))
+    except Exception:
+        events.append((event.type, "", "", event.detail1, ""))
+
+
+for kind in ("object:state-changed:checked", "object:property-change:accessible-description",
+             "object:announcement", "object:text-caret-moved", "object:property-change:accessible-name"):
+    pyatspi.Registry.registerEventListener(on_event, kind)
+
+
+def game():
+    desk = pyatspi.Registry.getDesktop(0)
+    for _ in range(100):
+        for i in range(desk.childCount):
+            app = desk.getChildAtIndex(i)
+            if app is not None and app.name == "Kelmora":
+                return app
+        time.sleep(0.1)
+    raise SystemExit("the game never appeared on the accessibility bus")
+
+
+def walk(acc, depth=0):
+    yield acc, depth
+    try:
+        count = acc.childCount
+    except Exception:
+        return
+    for i in range(count):
+        child = acc.getChildAtIndex(i)
+        if child is not None:
+            yield from walk(child, depth + 1)
+
+
+def showing(acc):
+    try:
+        return acc.getState().contains(pyatspi.STATE_SHOWING)
+    except Exception:
+        return False
+
+
+def find(root, role, name=None, shown=True):
+    for acc, _ in walk(root):
+        try:
+            if acc.getRoleName() == role and (name is None or acc.name == name) and (not shown or showing(acc)):
+                return acc
+        except Exception:
+            continue
+    return None
+
+
+def active_window(app, timeout=5.0):
+    end = time.time() + timeout
+    while time.time() < end:
+        for i in range(app.childCount):
+            win = app.getChildAtIndex(i)
+            try:
+                if win.getState().contains(pyatspi.STATE_ACTIVE):
+                    return win
+            except Exception:
+                pass
+        pump(0.1)
+    return None
+
+
+def wait_window(app, name, timeout=8.0):
+    end = time.time() + timeout
+    while time.time() < end:
+        win = active_window(app, 0.2)
+        if win is not None and win.name == name:
+            return win
+        pump(0.1)
+    return None
+
+
+# Roles a player operates or reads; containers and decoration may stay unnamed.
+CONTROL_ROLES = {"push button", "check box", "radio button", "list", "text", "combo box", "spin button",
+                 "canvas", "page tab", "slider", "table", "tree", "panel", "menu item", "scroll bar",
+                 "dialog", "frame", "label", "list item", "toggle button", "password text"}
+
+
+def unnamed_controls(win):
+    out = []
+    for acc, depth in walk(win):
+        try:
+            role = acc.getRoleName()
+            if role in CONTROL_ROLES and showing(acc) and not (acc.name or "").strip():
+                if role == "label":  # a label with no text says nothing
+                    continue
+                out.append("%s%s" % ("  " * depth, role))
+        except Exception:
+            continue
+    return out
+
+
+def check_names(app, title):
+    win = active_window(app)
+    if win is None:
+        fail("no active window for " + title)
+        return
+    missing = unnamed_controls(win)
+    if missing:
+        fail("%s: %d control(s) without a name: %s" % (title, len(missing), ", ".join(m.strip() for m in missing[:8])))
+    else:
+        ok("%s: every control has a name" % title)
+
+
+def open_by_menu(menu_key, steps):
+    key("alt+" + menu_key)
+    key(*(["Down"] * steps))
+    key("Return", delay=0.5)
+
+
+def menu_items(app, menu_name):
+    bar = find(app, "menu bar", shown=False)
+    for i in range(bar.childCount):
+        menu = bar.getChildAtIndex(i)
+        if menu.name.replace("&", "") == menu_name:
+            popup = menu.getChildAtIndex(0)
+            return [popup.getChildAtIndex(j) for j in range(popup.childCount)]
+    return []
+
+
+def menu_steps(app, menu_name, item_name):
+    """Down presses from the opened menu to the item (separators and disabled entries are skipped)."""
+    steps = 0
+    for item in menu_items(app, menu_name):
+        role = item.getRoleName()
+        if role == "separator":
+            continue
+        enabled = item.getState().contains(pyatspi.STATE_ENABLED)
+        if item.name.replace("&", "") == item_name:
+            return steps
+        if enabled:
+            steps += 1
+    raise SystemExit("no menu item %s in %s" % (item_name, menu_name))
+
+
+def dialog_round(app, menu_letter, menu_name, item, title):
+    steps = menu_steps(app, menu_name, item)
+    open_by_menu(menu_letter, steps)
+    win = wait_window(app, title)
+    if win is None:
+        fail("%s did not open the window %s" % (item, title))
+        return
+    check_names(app, title)
+    key("Escape", delay=0.6)
+
+
+def read_grid(canvas):
+    text = canvas.queryText()
+    rows, offset = [], 0
+    while offset < text.characterCount:
+        line, start, end = text.getTextAtOffset(offset, pyatspi.TEXT_BOUNDARY_LINE_START)
+        if end <= offset:
+            break
+        rows.append(line.rstrip("\n"))
+        offset = end
+    return rows
+
+
+STEPS = [(0, 1), (0, -1), (1, 0), (-1, 0), (1, 1), (1, -1), (-1, 1), (-1, -1)]
+
+
+def locate(rows, word):
+    height, width = len(rows), max(len(r) for r in rows)
+    for r in range(height):
+        for c in range(width):
+            for dr, dc in STEPS:
+                er, ec = r + dr * (len(word) - 1), c + dc * (len(word) - 1)
+                if not (0 <= er < height and 0 <= ec < width):
+                    continue
+                if all(rows[r + dr * i][c + dc * i] == word[i] for i in range(len(word))):
+                    return (r, c), (er, ec)
+    return None
+
+
+def cursor_of(canvas, width):
+    offset = canvas.queryText().caretOffset
+    return offset // (width + 1), offset % (width + 1)
+
+
+def move_to(canvas, width, target):
+    row, col = cursor_of(canvas, width)
+    keys = []
+    keys += ["Down" if target[0] > row else "Up"] * abs(target[0] - row)
+    keys += ["Right" if target[1] > col else "Left"] * abs(target[1] - col)
+    key(*keys, delay=0.03)
+    pump(0.2)
+    return cursor_of(canvas, width) == target
+
+
+def focus(acc):
+    try:
+        acc.queryComponent().grabFocus()
+    except Exception:
+        pass
+    pump(0.3)
+
+
+def main():
+    app = game()
+    ok("the game is on the accessibility bus")
+    # The introduction, then the tip of the day.
+    splash = wait_window(app, "Introduction", 10)
+    if splash is None:
+        fail("the introduction window has no name 'Introduction'")
+    key("Return", delay=1.0)
+    if wait_window(app, "Tip of the Day", 5):
+        check_names(app, "Tip of the Day")
+        key("Escape", delay=0.6)
+    main_window = wait_window(app, "Kelmora", 5)
+    if main_window is None:
+        for i in range(app.childCount):
+            w = app.getChildAtIndex(i)
+            log("window %r states %r" % (w.name, [pyatspi.stateToString(s) for s in w.getState().getStates()]))
+        raise SystemExit("the main window never became active")
+    check_names(app, "Kelmora")
+
+    for item, title in (("Properties...", "Properties"), ("Fastest Times...", "Fastest Times"),
+                        ("Custom...", "Custom Grid Size"), ("Open...", "Open Game")):
+        dialog_round(app, "g", "Game", item, title)
+    dialog_round(app, "c", "Categories", "Add/Edit Categories...", "Words Input")
+    for item, title in (("About", "About Kelmora"), ("Contents...", "Kelmora Help"),
+                        ("Tip of the Day...", "Tip of the Day")):
+        dialog_round(app, "h", "Help", item, title)
+
+    # A 10 x 10 game by keyboard: the custom size first, then the category.
+    open_by_menu("g", menu_steps(app, "Game", "Custom..."))
+    if wait_window(app, "Custom Grid Size") is None:
+        raise SystemExit("the custom size window did not open")
+    key("ctrl+a"); typed("10"); key("Tab", "Tab", "ctrl+a"); typed("10")
+    key("Return", delay=0.6)
+    open_by_menu("c", menu_steps(app, "Categories", CATEGORY))
+    pump(1.5)
+    if wait_window(app, "Tip of the Day", 1.5):
+        key("Escape", delay=0.5)
+
+    canvas = find(app, "canvas")
+    words_list = find(app, "list", "Word List")
+    if canvas is None or words_list is None:
+        raise SystemExit("no grid or word list after the new game")
+    try:
+        rows = read_grid(canvas)
+    except NotImplementedError:
+        rows = []
+    except Exception as exc:
+        rows = []
+        log("reading the grid failed: %s" % exc)
+    if len(rows) != 10 or any(len(r) != 10 for r in rows):
+        fail("the grid did not read as 10 rows of 10 letters: %r" % rows)
+        return
+    ok("read the grid as text, row by row")
+    for r in rows:
+        log("      " + " ".join(r))
+
+    entries = [words_list.getChildAtIndex(i) for i in range(words_list.childCount)]
+    placed = []
+    for item in entries:
+        state = item.getState()
+        if not state.contains(pyatspi.STATE_CHECKABLE):
+            fail("word list entry %s is not checkable" % item.name)
+        if state.contains(pyatspi.STATE_CHECKED):
+            continue  # not placed in this grid: ticked by the program
+        where = locate(rows, item.name.upper())
+        if where is None:
+            fail("could not find %s in what the grid read" % item.name)
+        else:
+            placed.append((item, where))
+    ok("found %d word(s) from the text alone" % len(placed))
+
+    width = 10
+    for index, (item, (start, end)) in enumerate(placed):
+        focus(canvas)
+        if not move_to(canvas, width, start):
+            fail("cursor did not reach %s's first letter" % item.name)
+            continue
+        key("space")
+        if not move_to(canvas, width, end):
+            fail("cursor did not reach %s's last letter" % item.name)
+            continue
+        key("space")
+        pump(0.3)
+        events.clear()
+        focus(words_list)
+        # The list's current entry is where the keyboard starts; go to the word's entry.
+        target = entries.index(item)
+        key("Home")
+        key(*(["Down"] * target), delay=0.03)
+        key("space", delay=0.6)
+        pump(0.5)
+        checked = [e for e in events if e[0].startswith("object:state-changed:checked") and e[3] == 1]
+        if any(e[2] == item.name for e in checked):
+            ok("ticked %s by keys; the tick arrived as a checked state change" % item.name)
+        else:
+            fail("no checked state change for %s (events: %r)" % (item.name, events[-6:]))
+        if index == len(placed) - 1:
+            break
+
+    # The end of the game: an announcement, then the fastest-time windows.
+    pump(1.0)
+    announced = [e for e in events if e[0] in ("object:announcement", "object:property-change:accessible-description")
+                 and ("time" in e[4].lower() or "seconds" in e[4].lower() or "finished" in e[4].lower())]
+    if announced:
+        ok("the end of the game was announced: %s" % announced[-1][4])
+    else:
+        fail("the end of the game was not announced (events: %r)" % events[-8:])
+    if wait_window(app, "High Score!", 3):
+        typed("Orca")
+        key("Return", delay=0.8)
+    if wait_window(app, "Fastest Times", 3):
+        key("Return", delay=0.5)
+
+
+main()
+print()
+if failures:
+    print("a11y check: %d failure(s)" % len(failures))
+    sys.exit(1)
+print("a11y check passed")
