@@ -2,6 +2,7 @@
 
 #include "widgets/PlainLabel.h"
 #include "platform/Twips.h"
+#include "scores/ScoreTable.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -99,17 +100,12 @@ void frmNewHigh::setPlace(qint32 intPlace)
     placeOverGap();
 }
 
-QString frmNewHigh::nameFromBox(const QString& typed)
-{
-    return typed.trimmed().isEmpty() ? QStringLiteral("Unknown") : typed;
-}
-
 void frmNewHigh::GetNewScoreInfo(qint32 intPlace, QString& strName, QString& strMessage)
 {
     frmNewHigh dialog(QApplication::activeWindow());
     dialog.setPlace(intPlace);
     dialog.exec();
-    strName = nameFromBox(dialog.txtName->text());
+    strName = ScoreTable::playerName(dialog.txtName->text());
     strMessage = dialog.txtMessage->toPlainText();
 }
 
