@@ -64,9 +64,8 @@ frmNewHigh::frmNewHigh(QWidget* parent)
     QFont okFont = cmdOK->font();
     okFont.setBold(true);
     cmdOK->setFont(okFont);
-    // Enter in the name box must not end the dialog before the message is typed.
-    cmdOK->setAutoDefault(false);
-    cmdOK->setDefault(false);
+    // Enter in the name box files the time; in the message box it starts a new line.
+    cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
