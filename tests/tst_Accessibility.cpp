@@ -296,12 +296,11 @@ private slots:
             key(Qt::Key_Tab, Qt::ShiftModifier);
         QCOMPARE(QApplication::focusWidget(), first);
 
-        // Enter has a button to press, except where it would end the dialog
-        // before the player has typed the victory message.
+        // Enter has a button to press in every dialog.
         bool hasDefault = false;
         for (QPushButton* b : d->findChildren<QPushButton*>())
             hasDefault = hasDefault || (b->isDefault() && b->isVisibleTo(d.get()));
-        QCOMPARE(hasDefault, dialog != QStringLiteral("frmNewHigh"));
+        QVERIFY(hasDefault);
 
         // A label's letter takes the keyboard to the control it names.
         int lettersTried = 0;

@@ -71,7 +71,6 @@ private slots:
     {
         TestEnv env;
         bool stillOpen = false;
-        bool stillOpenAfterEnter = false;
         whenNewHighShows([&](frmNewHigh& d) {
             QTest::keyClick(&d, Qt::Key_Escape);
             d.reject();
@@ -79,15 +78,48 @@ private slots:
             stillOpen = d.isVisible();
             d.txtName->setFocus();
             QTest::keyClicks(d.txtName, QStringLiteral("Ann"));
-            QTest::keyClick(d.txtName, Qt::Key_Return);
-            stillOpenAfterEnter = d.isVisible();
             QTest::mouseClick(d.cmdOK, Qt::LeftButton);
         });
         QString name, message;
         frmNewHigh::GetNewScoreInfo(1, name, message);
         QVERIFY(stillOpen);
-        QVERIFY(stillOpenAfterEnter);
         QCOMPARE(name, QStringLiteral("Ann"));
+    }
+
+    // "OK" is the default button: Enter in the name box files the time as typed,
+    // while in the message box it only starts a new line.
+    void enterPressesOk_data()
+    {
+        QTest::addColumn<int>("key");
+        QTest::newRow("Return") << int(Qt::Key_Return);
+        QTest::newRow("keypad Enter") << int(Qt::Key_Enter);
+    }
+    void enterPressesOk()
+    {
+        QFETCH(int, key);
+        TestEnv env;
+        bool isDefault = false;
+        bool openAfterMessageEnter = false;
+        bool openAfterNameEnter = true;
+        whenNewHighShows([&](frmNewHigh& d) {
+            isDefault = d.cmdOK->isDefault();
+            d.txtMessage->setFocus();
+            QTest::keyClicks(d.txtMessage, QStringLiteral("Fast"));
+            QTest::keyClick(d.txtMessage, Qt::Key(key));
+            QTest::keyClicks(d.txtMessage, QStringLiteral("again"));
+            openAfterMessageEnter = d.isVisible();
+            d.txtName->setFocus();
+            QTest::keyClicks(d.txtName, QStringLiteral("Ann"));
+            QTest::keyClick(d.txtName, Qt::Key(key));
+            openAfterNameEnter = d.isVisible();
+        });
+        QString name, message;
+        frmNewHigh::GetNewScoreInfo(3, name, message);
+        QVERIFY(openAfterMessageEnter);
+        QVERIFY(!openAfterNameEnter);
+        QVERIFY(isDefault);
+        QCOMPARE(name, QStringLiteral("Ann"));
+        QCOMPARE(message, QStringLiteral("Fast\nagain"));
     }
 
     void answers_data()

@@ -2,6 +2,7 @@
 
 #include "widgets/PlainLabel.h"
 #include "platform/Twips.h"
+#include "scores/ScoreTable.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -63,9 +64,8 @@ frmNewHigh::frmNewHigh(QWidget* parent)
     QFont okFont = cmdOK->font();
     okFont.setBold(true);
     cmdOK->setFont(okFont);
-    // Enter in the name box must not end the dialog before the message is typed.
-    cmdOK->setAutoDefault(false);
-    cmdOK->setDefault(false);
+    // Enter in the name box files the time; in the message box it starts a new line.
+    cmdOK->setDefault(true);
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
 
     auto* layout = new QVBoxLayout(this);
@@ -99,17 +99,12 @@ void frmNewHigh::setPlace(qint32 intPlace)
     placeOverGap();
 }
 
-QString frmNewHigh::nameFromBox(const QString& typed)
-{
-    return typed.trimmed().isEmpty() ? QStringLiteral("Unknown") : typed;
-}
-
 void frmNewHigh::GetNewScoreInfo(qint32 intPlace, QString& strName, QString& strMessage)
 {
     frmNewHigh dialog(QApplication::activeWindow());
     dialog.setPlace(intPlace);
     dialog.exec();
-    strName = nameFromBox(dialog.txtName->text());
+    strName = ScoreTable::playerName(dialog.txtName->text());
     strMessage = dialog.txtMessage->toPlainText();
 }
 

@@ -29,9 +29,6 @@ public:
     QPlainTextEdit* txtMessage = nullptr;
     QPushButton* cmdOK = nullptr;
 
-    /// The name the dialog hands back for the text in the name box.
-    static QString nameFromBox(const QString& typed);
-
 public slots:
     /// Escape and the window frame cannot leave the dialog; only "OK" does.
     void reject() override;

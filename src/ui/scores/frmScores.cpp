@@ -1,19 +1,18 @@
 #include "scores/frmScores.h"
 
 #include "platform/DatabaseLocation.h"
-#include "data/Statements.h"
 #include "platform/ErrorHandler.h"
 #include "widgets/PlainLabel.h"
 #include "platform/Prompts.h"
 #include "widgets/SharedForm.h"
 #include "platform/Twips.h"
 #include "scores/frmNewHigh.h"
+#include "scores/ScoreStore.h"
 
 #include <QComboBox>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
-#include <QHash>
 #include <QHBoxLayout>
 #include <QHelpEvent>
 #include <QLabel>
@@ -26,17 +25,14 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-#include <algorithm>
 #include <cmath>
 #include <memory>
-#include <tuple>
-#include <vector>
 
 namespace {
 // The window's size in the original layout.
 constexpr int kWidth = TwipsToPixels(5295);
 constexpr int kHeight = TwipsToPixels(5790);
-constexpr int kPlaces = 5;
+constexpr int kPlaces = ScoreTable::kPlaces;
 
 const char* const kTagProperty = "tag";
 
@@ -80,14 +76,6 @@ QFrame* line(QWidget* parent)
     f->setFrameShadow(QFrame::Sunken);
     return f;
 }
-
-struct Combination {
-    qint32 category = 0;
-    QString name;
-    qint32 x = 0;
-    qint32 y = 0;
-    qint32 mode = 0;
-};
 
 }
 
@@ -248,7 +236,7 @@ void frmScores::ClearScoreLabels()
 void frmScores::DisplayHighScores(qint32 lngCategoryID, qint32 lngX, qint32 lngY, qint32 intMode,
                                   double dblNewTime)
 {
-    const bool newTime = dblNewTime > 0;
+    const bool newTime = ScoreTable::isNewTime(dblNewTime);
     // A second end of game while the name is being asked never enters a time twice.
     if (newTime && m_entering)
         return;
@@ -259,66 +247,31 @@ void frmScores::DisplayHighScores(qint32 lngCategoryID, qint32 lngX, qint32 lngY
                     [this] { LoadScoreCategories(-1, 0, 0, 0); });
     }
     openConnectionIfNone();
-    // Fastest first; of equal times the newer first, so a new time goes ahead of
-    // the times it ties with and the cut back to five drops the oldest of the slowest.
-    const QString select = Statements::SelectScores(lngCategoryID, lngX, lngY, intMode);
+    const ScoreKey key{lngCategoryID, lngX, lngY, intMode};
 
     ClearScoreLabels();
     if (newTime) {
         m_entering = true;
         const auto reset = qScopeGuard([this] { m_entering = false; });
-
-        Recordset rs;
-        rs.Open(select, m_cn, Recordset::Mode::Updatable);
-        const qint32 n = rs.IsBOF() ? 0 : rs.RecordCount();
-        qint32 place = 0;
-        for (qint32 j = 1; !rs.IsEOF(); ++j, rs.MoveNext()) {
-            if (rs.Field(QStringLiteral("Time")).toDouble() >= dblNewTime) {
-                place = j;
-                break;
-            }
-        }
-        if (place == 0 && n < kPlaces)
-            place = n + 1;
-        if (place > kPlaces)
-            place = 0;
-        if (place > 0) {
-            QString strName;
-            QString strMessage;
-            frmNewHigh::GetNewScoreInfo(place, strName, strMessage);
-            rs.AddNew();
-            rs.SetField(QStringLiteral("CategoryID"), lngCategoryID);
-            rs.SetField(QStringLiteral("X"), lngX);
-            rs.SetField(QStringLiteral("Y"), lngY);
-            rs.SetField(QStringLiteral("Name"), strName);
-            rs.SetField(QStringLiteral("Note"), strMessage);
-            rs.SetField(QStringLiteral("Time"), dblNewTime);
-            rs.SetField(QStringLiteral("Mode"), intMode);
-            rs.Update();
-        }
-        rs.Close();
-        if (place > 0) {
-            rs.Open(select, m_cn, Recordset::Mode::Updatable);
-            while (rs.RecordCount() > kPlaces) {
-                rs.MoveLast();
-                rs.Delete();
-            }
-            rs.Close();
+        ScoreTable table = ScoreStore::Read(m_cn, key);
+        if (const int place = table.placeOf(dblNewTime); place > 0) {
+            ScoreRow row;
+            row.time = dblNewTime;
+            frmNewHigh::GetNewScoreInfo(place, row.name, row.note);
+            ScoreStore::Enter(m_cn, key, table, row);
         }
     }
 
-    Recordset rs;
-    rs.Open(select, m_cn, Recordset::Mode::ReadOnlyPass);
-    for (int j = 1; j <= kPlaces && !rs.IsEOF(); ++j, rs.MoveNext()) {
-        lblName[j]->setText(rs.Text(QStringLiteral("Name")));
-        lblName[j]->setFocusPolicy(lblName[j]->text().isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
-        const QString note = rs.Text(QStringLiteral("Note"));
-        setNameTag(j, note);
-        lblTime[j]->setText(formatTime(rs.Field(QStringLiteral("Time")).toDouble()));
+    const ScoreTable shown = ScoreStore::Read(m_cn, key);
+    for (int j = 1; j <= ScoreTable::kPlaces && j <= shown.size(); ++j) {
+        const ScoreRow& row = shown.rows()[j - 1];
+        lblName[j]->setText(row.name);
+        lblName[j]->setFocusPolicy(row.name.isEmpty() ? Qt::NoFocus : Qt::StrongFocus);
+        setNameTag(j, row.note);
+        lblTime[j]->setText(formatTime(row.time));
         if (j == 1)
-            lblMessage->setText(note);
+            lblMessage->setText(row.note);
     }
-    rs.Close();
 
     if (newTime)
         LoadScoreCategories(lngCategoryID, lngX, lngY, intMode);
@@ -333,35 +286,16 @@ void frmScores::LoadScoreCategories(qint32 lngCategoryID, qint32 lngX, qint32 ln
     lstModes->clear();
 
     openConnectionIfNone();
-    std::vector<Combination> rows;
-    Recordset rs;
-    rs.Open(Statements::SelectScoreCombinations(), m_cn, Recordset::Mode::ReadOnlyPass);
-    for (; !rs.IsEOF(); rs.MoveNext()) {
-        rows.push_back({rs.Field(QStringLiteral("CategoryID")).toInt(), rs.Text(QStringLiteral("Name")),
-                        rs.Field(QStringLiteral("X")).toInt(), rs.Field(QStringLiteral("Y")).toInt(),
-                        rs.Field(QStringLiteral("Mode")).toInt()});
-    }
-    rs.Close();
-
-    // The rows come by category name; within one category the sizes and modes
-    // are put in a fixed order so the list does not shuffle between showings.
-    QHash<qint32, qsizetype> firstSeen;
-    for (qsizetype i = 0; i < qsizetype(rows.size()); ++i) {
-        if (!firstSeen.contains(rows[i].category))
-            firstSeen.insert(rows[i].category, i);
-    }
-    std::stable_sort(rows.begin(), rows.end(), [&](const Combination& a, const Combination& b) {
-        return std::make_tuple(firstSeen.value(a.category), a.x, a.y, a.mode)
-            < std::make_tuple(firstSeen.value(b.category), b.x, b.y, b.mode);
-    });
+    const QList<ScoreCombination> rows = ScoreStore::Combinations(m_cn);
 
     int found = -1;
-    for (const Combination& c : rows) {
-        cboCategories->addItem(combinationText(c.name, c.x, c.y, c.mode), c.category);
-        auto* xy = new QListWidgetItem(QString::number(c.x), lstXYs);
-        xy->setData(Qt::UserRole, c.y);
-        lstModes->addItem(QString::number(c.mode));
-        if (c.category == lngCategoryID && c.x == lngX && c.y == lngY && c.mode == intMode)
+    for (const ScoreCombination& c : rows) {
+        const ScoreKey& k = c.key;
+        cboCategories->addItem(combinationText(c.name, k.x, k.y, k.mode), k.categoryID);
+        auto* xy = new QListWidgetItem(QString::number(k.x), lstXYs);
+        xy->setData(Qt::UserRole, k.y);
+        lstModes->addItem(QString::number(k.mode));
+        if (k.categoryID == lngCategoryID && k.x == lngX && k.y == lngY && k.mode == intMode)
             found = cboCategories->count() - 1;
     }
 
@@ -374,7 +308,7 @@ void frmScores::LoadScoreCategories(qint32 lngCategoryID, qint32 lngX, qint32 ln
 void frmScores::DeleteScores(qint32 lngCategoryID, qint32 lngX, qint32 lngY, qint32 intMode)
 {
     openConnectionIfNone();
-    m_cn.Execute(Statements::DeleteScores(lngCategoryID, lngX, lngY, intMode));
+    ScoreStore::Delete(m_cn, {lngCategoryID, lngX, lngY, intMode});
 }
 
 bool frmScores::selectedCombination(qint32& lngCategoryID, qint32& lngX, qint32& lngY,
