@@ -1,6 +1,5 @@
 #include "scores/ScoreTable.h"
 
-#include <QCoreApplication>
 
 #include <utility>
 
@@ -40,5 +39,6 @@ int ScoreTable::enter(const ScoreRow& row)
 QString ScoreTable::playerName(const QString& typed)
 {
     // Filed as the player reads it, so it follows the program's language.
-    return typed.trimmed().isEmpty() ? QCoreApplication::translate("ScoreTable", "Unknown") : typed;
+    // Stored, so the same in every language the game runs in.
+    return typed.trimmed().isEmpty() ? QStringLiteral("Unknown") : typed;
 }
