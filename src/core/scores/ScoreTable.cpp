@@ -1,6 +1,5 @@
 #include "scores/ScoreTable.h"
 
-
 #include <utility>
 
 ScoreTable::ScoreTable(QList<ScoreRow> rows) : m_rows(std::move(rows)) {}
