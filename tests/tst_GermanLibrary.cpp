@@ -150,8 +150,8 @@ private slots:
 
     void germanLibraryHoldsTheWordListFilesAsWritten()
     {
-        // Read as UTF-8 (the files have no byte order mark): a file misread as
-        // Windows-1252 would store "BÃ„R" for BÄR and no longer match.
+        // Every line of every file made it into the library unchanged. (A file
+        // misread as Windows-1252 would hold "BÃ„R": the letters check above.)
         const auto categories = categoriesOf(kGerman);
         const QStringList files = QDir(kGermanSources).entryList({QStringLiteral("*.txt")}, QDir::Files);
         QCOMPARE(qsizetype(categories.size()), files.size());
