@@ -15,7 +15,8 @@ add_custom_target(kelmora_icons ALL DEPENDS ${KELMORA_ICON_DIR}/256x256/apps/kel
 
 install(TARGETS kelmora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 install(DIRECTORY ${KELMORA_PROGRAM_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kelmora
-  FILES_MATCHING PATTERN "*.TXT" PATTERN "*.avi" PATTERN "*.wav" PATTERN "*.shipped.sdb" PATTERN "*.sdb.shipped")
+  FILES_MATCHING PATTERN "*.TXT" PATTERN "*.avi" PATTERN "*.wav" PATTERN "*.shipped.sdb"
+  PATTERN "*.shipped.de.sdb" PATTERN "*.sdb.shipped")
 install(FILES ${PROJECT_SOURCE_DIR}/data/kelmora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
 install(FILES ${PROJECT_SOURCE_DIR}/data/kelmora.svg
   DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)

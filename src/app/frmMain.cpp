@@ -4,6 +4,7 @@
 #include "app/modGlobals.h"
 #include "app/modMain.h"
 #include "data/Statements.h"
+#include "data/WordCase.h"
 #include "data/frmWords.h"
 #include "extras/frmAbout.h"
 #include "extras/frmSplash.h"
@@ -1105,7 +1106,7 @@ void frmMain::mnuHelpFindWord_Click()
             QStringLiteral("Cheater!"), QString());
         if (!answer || answer->trimmed().isEmpty())
             return;
-        if (m_grid->FindWord(answer->toUpper()))
+        if (m_grid->FindWord(upperKeepSharpS(*answer)))
             ElapsedTime += 50;
         else
             MsgBox(QStringLiteral("Could not find the word!"), Prompts::Buttons::Ok, Prompts::Icon::Warning,

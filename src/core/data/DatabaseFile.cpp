@@ -1,5 +1,6 @@
 #include "data/DatabaseFile.h"
 
+#include "data/ShippedLibrary.h"
 #include "platform/DatabaseLocation.h"
 #include "platform/AppError.h"
 #include "platform/Connection.h"
@@ -54,7 +55,7 @@ Outcome EnsureDatabase()
     // A file in any state, even a broken one, is the player's: never replace it.
     if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
         return Outcome::Present;
-    const QString shipped = ProgramFolder::file(shippedName());
+    const QString shipped = ShippedLibraryFile(QLocale()); // German players start in German
     if (!QFileInfo(shipped).isFile())
         return Outcome::NoShippedCopy;
 

@@ -3,6 +3,7 @@
 #include "platform/DatabaseLocation.h"
 #include "data/Statements.h"
 #include "data/WordListExport.h"
+#include "data/WordCase.h"
 #include "data/WordLibrary.h"
 #include "data/frmImport.h"
 #include "platform/ErrorHandler.h"
@@ -362,7 +363,7 @@ void frmWords::cmdAddWord_Click()
         warn(QStringLiteral("Please type in a word first!"), title);
         return;
     }
-    txtWord->setText(txtWord->text().toUpper());
+    txtWord->setText(upperKeepSharpS(txtWord->text())); // ß keeps its one cell
     const QString word = txtWord->text();
     const QString definition = txtDefinition->toPlainText();
     const qint32 key = AddWord(category, word, definition);

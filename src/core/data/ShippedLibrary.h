@@ -1,0 +1,12 @@
+#pragma once
+
+#include <QLocale>
+#include <QString>
+
+/// File name of the German shipped library, beside the English one.
+inline QString germanShippedName() { return QStringLiteral("WordLists.shipped.de.sdb"); }
+
+/// The shipped library a first start copies for this locale, as a path in the
+/// program folder: the German one for German (any country) when it is there,
+/// else the English one.
+QString ShippedLibraryFile(const QLocale& locale);
