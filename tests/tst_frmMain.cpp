@@ -158,7 +158,7 @@ private slots:
         env.prompts.clear();
         w.mnuCategory.at(0)->trigger();
         QVERIFY(env.prompts.asked.isEmpty());
-        QCOMPARE(w.CurrentCategoryID, 0);
+        QCOMPARE(w.session().categoryID(), 0);
         QVERIFY(!w.mnuCategory.at(0)->isChecked());
 
         w.mnuFileNew->trigger();
@@ -275,7 +275,7 @@ private slots:
         w.mnuGamePause->trigger(); // at 10.6 s
         QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Unpause"));
         QVERIFY(!w.Timer1->isActive());
-        QCOMPARE(w.ElapsedTime, 10.6);
+        QCOMPARE(w.session().elapsed(), 10.6);
         QCOMPARE(w.lblTime->text(), QStringLiteral("11"));
         QCOMPARE(w.frameMode(), 0);
         QVERIFY(w.fraPaused->isVisible() && w.lblPauseMessage->isVisible());
@@ -419,7 +419,7 @@ private slots:
         QCOMPARE(w.currentGameWidth(), 12);
         QCOMPARE(w.currentGameHeight(), 9);
         QCOMPARE(w.currentGameMode(), mode);
-        QCOMPARE(w.PrintWordTable, table(kAnimals));
+        QCOMPARE(w.session().printTable(), table(kAnimals)); // all three fit in 12 x 9
         // The widest entry and seven blanks, in the list's font.
         const QFontMetrics fm(w.lstWords->font());
         int widest = 0;
@@ -431,15 +431,19 @@ private slots:
         QVERIFY(env.prompts.asked.size() <= 1);
     }
 
-    void emptyCategoryGivesEmptyListsAndNeverEnds()
+    void emptyWordTableHasNothingToFind()
     {
+        // New game refuses an empty category; a table without words still gives
+        // a grid, but no clock that runs for ever.
         TestEnv env;
         frmMain& w = startWindow();
         startGame(w, table({}));
         QCOMPARE(w.lstWords->count(), 0);
         QVERIFY(!w.AllWordsTicked());
         QCOMPARE(w.frameMode(), 3);
-        QVERIFY(w.Timer1->isActive());
+        QVERIFY(!w.Timer1->isActive());
+        QVERIFY(!w.mnuGamePause->isEnabled());
+        QVERIFY(w.session().nothingToFind());
     }
 
     void refusedTickIsRemovedWithItsMessage()
@@ -462,7 +466,7 @@ private slots:
         QVERIFY(env.prompts.asked[0].icon == Prompts::Icon::Warning);
         QCOMPARE(w.lstWords->item(open)->checkState(), Qt::Unchecked);
         QVERIFY(!w.UntickingInCode);
-        QVERIFY(!w.GameOver);
+        QVERIFY(!w.session().ended());
     }
 
     void unplacedWordStaysTicked()

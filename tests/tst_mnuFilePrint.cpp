@@ -31,7 +31,7 @@ frmMain& startGame(qint32 x, qint32 y)
 {
     Main({false, false, false});
     frmMain& w = MainForm();
-    w.CurrentCategoryID = 7;
+    w.session().setCategory(7, false);
     w.lblCategory->setText(QStringLiteral("Animals"));
     w.Generate(animals(), x, y, false);
     w.startClock(0);
