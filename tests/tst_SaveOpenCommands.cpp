@@ -315,6 +315,19 @@ private slots:
         for (const QAction* a : w.mnuCategory)
             QVERIFY(!a->isChecked());
         QVERIFY(w.isRunning());
+
+        // F2 has no list to build a new game from: it says so, and the opened game goes on.
+        const QString firstEntry = w.lstWords->item(0)->text();
+        const int entries = w.lstWords->count();
+        w.mnuFileNew->trigger();
+        QCOMPARE(m_env->prompts.texts(),
+                 QStringList{"This category no longer exists.\nPlease choose another one from the Categories menu."});
+        QCOMPARE(m_env->prompts.asked.at(0).title, QStringLiteral("Start New Game"));
+        QCOMPARE(w.lstWords->count(), entries);
+        QCOMPARE(w.lstWords->item(0)->text(), firstEntry);
+        QCOMPARE(w.session().categoryID(), animals);
+        QCOMPARE(w.lblCategory->text(), QStringLiteral("(deleted category)"));
+        QVERIFY(w.isRunning());
     }
 
     // A game saved after its last word was found opens as ended: its time

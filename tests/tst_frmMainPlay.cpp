@@ -509,6 +509,8 @@ private slots:
     void categoryNamesShowAsTyped()
     {
         execute(QStringLiteral("INSERT INTO tblCategories (Name, Description, Numbers) VALUES ('Fish & <b>Chips</b>', '', 0);"));
+        execute(QStringLiteral("INSERT INTO tblWords (CategoryID, Word, Definition) SELECT CategoryID, 'COD', 'a fish' "
+                               "FROM tblCategories WHERE Name = 'Fish & <b>Chips</b>';"));
         frmMain& w = start();
         const int i = entryOf(w, QStringLiteral("Fish & <b>Chips</b>"));
         QVERIFY(i >= 0);
@@ -516,9 +518,84 @@ private slots:
         w.mnuCategory[i]->trigger();
         QCOMPARE(w.lblCategory->text(), QStringLiteral("Fish & <b>Chips</b>"));
         QCOMPARE(w.lblCategory->textFormat(), Qt::PlainText);
-        // A category without words: empty lists and a grid of fill letters.
-        QCOMPARE(w.lstWords->count(), 0);
+        QCOMPARE(w.lstWords->count(), 1);
         QCOMPARE(w.frameMode(), 3);
+    }
+
+    // A new game needs words: a category emptied or deleted since is refused
+    // with a message, and the game in progress stays as it was.
+    void newGameOnAnEmptyOrDeletedCategoryKeepsTheGame_data()
+    {
+        QTest::addColumn<QString>("change"); // %1 = the category's key
+        QTest::addColumn<bool>("fromMenu");
+        QTest::addColumn<QString>("message");
+        const QString empty = QStringLiteral("The category \"Animals\" has no words.\n"
+                                             "Please add words to it, or choose another category.");
+        const QString gone =
+            QStringLiteral("This category no longer exists.\nPlease choose another one from the Categories menu.");
+        QTest::newRow("F2, words deleted") << "DELETE FROM tblWords WHERE CategoryID = %1;" << false << empty;
+        QTest::newRow("F2, category deleted") << "DELETE FROM tblCategories WHERE CategoryID = %1;" << false << gone;
+        QTest::newRow("menu, words deleted") << "DELETE FROM tblWords WHERE CategoryID = %1;" << true << empty;
+    }
+    void newGameOnAnEmptyOrDeletedCategoryKeepsTheGame()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, fromMenu);
+        QFETCH(QString, message);
+        frmMain& w = start();
+        const int animals = entryOf(w, QStringLiteral("Animals"));
+        w.mnuCategory[fromMenu ? entryOf(w, QStringLiteral("Birds")) : animals]->trigger();
+        const qint32 id = w.session().categoryID();
+        const QStringList words = [&] {
+            QStringList out;
+            for (int i = 0; i < w.lstWords->count(); ++i)
+                out << w.lstWords->item(i)->text();
+            return out;
+        }();
+        const GridDataPtr grid = w.grid()->GetGridValues();
+        m_env->clock.advance(12);
+        execute(change.arg(w.categoryTag(animals)));
+        m_env->prompts.clear();
+        if (fromMenu)
+            w.mnuCategory[animals]->trigger();
+        else
+            w.mnuFileNew->trigger();
+        QCOMPARE(m_env->prompts.texts(), QStringList{message});
+        QCOMPARE(m_env->prompts.asked.at(0).title, QStringLiteral("Start New Game"));
+        QVERIFY(m_env->prompts.asked.at(0).icon == Prompts::Icon::Warning);
+        QCOMPARE(w.session().categoryID(), id);
+        QCOMPARE(w.lblCategory->text(), fromMenu ? QStringLiteral("Birds") : QStringLiteral("Animals"));
+        for (int j = 0; j < w.mnuCategory.size(); ++j)
+            QCOMPARE(w.mnuCategory[j]->isChecked(), w.categoryTag(j) == QString::number(id));
+        QCOMPARE(w.lstWords->count(), words.size());
+        for (int i = 0; i < words.size(); ++i)
+            QCOMPARE(w.lstWords->item(i)->text(), words.at(i));
+        const GridDataPtr after = w.grid()->GetGridValues();
+        for (qint32 k = 1; k <= grid->Cells().Count(); ++k)
+            QCOMPARE(after->Cells().Item(k).Caption, grid->Cells().Item(k).Caption);
+        QVERIFY(w.isRunning());
+        QCOMPARE(w.gameSeconds(), 12.0);
+    }
+
+    // The time shown when the game ends is the time filed, not the last
+    // timer tick's (which may be most of a second old).
+    void timeShownAtTheEndIsTheTimeFiled()
+    {
+        frmMain& w = start();
+        w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
+        QSignalSpy ended(&w, &frmMain::gameEnded);
+        const QList<int> open = openEntries(w);
+        findAllButTheLast(w, open);
+        dragWord(w, open.last());
+        m_env->clock.advance(14);
+        w.Timer1_Timer();
+        QCOMPARE(w.lblTime->text(), QStringLiteral("14"));
+        m_env->clock.advance(0.6);
+        tick(w, open.last());
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended[0][4].toDouble(), 14.6);
+        QCOMPARE(w.lblTime->text(), frmScores::formatTime(14.6));
+        QCOMPARE(w.lblTime->text(), QStringLiteral("15"));
     }
 
     void unreadableWordListKeepsTheGameInProgress()

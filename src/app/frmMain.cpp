@@ -236,6 +236,11 @@ void frmMain::buildControls(QWidget* central)
                     lstWords_ItemCheck(row);
             });
 
+    lblNotFitted = makeLabel(QString(), sansSerif(8.25, false), central);
+    lblNotFitted->setWordWrap(true);
+    lblNotFitted->setAccessibleName(tr("Words that did not fit"));
+    lblNotFitted->hide();
+
     lstDefinitions = new QListWidget(central);
     lstDefinitions->hide();
 
@@ -412,7 +417,12 @@ void frmMain::layoutControls()
     const qint32 gridHeight = m_grid->Height();
     const qint32 listTop = PixelsToTwips(lstWords->y());
     const qint32 listHeight = std::max(0, gridHeight - defHeight);
-    placeTwips(lstWords, 0, listTop, listWidth, listHeight);
+    // The line about words that did not fit takes its room from the list.
+    const qint32 noteHeight =
+        lblNotFitted->isHidden() ? 0 : PixelsToTwips(lblNotFitted->heightForWidth(lstWords->width()));
+    placeTwips(lstWords, 0, listTop, listWidth, std::max(0, listHeight - noteHeight));
+    if (noteHeight > 0)
+        placeTwips(lblNotFitted, 0, listTop + listHeight - noteHeight, listWidth, noteHeight);
     moveTwips(txtDefinition, 0, listTop + listHeight);
     moveTwips(cmdHideTimer, W - 1650, PixelsToTwips(cmdHideTimer->y()));
     moveTwips(lblTime, W - 3120, PixelsToTwips(lblTime->y()));
@@ -558,6 +568,24 @@ std::optional<WordTable> frmMain::LoadWordList(qint32 lngCategoryID)
     return result;
 }
 
+frmMain::CategoryCheck frmMain::checkCategory(qint32 lngCategoryID, QString& name)
+{
+    CategoryCheck result = CategoryCheck::Unreadable;
+    trap(QStringLiteral("frmMain.LoadWordList()"), [&] {
+        Connection cn;
+        cn.Open(gConnectionString);
+        Recordset rs;
+        rs.Open(Statements::SelectCategory(lngCategoryID), cn, Recordset::Mode::ReadOnlyPass);
+        const bool found = !rs.IsEOF();
+        if (found)
+            name = rs.Text(QStringLiteral("Name"));
+        rs.Close();
+        cn.Close();
+        result = found ? CategoryCheck::Present : CategoryCheck::Missing;
+    });
+    return result;
+}
+
 bool frmMain::selectCategoryEntry(qint32 lngCategoryID)
 {
     int match = -1;
@@ -611,9 +639,24 @@ bool frmMain::NewGame(qint32 lngCategoryID, bool blnNumbers)
         return false;
     }
     // Read first: when the list cannot be read, the game in progress stays as it was.
+    QString name;
+    const CategoryCheck category = checkCategory(lngCategoryID, name);
+    if (category == CategoryCheck::Unreadable)
+        return false;
+    if (category == CategoryCheck::Missing) {
+        MsgBox(tr("This category no longer exists.\nPlease choose another one from the Categories menu."),
+               Prompts::Buttons::Ok, Prompts::Icon::Warning, QStringLiteral("Start New Game"));
+        return false;
+    }
     std::optional<WordTable> words = LoadWordList(lngCategoryID);
     if (!words)
         return false;
+    if (words->size() <= 1) {
+        MsgBox(tr("The category \"%1\" has no words.\nPlease add words to it, or choose another category.")
+                   .arg(name),
+               Prompts::Buttons::Ok, Prompts::Icon::Warning, QStringLiteral("Start New Game"));
+        return false;
+    }
     m_session.setCategory(lngCategoryID, blnNumbers);
     try {
         Generate(*words, gDefaultX, gDefaultY, blnNumbers);
@@ -673,6 +716,13 @@ void frmMain::Generate(const WordTable& Words, qint32 lngXMax, qint32 lngYMax, b
         MsgBox(QStringLiteral("No direction is allowed for hiding words, so no word could be hidden.\n"
                               "Please allow at least one direction in Properties."),
                Prompts::Buttons::Ok, Prompts::Icon::Warning, QStringLiteral("Kelmora"));
+    else if (m_session.nothingToFind() && m_session.count() > 0)
+        // Nothing to find: the clock has not started, and no time can be filed.
+        MsgBox(tr("None of the words fit in a grid of this size (%1 × %2).\n"
+                  "Please choose a larger grid.")
+                   .arg(lngXMax)
+                   .arg(lngYMax),
+               Prompts::Buttons::Ok, Prompts::Icon::Warning, QStringLiteral("Kelmora"));
 }
 
 void frmMain::fillWordLists()
@@ -691,6 +741,25 @@ void frmMain::fillWordLists()
         lstDefinitions->addItem(wordsMode ? e.definition : e.word);
     }
     setWordListExtent();
+    showNotFitted();
+}
+
+void frmMain::showNotFitted()
+{
+    const int missing = m_session.notPlacedCount();
+    const bool show = missing > 0 && !m_session.puzzle().noDirections;
+    if (show)
+        lblNotFitted->setText(tr("%1 of %2 words did not fit in %3 × %4")
+                                  .arg(missing)
+                                  .arg(m_session.count())
+                                  .arg(m_session.width())
+                                  .arg(m_session.height()));
+    else
+        lblNotFitted->clear();
+    if (show == lblNotFitted->isHidden()) {
+        lblNotFitted->setVisible(show);
+        layoutControls();
+    }
 }
 
 void frmMain::setWordListExtent()
@@ -996,6 +1065,8 @@ void frmMain::endGame()
     Timer1->stop();
     mnuGamePause->setEnabled(false);
     const FastestTimeEntry filed = *m_session.fastestTime();
+    // The last timer tick may be most of a second old: show the time as filed.
+    lblTime->setText(formatSeconds(filed.time));
     emit gameEnded(filed.categoryID, filed.width, filed.height, filed.mode, filed.time);
     frmScores& scores = ScoresForm();
     scores.DisplayHighScores(filed.categoryID, filed.width, filed.height, filed.mode, filed.time);

@@ -109,6 +109,8 @@ public:
     QListWidget* lstWords = nullptr;
     QListWidget* lstDefinitions = nullptr;
     QPlainTextEdit* txtDefinition = nullptr;
+    /// Under the word list: how many words did not fit in the grid (hidden when all fit).
+    QLabel* lblNotFitted = nullptr;
     QFrame* fraPaused = nullptr;
     QLabel* lblOpeningMessage = nullptr;
     QLabel* lblWaitMessage = nullptr;
@@ -197,6 +199,10 @@ private:
     bool NewGame(qint32 lngCategoryID, bool blnNumbers);
     /// Fills lstWords and lstDefinitions from the session, by the game's mode.
     void fillWordLists();
+    void showNotFitted();
+    enum class CategoryCheck { Unreadable, Missing, Present };
+    /// Whether the category is still in the database, and its name.
+    CategoryCheck checkCategory(qint32 lngCategoryID, QString& name);
     /// The timer and the pause command follow the session's clock.
     void showClock();
     void showCategoryTicks(qint32 lngCategoryID);
