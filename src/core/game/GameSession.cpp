@@ -22,8 +22,7 @@ void GameSession::resetClock()
     m_fastest.reset();
 }
 
-void GameSession::startNew(const WordTable& words, const Puzzle& puzzle, qint32 width, qint32 height,
-                           qint32 mode)
+void GameSession::startNew(const WordTable& words, Puzzle puzzle, qint32 width, qint32 height, qint32 mode)
 {
     m_entries.clear();
     const qsizetype n = std::max<qsizetype>(0, words.size() - 1);
@@ -37,7 +36,7 @@ void GameSession::startNew(const WordTable& words, const Puzzle& puzzle, qint32 
         e.tickedByProgram = !e.placed;
         m_entries.append(std::move(e));
     }
-    m_puzzle = puzzle;
+    m_puzzle = std::move(puzzle);
     m_width = width;
     m_height = height;
     m_mode = mode;

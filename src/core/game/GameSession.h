@@ -55,7 +55,7 @@ public:
     /// column 2) and the puzzle made of it: entries the puzzle could not place
     /// are ticked by the program. The clock starts at 0 unless there is
     /// nothing to find.
-    void startNew(const WordTable& words, const Puzzle& puzzle, qint32 width, qint32 height, qint32 mode);
+    void startNew(const WordTable& words, Puzzle puzzle, qint32 width, qint32 height, qint32 mode);
     /// A saved game (word in column 0, definition in column 1, found flag in
     /// column 2) with its grid: a ticked word the grid does not hold was never
     /// placed. The clock starts at `time`; a game saved with every entry ticked
