@@ -1,6 +1,7 @@
 // Saving over an existing 50 x 50 game (200 words, 100 marks) and opening it.
 #include "app/modGlobals.h"
 #include "data/Schema.h"
+#include "game/GameSession.h"
 #include "platform/Connection.h"
 #include "saved/SavedGames.h"
 
@@ -61,6 +62,21 @@ void BM_OpenGame(benchmark::State& state)
     }
 }
 BENCHMARK(BM_OpenGame)->Name("BM_OpenGame/50")->Unit(benchmark::kMillisecond);
+
+// Open as the game does it: read the game, then make it the session, which
+// looks up in the grid each ticked word it was saved with.
+void BM_OpenGameSession(benchmark::State& state)
+{
+    Fixture f;
+    GameSession session;
+    for (auto _ : state) {
+        SavedGame back;
+        SavedGames::Open(f.cn, f.id, back);
+        session.startOpened(back.Words, *back.Grid, back.X, back.Y, 0, back.Time);
+        benchmark::DoNotOptimize(session.placedCount());
+    }
+}
+BENCHMARK(BM_OpenGameSession)->Name("BM_OpenGameSession/50")->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -437,7 +437,7 @@ private slots:
         env.prompts.queueInput(QStringLiteral("fußgängerzone"));
         w.mnuHelpFindWord->trigger();
         QCOMPARE(env.prompts.asked.size(), 1); // no "Could not find the word!"
-        QCOMPARE(w.ElapsedTime, 50.0);
+        QCOMPARE(w.session().elapsed(), 50.0);
 
         // Dragged and ticked, every word with an umlaut or ß is accepted.
         int played = 0;
@@ -452,7 +452,7 @@ private slots:
             ++played;
         }
         QVERIFY(played >= 4); // BÄCKEREI, BRÜCKE, GESCHÄFT, STRAßE, ...
-        QVERIFY(!w.GameOver);
+        QVERIFY(!w.session().ended());
     }
 };
 

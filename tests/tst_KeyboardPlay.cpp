@@ -440,12 +440,12 @@ private slots:
         QTRY_COMPARE(answerer.scoresClosed, 1);
         QVERIFY(env.prompts.asked.isEmpty());
         QCOMPARE(ended.count(), 1);
-        QVERIFY(w.GameOver);
+        QVERIFY(w.session().ended());
         QCOMPARE(ended[0][4].toDouble(), 2.5 * open.size());
         QCOMPARE(answerer.newHighs, 1);
         QVERIFY(answerer.focusOnOk);
         QString name;
-        QCOMPARE(scoreRows(w.CurrentCategoryID, &name), 1);
+        QCOMPARE(scoreRows(w.session().categoryID(), &name), 1);
         QCOMPARE(name, QStringLiteral("Keys"));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
     }

@@ -173,7 +173,7 @@ private slots:
     void savedGameComesBackWhole()
     {
         frmMain& w = start(QStringLiteral("Animals"));
-        const qint32 animals = w.CurrentCategoryID;
+        const qint32 animals = w.session().categoryID();
         const Puzzle puzzle = w.lastPuzzle();
         QVERIFY(w.lstWords->count() >= 3);
         findAndTick(w, puzzle.placements.at(0), 0);
@@ -194,12 +194,12 @@ private slots:
         QCOMPARE(w.frameMode(), 0);
         QCOMPARE(w.lblPauseMessage->text(),
                  QStringLiteral("Game is paused. Press F5 to continue, or select Unpause from the menu."));
-        QVERIFY(qAbs(w.ElapsedTime - 100) < 1e-6);
+        QVERIFY(qAbs(w.session().elapsed() - 100) < 1e-6);
 
         // Another game in another category replaces it on screen...
         w.pauseCommand();
         w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
-        QVERIFY(w.CurrentCategoryID != animals);
+        QVERIFY(w.session().categoryID() != animals);
         QVERIFY(picture(w) != before);
 
         // ...and opening the saved one brings everything back.
@@ -211,7 +211,7 @@ private slots:
         QCOMPARE(ticks(w), ticksBefore);
         QCOMPARE(entries(w.lstWords), wordsBefore);
         QCOMPARE(entries(w.lstDefinitions), defsBefore);
-        QCOMPARE(w.CurrentCategoryID, animals);
+        QCOMPARE(w.session().categoryID(), animals);
         QCOMPARE(w.lblCategory->text(), QStringLiteral("Animals"));
         QVERIFY(w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->isChecked());
         QVERIFY(!w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->isChecked());
@@ -226,7 +226,7 @@ private slots:
         for (int i = 0; i < w.lstWords->count(); ++i)
             if (!ticks(w).at(i))
                 findAndTick(w, puzzle.placements.at(size_t(i)), i);
-        QVERIFY(w.GameOver);
+        QVERIFY(w.session().ended());
         QVERIFY(!w.isRunning());
         QVERIFY(w.lstWords->count() > 0 && !ticks(w).contains(false));
     }
@@ -294,7 +294,7 @@ private slots:
     void openAfterItsCategoryWasDeleted()
     {
         frmMain& w = start(QStringLiteral("Animals"));
-        const qint32 animals = w.CurrentCategoryID;
+        const qint32 animals = w.session().categoryID();
         saveAs(QStringLiteral("Orphan"));
         w.mnuFileSave->trigger();
         w.pauseCommand();
@@ -310,10 +310,23 @@ private slots:
         openNamed(QStringLiteral("Orphan"));
         w.mnuFileOpen->trigger();
         QVERIFY(m_env->prompts.asked.isEmpty());
-        QCOMPARE(w.CurrentCategoryID, animals);
+        QCOMPARE(w.session().categoryID(), animals);
         QCOMPARE(w.lblCategory->text(), QStringLiteral("(deleted category)"));
         for (const QAction* a : w.mnuCategory)
             QVERIFY(!a->isChecked());
+        QVERIFY(w.isRunning());
+
+        // F2 has no list to build a new game from: it says so, and the opened game goes on.
+        const QString firstEntry = w.lstWords->item(0)->text();
+        const int entries = w.lstWords->count();
+        w.mnuFileNew->trigger();
+        QCOMPARE(m_env->prompts.texts(),
+                 QStringList{"This category no longer exists.\nPlease choose another one from the Categories menu."});
+        QCOMPARE(m_env->prompts.asked.at(0).title, QStringLiteral("Start New Game"));
+        QCOMPARE(w.lstWords->count(), entries);
+        QCOMPARE(w.lstWords->item(0)->text(), firstEntry);
+        QCOMPARE(w.session().categoryID(), animals);
+        QCOMPARE(w.lblCategory->text(), QStringLiteral("(deleted category)"));
         QVERIFY(w.isRunning());
     }
 
@@ -328,9 +341,9 @@ private slots:
             if (!ticks(w).at(i)) // words that fit nowhere come ticked
                 findAndTick(w, puzzle.placements.at(size_t(i)), i);
         QVERIFY(m_env->prompts.asked.isEmpty());
-        QVERIFY(w.GameOver);
+        QVERIFY(w.session().ended());
         ScoresForm().close();
-        const double final = w.ElapsedTime;
+        const double final = w.session().elapsed();
         m_env->prompts.clear();
         saveAs(QStringLiteral("Done"));
         w.mnuFileSave->trigger();
@@ -341,7 +354,7 @@ private slots:
         w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
         openNamed(QStringLiteral("Done"));
         w.mnuFileOpen->trigger();
-        QVERIFY(w.GameOver);
+        QVERIFY(w.session().ended());
         QVERIFY(!w.isRunning());
         QVERIFY(!w.mnuGamePause->isEnabled());
         QVERIFY(qAbs(w.gameSeconds() - final) < 1e-6);
@@ -376,7 +389,7 @@ private slots:
         w.mnuFileSave->trigger();
         w.pauseCommand();
         w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
-        const qint32 colours = w.CurrentCategoryID;
+        const qint32 colours = w.session().categoryID();
         const GridPicture before = picture(w);
         const QStringList wordsBefore = entries(w.lstWords);
         m_env->clock.advance(12);
@@ -401,7 +414,7 @@ private slots:
         QVERIFY(SaveForm().Canceled);
         QCOMPARE(picture(w), before);
         QCOMPARE(entries(w.lstWords), wordsBefore);
-        QCOMPARE(w.CurrentCategoryID, colours);
+        QCOMPARE(w.session().categoryID(), colours);
         QCOMPARE(w.lblCategory->text(), QStringLiteral("Colours"));
         QCOMPARE(w.frameMode(), 3);
         QVERIFY(!w.LoadingLists);
@@ -434,13 +447,13 @@ private slots:
     void deletedCategoryGameFilesItsTimeUnderItsOwnKey()
     {
         frmMain& w = start(QStringLiteral("Animals"));
-        const qint32 animals = w.CurrentCategoryID;
+        const qint32 animals = w.session().categoryID();
         const Puzzle puzzle = w.lastPuzzle();
         saveAs(QStringLiteral("Orphan"));
         w.mnuFileSave->trigger();
         w.pauseCommand();
         w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
-        const qint32 colours = w.CurrentCategoryID;
+        const qint32 colours = w.session().categoryID();
         {
             Connection cn;
             cn.Open(gConnectionString);
@@ -489,7 +502,7 @@ private slots:
         QCOMPARE(ticks(w), ticksBefore);
         QVERIFY(w.isPaused());
         QCOMPARE(w.frameMode(), 0);
-        QCOMPARE(w.CurrentCategoryID, w.categoryTag(entryOf(w, QStringLiteral("Animals"))).toInt());
+        QCOMPARE(w.session().categoryID(), w.categoryTag(entryOf(w, QStringLiteral("Animals"))).toInt());
         m_env->clock.advance(100);
         QCOMPARE(w.gameSeconds(), 9.0);
     }

@@ -14,6 +14,7 @@
 #include <QMenuBar>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QSignalSpy>
 #include <QTimer>
 
 namespace {
@@ -158,7 +159,7 @@ private slots:
         env.prompts.clear();
         w.mnuCategory.at(0)->trigger();
         QVERIFY(env.prompts.asked.isEmpty());
-        QCOMPARE(w.CurrentCategoryID, 0);
+        QCOMPARE(w.session().categoryID(), 0);
         QVERIFY(!w.mnuCategory.at(0)->isChecked());
 
         w.mnuFileNew->trigger();
@@ -275,7 +276,7 @@ private slots:
         w.mnuGamePause->trigger(); // at 10.6 s
         QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Unpause"));
         QVERIFY(!w.Timer1->isActive());
-        QCOMPARE(w.ElapsedTime, 10.6);
+        QCOMPARE(w.session().elapsed(), 10.6);
         QCOMPARE(w.lblTime->text(), QStringLiteral("11"));
         QCOMPARE(w.frameMode(), 0);
         QVERIFY(w.fraPaused->isVisible() && w.lblPauseMessage->isVisible());
@@ -419,7 +420,7 @@ private slots:
         QCOMPARE(w.currentGameWidth(), 12);
         QCOMPARE(w.currentGameHeight(), 9);
         QCOMPARE(w.currentGameMode(), mode);
-        QCOMPARE(w.PrintWordTable, table(kAnimals));
+        QCOMPARE(w.session().printTable(), table(kAnimals)); // all three fit in 12 x 9
         // The widest entry and seven blanks, in the list's font.
         const QFontMetrics fm(w.lstWords->font());
         int widest = 0;
@@ -431,15 +432,90 @@ private slots:
         QVERIFY(env.prompts.asked.size() <= 1);
     }
 
-    void emptyCategoryGivesEmptyListsAndNeverEnds()
+    void emptyWordTableHasNothingToFind()
     {
+        // New game refuses an empty category; a table without words still gives
+        // a grid, but no clock that runs for ever.
         TestEnv env;
         frmMain& w = startWindow();
         startGame(w, table({}));
         QCOMPARE(w.lstWords->count(), 0);
         QVERIFY(!w.AllWordsTicked());
         QCOMPARE(w.frameMode(), 3);
+        QVERIFY(!w.Timer1->isActive());
+        QVERIFY(!w.mnuGamePause->isEnabled());
+        QVERIFY(w.session().nothingToFind());
+    }
+
+    // No word fits: the player is told, the clock never starts, and no tick
+    // can end the game or file a time.
+    void nothingFitsIsToldAndNeverRuns()
+    {
+        TestEnv env;
+        frmMain& w = startWindow();
+        QSignalSpy ended(&w, &frmMain::gameEnded);
+        env.prompts.clear();
+        startGame(w, table(kAnimals), 1, 1);
+        QCOMPARE(env.prompts.texts(),
+                 QStringList{"None of the words fit in a grid of this size (1 × 1).\nPlease choose a larger grid."});
+        QCOMPARE(env.prompts.asked.at(0).title, QStringLiteral("Kelmora"));
+        QVERIFY(!w.Timer1->isActive());
+        QVERIFY(!w.mnuGamePause->isEnabled());
+        env.clock.advance(30);
+        w.Timer1_Timer();
+        QCOMPARE(w.lblTime->text(), QStringLiteral("0"));
+        env.prompts.clear();
+        for (int i = 0; i < w.lstWords->count(); ++i) {
+            QCOMPARE(w.lstWords->item(i)->checkState(), Qt::Checked);
+            w.lstWords->setCurrentRow(i);
+            w.lstWords->item(i)->setCheckState(Qt::Unchecked); // the player clicks it
+            QCOMPARE(w.lstWords->item(i)->checkState(), Qt::Checked);
+        }
+        QCOMPARE(ended.count(), 0);
+        QVERIFY(env.prompts.asked.isEmpty());
+        QVERIFY(!w.session().fastestTime());
+        QVERIFY(w.lblNotFitted->isVisibleTo(&w));
+        QCOMPARE(w.lblNotFitted->text(), QStringLiteral("3 of 3 words did not fit in 1 × 1"));
+    }
+
+    // Some words do not fit: a line under the list says how many, without a dialog.
+    void wordsThatDidNotFitAreCountedUnderTheList_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QString>("note");
+        QTest::newRow("two of four do not fit") << 5 << QStringLiteral("2 of 4 words did not fit in 5 × 5");
+        QTest::newRow("all fit") << 15 << QString();
+    }
+    void wordsThatDidNotFitAreCountedUnderTheList()
+    {
+        QFETCH(int, size);
+        QFETCH(QString, note);
+        TestEnv env;
+        frmMain& w = startWindow();
+        const QRect fullList = w.lstWords->geometry();
+        env.prompts.clear();
+        startGame(w, table({{QStringLiteral("HIPPOPOTAMUS"), QString()}, {QStringLiteral("CAT"), QString()},
+                            {QStringLiteral("CROCODILES"), QString()}, {QStringLiteral("DOG"), QString()}}),
+                  size, size);
+        QVERIFY(env.prompts.asked.isEmpty());
         QVERIFY(w.Timer1->isActive());
+        QCOMPARE(w.lblNotFitted->isVisibleTo(&w), !note.isEmpty());
+        QCOMPARE(w.lblNotFitted->text(), note);
+        QVERIFY(!w.lblNotFitted->accessibleName().isEmpty());
+        if (note.isEmpty()) {
+            QCOMPARE(w.lstWords->geometry(), fullList);
+            return;
+        }
+        QCOMPARE(w.session().notPlacedCount(), 2);
+        // Under the list, above the definition box, inside the list's old room.
+        QVERIFY(w.lstWords->geometry().bottom() < w.lblNotFitted->geometry().top());
+        QVERIFY(w.lblNotFitted->geometry().bottom() <= w.txtDefinition->geometry().top());
+        QCOMPARE(w.lstWords->y(), fullList.y());
+        QCOMPARE(w.txtDefinition->y(), fullList.bottom() + 1);
+        // A game where everything fits hides it again, and the list has its room back.
+        startGame(w, table(kAnimals), 15, 15);
+        QVERIFY(!w.lblNotFitted->isVisibleTo(&w));
+        QCOMPARE(w.lstWords->geometry(), fullList);
     }
 
     void refusedTickIsRemovedWithItsMessage()
@@ -462,7 +538,7 @@ private slots:
         QVERIFY(env.prompts.asked[0].icon == Prompts::Icon::Warning);
         QCOMPARE(w.lstWords->item(open)->checkState(), Qt::Unchecked);
         QVERIFY(!w.UntickingInCode);
-        QVERIFY(!w.GameOver);
+        QVERIFY(!w.session().ended());
     }
 
     void unplacedWordStaysTicked()

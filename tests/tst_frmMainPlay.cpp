@@ -176,7 +176,7 @@ private slots:
         QCOMPARE(w.mnuCategory.size(), 1);
         QCOMPARE(w.categoryCaption(0), QStringLiteral("No Categories Available"));
         w.mnuCategory[0]->trigger();
-        QCOMPARE(w.CurrentCategoryID, 0);
+        QCOMPARE(w.session().categoryID(), 0);
         w.mnuFileNew->trigger();
         QCOMPARE(m_env->prompts.texts(), QStringList{"Please select a category first!"});
     }
@@ -189,7 +189,7 @@ private slots:
         w.mnuCategory[i]->trigger();
         QVERIFY(m_env->prompts.asked.isEmpty());
         QCOMPARE(w.lblCategory->text(), QStringLiteral("Animals"));
-        QCOMPARE(w.CurrentCategoryID, w.categoryTag(i).toInt());
+        QCOMPARE(w.session().categoryID(), w.categoryTag(i).toInt());
         QVERIFY(w.mnuCategory[i]->isChecked());
         for (int j = 0; j < w.mnuCategory.size(); ++j)
             QCOMPARE(w.mnuCategory[j]->isChecked(), j == i);
@@ -205,7 +205,7 @@ private slots:
         // Ordered by word, as read.
         for (int j = 1; j < w.lstWords->count(); ++j)
             QVERIFY(w.lstWords->item(j - 1)->text().compare(w.lstWords->item(j)->text(), Qt::CaseInsensitive) <= 0);
-        QCOMPARE(w.PrintWordTable.size(), w.lstWords->count() + 1);
+        QCOMPARE(w.session().printTable().size(), w.session().placedCount() + 1);
     }
 
     void numbersCategoryFillsWithDigits()
@@ -215,7 +215,7 @@ private slots:
         QVERIFY(i >= 0);
         QCOMPARE(w.mnuCategoryNumbers[i], QStringLiteral("True"));
         w.mnuCategory[i]->trigger();
-        QVERIFY(w.CategoryNumbers);
+        QVERIFY(w.session().categoryNumbers());
         for (const CellPtr& c : *gGrid->GridCells())
             QVERIFY2(c->Caption.size() == 1 && c->Caption.at(0).isDigit(), qPrintable(c->Caption));
     }
@@ -227,12 +227,12 @@ private slots:
         m_env->clock.advance(30);
         w.mnuGamePause->trigger();
         QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Unpause"));
-        QCOMPARE(w.ElapsedTime, 30.0);
+        QCOMPARE(w.session().elapsed(), 30.0);
         w.mnuCategory[entryOf(w, QStringLiteral("Birds"))]->trigger();
         QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Pause"));
         QCOMPARE(w.frameMode(), 3);
-        QCOMPARE(w.ElapsedTime, 0.0);
-        QCOMPARE(w.StartTime, m_env->clock.now());
+        QCOMPARE(w.session().elapsed(), 0.0);
+        QVERIFY(w.session().running());
         QVERIFY(w.Timer1->isActive());
         QCOMPARE(w.lblCategory->text(), QStringLiteral("Birds"));
     }
@@ -265,7 +265,7 @@ private slots:
         frmMain& w = start();
         const int category = entryOf(w, QStringLiteral("Fruit"));
         w.mnuCategory[category]->trigger();
-        const qint32 id = w.CurrentCategoryID;
+        const qint32 id = w.session().categoryID();
         QSignalSpy ended(&w, &frmMain::gameEnded);
         const QList<int> open = openEntries(w);
         QVERIFY(open.size() > 5);
@@ -291,7 +291,7 @@ private slots:
         }
         QVERIFY(m_env->prompts.asked.isEmpty());
         QCOMPARE(ended.count(), 1);
-        QVERIFY(w.GameOver);
+        QVERIFY(w.session().ended());
         QVERIFY(!w.Timer1->isActive());
         QVERIFY(!w.mnuGamePause->isEnabled());
         const double expected = 3.25 * open.size();
@@ -300,7 +300,7 @@ private slots:
         QCOMPARE(ended[0][2].toInt(), 20);
         QCOMPARE(ended[0][3].toInt(), mode);
         QCOMPARE(ended[0][4].toDouble(), expected);
-        QCOMPARE(w.ElapsedTime, expected);
+        QCOMPARE(w.session().elapsed(), expected);
         QCOMPARE(m_closer->newHighs, 1);
         QVERIFY(m_closer->closed >= 1);
         QCOMPARE(scoreRows(id), 1);
@@ -380,7 +380,7 @@ private slots:
         QCOMPARE(w.frameMode(), 3);
         QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Pause"));
         QVERIFY(w.mnuGamePause->isEnabled());
-        QVERIFY(!w.GameOver);
+        QVERIFY(!w.session().ended());
     }
 
     void findWordCostsFiftySecondsWhenFound_data()
@@ -411,7 +411,7 @@ private slots:
         QCOMPARE(m_env->prompts.asked[0].text,
                  QStringLiteral("Please type the word here.\nNote: You will recieve a 50 second penalty."));
         QCOMPARE(m_env->prompts.asked[0].title, QStringLiteral("Cheater!"));
-        QCOMPARE(w.ElapsedTime, found ? 50.0 : 0.0);
+        QCOMPARE(w.session().elapsed(), found ? 50.0 : 0.0);
         QCOMPARE(m_env->prompts.asked.size(), asked ? 2 : 1);
         if (asked) {
             QCOMPARE(m_env->prompts.asked[1].text, QStringLiteral("Could not find the word!"));
@@ -436,17 +436,17 @@ private slots:
         m_env->prompts.clear();
         m_env->prompts.queueAnswer(Prompts::Answer::No);
         w.mnuHelpFindAll->trigger();
-        QCOMPARE(w.ElapsedTime, 0.0);
+        QCOMPARE(w.session().elapsed(), 0.0);
         QCOMPARE(m_env->prompts.asked[0].text,
                  QStringLiteral("Are you sure you want to give up?\nNote: You will recieve a 50 second penalty for each word."));
         QVERIFY(m_env->prompts.asked[0].buttons == Prompts::Buttons::YesNo);
 
         m_env->prompts.queueAnswer(Prompts::Answer::Yes);
         w.mnuHelpFindAll->trigger();
-        QCOMPARE(w.ElapsedTime, 150.0);
+        QCOMPARE(w.session().elapsed(), 150.0);
         QCOMPARE(m_env->prompts.asked.size(), 2);
         QCOMPARE(openEntries(w).size(), 3); // shown, not ticked
-        QVERIFY(!w.GameOver);
+        QVERIFY(!w.session().ended());
         QVERIFY(QApplication::overrideCursor() == nullptr);
         QCOMPARE(gGrid->FoundCircles()->Count(), open.size());
     }
@@ -456,10 +456,18 @@ private slots:
         frmMain& w = start();
         w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
         const QList<int> open = openEntries(w);
-        w.lstWords->item(open[1])->setText(QStringLiteral("QQQQXQ"));
+        // The grid loses the second open word's letters: that word is no longer in it.
+        const WordPlacement& gone = w.lastPuzzle().placements.at(size_t(open[1]));
+        const GridDataPtr changed = w.grid()->GetGridValues();
+        for (qsizetype k = 0; k < w.wordOfEntry(open[1]).size(); ++k)
+            changed->Cells()
+                .Item((gone.row + qint32(k) * kRowStep[gone.direction]) * w.currentGameWidth() + gone.column +
+                      qint32(k) * kColumnStep[gone.direction] + 1)
+                .Caption = QStringLiteral("#");
+        w.grid()->LoadGrid(*changed, true, w.currentGameWidth(), w.currentGameHeight());
         m_env->prompts.queueAnswer(Prompts::Answer::Yes);
         w.mnuHelpFindAll->trigger();
-        QCOMPARE(w.ElapsedTime, 0.0);
+        QCOMPARE(w.session().elapsed(), 0.0);
         QCOMPARE(m_env->prompts.asked.last().text, QStringLiteral("All words could not be found."));
         QVERIFY(m_env->prompts.asked.last().icon == Prompts::Icon::Information);
         QVERIFY(QApplication::overrideCursor() == nullptr);
@@ -474,11 +482,11 @@ private slots:
             dragWord(w, open[n]);
             tick(w, open[n]);
         }
-        const double before = w.ElapsedTime;
+        const double before = w.session().elapsed();
         m_env->prompts.clear();
         m_env->prompts.queueAnswer(Prompts::Answer::Yes);
         w.mnuHelpFindAll->trigger();
-        QCOMPARE(w.ElapsedTime, before);
+        QCOMPARE(w.session().elapsed(), before);
         QCOMPARE(m_env->prompts.asked.size(), 1);
     }
 
@@ -501,6 +509,8 @@ private slots:
     void categoryNamesShowAsTyped()
     {
         execute(QStringLiteral("INSERT INTO tblCategories (Name, Description, Numbers) VALUES ('Fish & <b>Chips</b>', '', 0);"));
+        execute(QStringLiteral("INSERT INTO tblWords (CategoryID, Word, Definition) SELECT CategoryID, 'COD', 'a fish' "
+                               "FROM tblCategories WHERE Name = 'Fish & <b>Chips</b>';"));
         frmMain& w = start();
         const int i = entryOf(w, QStringLiteral("Fish & <b>Chips</b>"));
         QVERIFY(i >= 0);
@@ -508,9 +518,84 @@ private slots:
         w.mnuCategory[i]->trigger();
         QCOMPARE(w.lblCategory->text(), QStringLiteral("Fish & <b>Chips</b>"));
         QCOMPARE(w.lblCategory->textFormat(), Qt::PlainText);
-        // A category without words: empty lists and a grid of fill letters.
-        QCOMPARE(w.lstWords->count(), 0);
+        QCOMPARE(w.lstWords->count(), 1);
         QCOMPARE(w.frameMode(), 3);
+    }
+
+    // A new game needs words: a category emptied or deleted since is refused
+    // with a message, and the game in progress stays as it was.
+    void newGameOnAnEmptyOrDeletedCategoryKeepsTheGame_data()
+    {
+        QTest::addColumn<QString>("change"); // %1 = the category's key
+        QTest::addColumn<bool>("fromMenu");
+        QTest::addColumn<QString>("message");
+        const QString empty = QStringLiteral("The category \"Animals\" has no words.\n"
+                                             "Please add words to it, or choose another category.");
+        const QString gone =
+            QStringLiteral("This category no longer exists.\nPlease choose another one from the Categories menu.");
+        QTest::newRow("F2, words deleted") << "DELETE FROM tblWords WHERE CategoryID = %1;" << false << empty;
+        QTest::newRow("F2, category deleted") << "DELETE FROM tblCategories WHERE CategoryID = %1;" << false << gone;
+        QTest::newRow("menu, words deleted") << "DELETE FROM tblWords WHERE CategoryID = %1;" << true << empty;
+    }
+    void newGameOnAnEmptyOrDeletedCategoryKeepsTheGame()
+    {
+        QFETCH(QString, change);
+        QFETCH(bool, fromMenu);
+        QFETCH(QString, message);
+        frmMain& w = start();
+        const int animals = entryOf(w, QStringLiteral("Animals"));
+        w.mnuCategory[fromMenu ? entryOf(w, QStringLiteral("Birds")) : animals]->trigger();
+        const qint32 id = w.session().categoryID();
+        const QStringList words = [&] {
+            QStringList out;
+            for (int i = 0; i < w.lstWords->count(); ++i)
+                out << w.lstWords->item(i)->text();
+            return out;
+        }();
+        const GridDataPtr grid = w.grid()->GetGridValues();
+        m_env->clock.advance(12);
+        execute(change.arg(w.categoryTag(animals)));
+        m_env->prompts.clear();
+        if (fromMenu)
+            w.mnuCategory[animals]->trigger();
+        else
+            w.mnuFileNew->trigger();
+        QCOMPARE(m_env->prompts.texts(), QStringList{message});
+        QCOMPARE(m_env->prompts.asked.at(0).title, QStringLiteral("Start New Game"));
+        QVERIFY(m_env->prompts.asked.at(0).icon == Prompts::Icon::Warning);
+        QCOMPARE(w.session().categoryID(), id);
+        QCOMPARE(w.lblCategory->text(), fromMenu ? QStringLiteral("Birds") : QStringLiteral("Animals"));
+        for (int j = 0; j < w.mnuCategory.size(); ++j)
+            QCOMPARE(w.mnuCategory[j]->isChecked(), w.categoryTag(j) == QString::number(id));
+        QCOMPARE(w.lstWords->count(), words.size());
+        for (int i = 0; i < words.size(); ++i)
+            QCOMPARE(w.lstWords->item(i)->text(), words.at(i));
+        const GridDataPtr after = w.grid()->GetGridValues();
+        for (qint32 k = 1; k <= grid->Cells().Count(); ++k)
+            QCOMPARE(after->Cells().Item(k).Caption, grid->Cells().Item(k).Caption);
+        QVERIFY(w.isRunning());
+        QCOMPARE(w.gameSeconds(), 12.0);
+    }
+
+    // The time shown when the game ends is the time filed, not the last
+    // timer tick's (which may be most of a second old).
+    void timeShownAtTheEndIsTheTimeFiled()
+    {
+        frmMain& w = start();
+        w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
+        QSignalSpy ended(&w, &frmMain::gameEnded);
+        const QList<int> open = openEntries(w);
+        findAllButTheLast(w, open);
+        dragWord(w, open.last());
+        m_env->clock.advance(14);
+        w.Timer1_Timer();
+        QCOMPARE(w.lblTime->text(), QStringLiteral("14"));
+        m_env->clock.advance(0.6);
+        tick(w, open.last());
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended[0][4].toDouble(), 14.6);
+        QCOMPARE(w.lblTime->text(), frmScores::formatTime(14.6));
+        QCOMPARE(w.lblTime->text(), QStringLiteral("15"));
     }
 
     void unreadableWordListKeepsTheGameInProgress()
@@ -518,7 +603,7 @@ private slots:
         frmMain& w = start();
         w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
         const QString firstWord = w.lstWords->item(0)->text();
-        const qint32 id = w.CurrentCategoryID;
+        const qint32 id = w.session().categoryID();
         // The file is damaged behind the program's back.
         Connection::releaseIdleHandles();
         QFile f(m_env->file(QStringLiteral("WordLists.sdb")));
@@ -530,7 +615,7 @@ private slots:
         QCOMPARE(m_env->prompts.texts(), QStringList{"There was an error! Continue anyway?"});
         QVERIFY(m_env->errorLog().contains(QStringLiteral(",frmMain.LoadWordList()")));
         QCOMPARE(w.lstWords->item(0)->text(), firstWord);
-        QCOMPARE(w.CurrentCategoryID, id);
+        QCOMPARE(w.session().categoryID(), id);
         QCOMPARE(w.lblCategory->text(), QStringLiteral("Animals"));
         QVERIFY(w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->isChecked());
         QVERIFY(!w.mnuCategory[entryOf(w, QStringLiteral("Birds"))]->isChecked());
@@ -691,7 +776,7 @@ private slots:
         w.mnuFileCustom->trigger();
         QCOMPARE(gGrid->GridColumns(), 20);
         QCOMPARE(letters(), before);
-        QCOMPARE(w.ElapsedTime + (m_env->clock.now() - w.StartTime), 40.0);
+        QCOMPARE(w.session().elapsed(), 40.0);
 
         answer(true);
         w.mnuFileCustom->trigger();
@@ -700,7 +785,7 @@ private slots:
         QCOMPARE(w.currentGameWidth(), 35);
         QCOMPARE(w.frameMode(), 3);
         QVERIFY(w.Timer1->isActive());
-        QCOMPARE(w.ElapsedTime, 0.0);
+        QCOMPARE(w.session().elapsed(), 0.0);
         QCOMPARE(w.lblCategory->text(), QStringLiteral("Animals"));
         QCOMPARE(SettingsStore::Get(QStringLiteral("Properties"), QStringLiteral("XValue"), QStringLiteral("none")),
                  QStringLiteral("none"));
@@ -710,7 +795,7 @@ private slots:
     {
         frmMain& w = start();
         w.mnuCategory[entryOf(w, QStringLiteral("Numbers"))]->trigger();
-        const qint32 id = w.CurrentCategoryID;
+        const qint32 id = w.session().categoryID();
         QSignalSpy ended(&w, &frmMain::gameEnded);
         const QList<int> open = openEntries(w);
         QVERIFY(open.size() > 5);
@@ -741,7 +826,7 @@ private slots:
         m_env->prompts.queueAnswer(Prompts::Answer::Yes);
         w.mnuHelpFindAll->trigger();
         QCOMPARE(m_env->prompts.asked.size(), 1); // no "All words could not be found."
-        QCOMPARE(w.ElapsedTime, 50.0 * open.size());
+        QCOMPARE(w.session().elapsed(), 50.0 * open.size());
         QCOMPARE(gGrid->FoundCircles()->Count(), open.size());
     }
 
@@ -770,7 +855,7 @@ private slots:
         QCOMPARE(m_env->quitRequests, 0);
         QVERIFY(!ticked(w, last));
         QVERIFY(!w.UntickingInCode);
-        QVERIFY(!w.GameOver);
+        QVERIFY(!w.session().ended());
         QCOMPARE(ended.count(), 0);
 
         gFailOnLock = false;

@@ -31,7 +31,7 @@ frmMain& startGame(qint32 x, qint32 y)
 {
     Main({false, false, false});
     frmMain& w = MainForm();
-    w.CurrentCategoryID = 7;
+    w.session().setCategory(7, false);
     w.lblCategory->setText(QStringLiteral("Animals"));
     w.Generate(animals(), x, y, false);
     w.startClock(0);
@@ -111,6 +111,42 @@ private slots:
                 QCOMPARE(preview.data.Field(i, QStringLiteral("Column%1").arg(j)),
                          grid->Cells().Item(i * width + j).Caption);
         QVERIFY(w.isRunning()); // the clock keeps running
+    }
+
+    // Words that did not fit are not on paper: the list is the placed words,
+    // numbered without gaps, and the answer key marks only them.
+    void printsOnlyThePlacedWords()
+    {
+        TestEnv env;
+        PreviewRecorder preview;
+        Main({false, false, false});
+        frmMain& w = MainForm();
+        w.session().setCategory(7, false);
+        w.lblCategory->setText(QStringLiteral("Animals"));
+        w.Generate(PrintFixtures::words({QStringLiteral("HIPPOPOTAMUS"), QStringLiteral("CAT"),
+                                         QStringLiteral("CROCODILES"), QStringLiteral("DOG")},
+                                        {QStringLiteral("river horse"), QStringLiteral("purrs"),
+                                         QStringLiteral("snaps"), QStringLiteral("barks")}),
+                   6, 6, false);
+        QVERIFY(!w.lastPuzzle().placements[0].placed && w.lastPuzzle().placements[1].placed);
+        QVERIFY(!w.lastPuzzle().placements[2].placed && w.lastPuzzle().placements[3].placed);
+        PrintOptionsForm().chkAnswerKey->setChecked(true);
+        const auto unticked = qScopeGuard([] { PrintOptionsForm().chkAnswerKey->setChecked(false); });
+        clickPreviewWhenShown();
+        w.mnuFilePrint->trigger();
+        QCOMPARE(preview.calls, 1);
+        QCOMPARE(preview.data.Field(0, QStringLiteral("Word")), QStringLiteral("1. CAT"));
+        QCOMPARE(preview.data.Field(1, QStringLiteral("Word")), QStringLiteral("2. DOG"));
+        for (int i = 2; i < preview.data.RowCount(); ++i)
+            QCOMPARE(preview.data.Field(i, QStringLiteral("Word")), QString());
+        QVERIFY(preview.key);
+        QCOMPARE(preview.key->Field(0, QStringLiteral("Word")), QStringLiteral("1. CAT"));
+        QCOMPARE(preview.key->Field(1, QStringLiteral("Word")), QStringLiteral("2. DOG"));
+        int keyLetters = 0;
+        for (int i = 0; i < preview.key->RowCount(); ++i)
+            for (int j = 1; j <= 6; ++j)
+                keyLetters += preview.key->Field(i, QStringLiteral("Column%1").arg(j)).isEmpty() ? 0 : 1;
+        QCOMPARE(keyLetters, 6); // CAT and DOG, nothing else
     }
 
     // The defaults can change mid-game (Properties); the print follows the

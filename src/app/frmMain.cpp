@@ -237,6 +237,11 @@ void frmMain::buildControls(QWidget* central)
                     lstWords_ItemCheck(row);
             });
 
+    lblNotFitted = makeLabel(QString(), sansSerif(8.25, false), central);
+    lblNotFitted->setWordWrap(true);
+    lblNotFitted->setAccessibleName(tr("Words that did not fit"));
+    lblNotFitted->hide();
+
     lstDefinitions = new QListWidget(central);
     lstDefinitions->hide();
 
@@ -413,7 +418,12 @@ void frmMain::layoutControls()
     const qint32 gridHeight = m_grid->Height();
     const qint32 listTop = PixelsToTwips(lstWords->y());
     const qint32 listHeight = std::max(0, gridHeight - defHeight);
-    placeTwips(lstWords, 0, listTop, listWidth, listHeight);
+    // The line about words that did not fit takes its room from the list.
+    const qint32 noteHeight =
+        lblNotFitted->isHidden() ? 0 : PixelsToTwips(lblNotFitted->heightForWidth(lstWords->width()));
+    placeTwips(lstWords, 0, listTop, listWidth, std::max(0, listHeight - noteHeight));
+    if (noteHeight > 0)
+        placeTwips(lblNotFitted, 0, listTop + listHeight - noteHeight, listWidth, noteHeight);
     moveTwips(txtDefinition, 0, listTop + listHeight);
     moveTwips(cmdHideTimer, W - 1650, PixelsToTwips(cmdHideTimer->y()));
     moveTwips(lblTime, W - 3120, PixelsToTwips(lblTime->y()));
@@ -529,7 +539,7 @@ void frmMain::LoadCategories()
             const Row& row = rows.at(i);
             setCategoryEntry(i, row.name, QString::number(row.id),
                              row.numbers ? QStringLiteral("True") : QStringLiteral("False"),
-                             row.id == CurrentCategoryID);
+                             row.id == m_session.categoryID());
         }
     });
 }
@@ -559,6 +569,24 @@ std::optional<WordTable> frmMain::LoadWordList(qint32 lngCategoryID)
     return result;
 }
 
+frmMain::CategoryCheck frmMain::checkCategory(qint32 lngCategoryID, QString& name)
+{
+    CategoryCheck result = CategoryCheck::Unreadable;
+    trap(QStringLiteral("frmMain.LoadWordList()"), [&] {
+        Connection cn;
+        cn.Open(gConnectionString);
+        Recordset rs;
+        rs.Open(Statements::SelectCategory(lngCategoryID), cn, Recordset::Mode::ReadOnlyPass);
+        const bool found = !rs.IsEOF();
+        if (found)
+            name = rs.Text(QStringLiteral("Name"));
+        rs.Close();
+        cn.Close();
+        result = found ? CategoryCheck::Present : CategoryCheck::Missing;
+    });
+    return result;
+}
+
 bool frmMain::selectCategoryEntry(qint32 lngCategoryID)
 {
     int match = -1;
@@ -567,12 +595,16 @@ bool frmMain::selectCategoryEntry(qint32 lngCategoryID)
             match = i;
     if (match < 0)
         return false;
-    for (int i = 0; i < mnuCategory.size(); ++i)
-        mnuCategory.at(i)->setChecked(i == match);
+    showCategoryTicks(lngCategoryID);
     lblCategory->setText(categoryCaption(match));
-    CurrentCategoryID = lngCategoryID;
-    CategoryNumbers = SettingsStore::toTruth(mnuCategoryNumbers.at(match));
+    m_session.setCategory(lngCategoryID, SettingsStore::toTruth(mnuCategoryNumbers.at(match)));
     return true;
+}
+
+void frmMain::showCategoryTicks(qint32 lngCategoryID)
+{
+    for (int i = 0; i < mnuCategory.size(); ++i)
+        mnuCategory.at(i)->setChecked(lngCategoryID != 0 && categoryTag(i) == QString::number(lngCategoryID));
 }
 
 void frmMain::mnuCategory_Click(int index)
@@ -585,46 +617,54 @@ void frmMain::mnuCategory_Click(int index)
             return;
         }
         const QString previousCaption = lblCategory->text();
-        const qint32 previousID = CurrentCategoryID;
-        const bool previousNumbers = CategoryNumbers;
         for (int i = 0; i < mnuCategory.size(); ++i)
             mnuCategory.at(i)->setChecked(i == index);
         lblCategory->setText(categoryCaption(index));
-        CurrentCategoryID = categoryTag(index).toInt();
-        CategoryNumbers = SettingsStore::toTruth(mnuCategoryNumbers.at(index));
-        if (!NewGame()) {
-            // The word list could not be read: the game in progress keeps its own category.
-            for (int i = 0; i < mnuCategory.size(); ++i)
-                mnuCategory.at(i)->setChecked(previousID != 0 && categoryTag(i) == QString::number(previousID));
+        if (!NewGame(categoryTag(index).toInt(), SettingsStore::toTruth(mnuCategoryNumbers.at(index)))) {
+            // No new game: the game in progress keeps its own category.
+            showCategoryTicks(m_session.categoryID());
             lblCategory->setText(previousCaption);
-            CurrentCategoryID = previousID;
-            CategoryNumbers = previousNumbers;
         }
     });
 }
 
 // ---- New game and the generator -----------------------------------------------
 
-bool frmMain::NewGame()
+bool frmMain::NewGame() { return NewGame(m_session.categoryID(), m_session.categoryNumbers()); }
+
+bool frmMain::NewGame(qint32 lngCategoryID, bool blnNumbers)
 {
-    if (CurrentCategoryID == 0) {
+    if (lngCategoryID == 0) {
         MsgBox(QStringLiteral("Please select a category first!"), Prompts::Buttons::Ok,
                Prompts::Icon::Warning, QStringLiteral("Start New Game"));
         return false;
     }
     // Read first: when the list cannot be read, the game in progress stays as it was.
-    std::optional<WordTable> words = LoadWordList(CurrentCategoryID);
+    QString name;
+    const CategoryCheck category = checkCategory(lngCategoryID, name);
+    if (category == CategoryCheck::Unreadable)
+        return false;
+    if (category == CategoryCheck::Missing) {
+        MsgBox(tr("This category no longer exists.\nPlease choose another one from the Categories menu."),
+               Prompts::Buttons::Ok, Prompts::Icon::Warning, QStringLiteral("Start New Game"));
+        return false;
+    }
+    std::optional<WordTable> words = LoadWordList(lngCategoryID);
     if (!words)
         return false;
-    if (mnuGamePause->text() == kUnpause)
-        resumeGame();
+    if (words->size() <= 1) {
+        MsgBox(tr("The category \"%1\" has no words.\nPlease add words to it, or choose another category.")
+                   .arg(name),
+               Prompts::Buttons::Ok, Prompts::Icon::Warning, QStringLiteral("Start New Game"));
+        return false;
+    }
+    m_session.setCategory(lngCategoryID, blnNumbers);
     try {
-        Generate(*words, gDefaultX, gDefaultY, CategoryNumbers);
+        Generate(*words, gDefaultX, gDefaultY, blnNumbers);
     } catch (...) {
         abandonGame();
         throw;
     }
-    startClock(0);
     return true;
 }
 
@@ -635,7 +675,7 @@ void frmMain::restoreGrid(const GridDataPtr& previous, int frameMode)
         return;
     }
     try {
-        m_grid->LoadGrid(*previous, true, m_gameWidth, m_gameHeight);
+        m_grid->LoadGrid(*previous, true, m_session.width(), m_session.height());
     } catch (...) {
         ErrorHandler::logCurrent(QStringLiteral("frmMain.restoreGrid()"));
         abandonGame();
@@ -646,19 +686,9 @@ void frmMain::restoreGrid(const GridDataPtr& previous, int frameMode)
 
 void frmMain::abandonGame()
 {
-    Timer1->stop();
-    mnuGamePause->setEnabled(false);
-    mnuGamePause->setText(kPause);
-    GameOver = true;
-    {
-        const QSignalBlocker b1(lstWords), b2(lstDefinitions);
-        lstWords->clear();
-        lstDefinitions->clear();
-    }
-    LoadingLists = false;
-    PrintWordTable.clear();
-    m_lastPuzzle = {};
-    setCurrentGame(0, 0, gWordMode);
+    m_session.abandon();
+    showClock();
+    fillWordLists();
     try {
         m_grid->ClearGrid();
     } catch (...) {
@@ -670,54 +700,67 @@ void frmMain::abandonGame()
 void frmMain::Generate(const WordTable& Words, qint32 lngXMax, qint32 lngYMax, bool blnNumbers)
 {
     const DirectionSet allowed = ReadAllowedDirections();
-
-    LoadingLists = true;
-    lstDefinitions->clear();
-    lstWords->clear();
-
-    const qsizetype n = std::max<qsizetype>(0, Words.size() - 1);
-    std::vector<QString> words;
-    words.reserve(size_t(n));
-    const bool wordsMode = gWordMode == 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const QStringList& row = Words.at(i);
-        const QString word = row.value(1);
-        const QString definition = row.value(2);
-        auto* entry = new QListWidgetItem(wordsMode ? word : definition);
-        entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-        entry->setCheckState(Qt::Unchecked);
-        lstWords->addItem(entry);
-        lstDefinitions->addItem(wordsMode ? definition : word);
-        words.push_back(word);
-    }
-
-    Puzzle puzzle = GeneratePuzzle(words, lngXMax, lngYMax, blnNumbers, allowed, m_random);
-    for (qsizetype i = 0; i < n; ++i)
-        if (size_t(i) >= puzzle.placements.size() || !puzzle.placements[size_t(i)].placed)
-            lstWords->item(int(i))->setCheckState(Qt::Checked);
-
-    CGridData snapshot;
+    Puzzle puzzle = GeneratePuzzle(WordsOfTable(Words), lngXMax, lngYMax, blnNumbers, allowed, m_random);
+    const GridDataPtr snapshot = PuzzleSnapshot(puzzle);
+    // The game keeps the mode and size it is built with, whatever the defaults become.
+    m_session.startNew(Words, std::move(puzzle), lngXMax, lngYMax, gWordMode);
+    fillWordLists();
     // A size no grid can have is the grid view's to refuse, with its own message.
-    snapshot.Cells().reserve(qsizetype(std::max(lngXMax, 0)) * std::max(lngYMax, 0));
-    for (qint32 r = 0; r < lngYMax; ++r)
-        for (qint32 c = 0; c < lngXMax; ++c)
-            snapshot.Cells().Add(r * lngXMax + c, QString(), QString(puzzle.at(c, r)));
+    m_grid->LoadGrid(*snapshot, false, lngXMax, lngYMax);
 
-    setWordListExtent();
-    PrintWordTable = Words;
-    setCurrentGame(lngXMax, lngYMax, gWordMode);
-    m_lastPuzzle = std::move(puzzle);
-    m_grid->LoadGrid(snapshot, false, lngXMax, lngYMax);
-
-    LoadingLists = false;
     SetFrameMode(3);
+    showClock();
     // A new game starts on the grid for keyboard players too.
     if (isVisible())
         Picture1->setFocus(Qt::OtherFocusReason);
-    if (m_lastPuzzle.noDirections && n > 0)
+    if (m_session.puzzle().noDirections && m_session.count() > 0)
         MsgBox(QStringLiteral("No direction is allowed for hiding words, so no word could be hidden.\n"
                               "Please allow at least one direction in Properties."),
                Prompts::Buttons::Ok, Prompts::Icon::Warning, QStringLiteral("Kelmora"));
+    else if (m_session.nothingToFind() && m_session.count() > 0)
+        // Nothing to find: the clock has not started, and no time can be filed.
+        MsgBox(tr("None of the words fit in a grid of this size (%1 × %2).\n"
+                  "Please choose a larger grid.")
+                   .arg(lngXMax)
+                   .arg(lngYMax),
+               Prompts::Buttons::Ok, Prompts::Icon::Warning, QStringLiteral("Kelmora"));
+}
+
+void frmMain::fillWordLists()
+{
+    LoadingLists = true;
+    const auto loaded = qScopeGuard([this] { LoadingLists = false; });
+    lstDefinitions->clear();
+    lstWords->clear();
+    // The list shows what the game's mode asks for; its twin holds the other text.
+    const bool wordsMode = m_session.mode() == 0;
+    for (const SessionEntry& e : m_session.entries()) {
+        auto* item = new QListWidgetItem(wordsMode ? e.word : e.definition);
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(e.ticked() ? Qt::Checked : Qt::Unchecked);
+        lstWords->addItem(item);
+        lstDefinitions->addItem(wordsMode ? e.definition : e.word);
+    }
+    setWordListExtent();
+    showNotFitted();
+}
+
+void frmMain::showNotFitted()
+{
+    const int missing = m_session.notPlacedCount();
+    const bool show = missing > 0 && !m_session.puzzle().noDirections;
+    if (show)
+        lblNotFitted->setText(tr("%1 of %2 words did not fit in %3 × %4")
+                                  .arg(missing)
+                                  .arg(m_session.count())
+                                  .arg(m_session.width())
+                                  .arg(m_session.height()));
+    else
+        lblNotFitted->clear();
+    if (show == lblNotFitted->isHidden()) {
+        lblNotFitted->setVisible(show);
+        layoutControls();
+    }
 }
 
 void frmMain::setWordListExtent()
@@ -738,13 +781,6 @@ void frmMain::setWordListExtent()
         lstWords->item(i)->setSizeHint(QSize(width, rowHeight));
 }
 
-void frmMain::setCurrentGame(qint32 width, qint32 height, qint32 mode)
-{
-    m_gameWidth = width;
-    m_gameHeight = height;
-    m_gameMode = mode;
-}
-
 // ---- Clock and pause ----------------------------------------------------------
 
 QString frmMain::formatSeconds(double seconds)
@@ -752,48 +788,47 @@ QString frmMain::formatSeconds(double seconds)
     return QString::number(qint64(std::round(seconds)));
 }
 
-double frmMain::gameSeconds() const
-{
-    return Timer1->isActive() ? ClockNow() - StartTime + ElapsedTime : ElapsedTime;
-}
+double frmMain::gameSeconds() const { return m_session.elapsed(); }
+bool frmMain::isRunning() const { return m_session.running(); }
+bool frmMain::isPaused() const { return m_session.paused(); }
 
-bool frmMain::isRunning() const { return Timer1->isActive(); }
-bool frmMain::isPaused() const { return mnuGamePause->text() == kUnpause; }
+void frmMain::showClock()
+{
+    if (m_session.running())
+        Timer1->start();
+    else
+        Timer1->stop();
+    mnuGamePause->setEnabled(m_session.running() || m_session.paused());
+    mnuGamePause->setText(m_session.paused() ? kUnpause : kPause);
+}
 
 void frmMain::startClock(double dblElapsed)
 {
-    mnuGamePause->setEnabled(true);
-    mnuGamePause->setText(kPause);
-    ElapsedTime = dblElapsed;
-    StartTime = ClockNow();
-    Timer1->start();
-    GameOver = false;
+    m_session.startClock(dblElapsed);
+    showClock();
 }
 
 void frmMain::pauseGame()
 {
-    Timer1->stop();
-    StopTime = ClockNow();
-    ElapsedTime = StopTime - StartTime + ElapsedTime;
-    lblTime->setText(formatSeconds(ElapsedTime));
+    m_session.pause();
+    showClock();
+    lblTime->setText(formatSeconds(m_session.elapsed()));
     SetFrameMode(0);
-    mnuGamePause->setText(kUnpause);
 }
 
 void frmMain::resumeGame()
 {
-    StartTime = ClockNow();
-    Timer1->start();
+    m_session.resume();
+    showClock();
     SetFrameMode(3);
-    mnuGamePause->setText(kPause);
 }
 
 void frmMain::pauseCommand()
 {
-    if (mnuGamePause->text() == kPause)
-        pauseGame();
-    else
+    if (m_session.paused())
         resumeGame();
+    else if (m_session.running())
+        pauseGame();
 }
 
 void frmMain::mnuGamePause_Click()
@@ -801,10 +836,7 @@ void frmMain::mnuGamePause_Click()
     trap(QStringLiteral("frmMain.mnuGamePause_Click()"), [this] { pauseCommand(); });
 }
 
-void frmMain::Timer1_Timer()
-{
-    lblTime->setText(formatSeconds(ClockNow() - StartTime + ElapsedTime));
-}
+void frmMain::Timer1_Timer() { lblTime->setText(formatSeconds(m_session.elapsed())); }
 
 void frmMain::cmdHideTimer_Click()
 {
@@ -836,7 +868,7 @@ void frmMain::mnuFileCustom_Click()
         if (!m_gridSizeChooser)
             return;
         // With no category chosen the new size only waits in gDefaultX/gDefaultY.
-        if (m_gridSizeChooser(gDefaultX, gDefaultY) && CurrentCategoryID > 0)
+        if (m_gridSizeChooser(gDefaultX, gDefaultY) && m_session.categoryID() > 0)
             NewGame();
     });
 }
@@ -881,34 +913,22 @@ void frmMain::mnuAbout_Click()
 void frmMain::mnuFileSave_Click()
 {
     trap(QStringLiteral("frmMain.mnuFileSave_Click()"), [this] {
-        if (CurrentCategoryID == 0) {
+        if (m_session.categoryID() == 0) {
             MsgBox(QStringLiteral("Please select a category first!"), Prompts::Buttons::Ok,
                    Prompts::Icon::Warning, QStringLiteral("Save Grid"));
             return;
         }
-        if (mnuGamePause->isEnabled() && mnuGamePause->text() == kPause)
+        if (m_session.running())
             pauseGame();
-        // The lists are read by the mode the game was built in, whatever the menu says now.
-        const bool wordsMode = m_gameMode == 0;
-        WordTable table = makeWordTable(lstWords->count() + 1, 3);
-        for (int i = 0; i < lstWords->count(); ++i) {
-            const QListWidgetItem* listed = lstWords->item(i);
-            const QListWidgetItem* twin = lstDefinitions->item(i);
-            const QString listedText = listed->text();
-            const QString twinText = twin ? twin->text() : QString();
-            table[i][0] = wordsMode ? listedText : twinText;
-            table[i][1] = wordsMode ? twinText : listedText;
-            table[i][2] = listed->checkState() == Qt::Checked ? QStringLiteral("True") : QStringLiteral("False");
-        }
         frmSave& form = SaveForm();
-        form.CategoryID = CurrentCategoryID;
-        form.Time = ElapsedTime;
-        form.Words = table;
+        form.CategoryID = m_session.categoryID();
+        form.Time = m_session.elapsed();
+        form.Words = m_session.savedWords();
         form.Grid = m_grid->GetGridValues();
         form.Mode = 0;
         // The game's own size: the defaults may have changed since it began.
-        form.XValue = m_gameWidth;
-        form.YValue = m_gameHeight;
+        form.XValue = m_session.width();
+        form.YValue = m_session.height();
         form.ShowModal(this);
     });
 }
@@ -923,7 +943,7 @@ void frmMain::mnuFileOpen_Click()
             return;
         // Kept so that a load that fails part-way puts the game in progress back.
         const int previousFrameMode = m_frameMode;
-        const GridDataPtr previousGrid = m_gameWidth > 0 ? m_grid->GetGridValues() : GridDataPtr();
+        const GridDataPtr previousGrid = m_session.hasGame() ? m_grid->GetGridValues() : GridDataPtr();
         SetFrameMode(1);
         const double time = form.Time;
         const WordTable words = form.Words;
@@ -931,63 +951,36 @@ void frmMain::mnuFileOpen_Click()
         const qint32 categoryID = form.CategoryID;
         const qint32 x = form.XValue;
         const qint32 y = form.YValue;
-        const auto loading = qScopeGuard([this] { LoadingLists = false; });
-        LoadingLists = true;
         try {
             m_grid->LoadGrid(*grid, true, x, y);
         } catch (...) {
             restoreGrid(previousGrid, previousFrameMode);
             throw;
         }
-
-        const bool wordsMode = gWordMode == 0;
-        lstWords->clear();
-        lstDefinitions->clear();
-        WordTable printTable = makeWordTable(std::max<qsizetype>(words.size(), 1), 3);
-        for (qsizetype i = 0; i + 1 < words.size(); ++i) {
-            const QStringList& row = words.at(i);
-            auto* entry = new QListWidgetItem(wordsMode ? row.value(0) : row.value(1));
-            entry->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
-            entry->setCheckState(SavedGames::FlagCountsAsFound(row.value(2)) ? Qt::Checked : Qt::Unchecked);
-            lstWords->addItem(entry);
-            lstDefinitions->addItem(wordsMode ? row.value(1) : row.value(0));
-            printTable[i][1] = row.value(0);
-            printTable[i][2] = row.value(1);
-        }
-        setWordListExtent();
-        PrintWordTable = printTable;
-        m_lastPuzzle = {};
-
+        m_session.startOpened(words, *grid, x, y, gWordMode, time);
+        fillWordLists();
         if (!selectCategoryEntry(categoryID)) {
             // Its category has been deleted since: the game keeps its own key.
-            for (QAction* a : mnuCategory)
-                a->setChecked(false);
-            CurrentCategoryID = categoryID;
+            showCategoryTicks(0);
+            m_session.setCategory(categoryID, m_session.categoryNumbers());
             lblCategory->setText(QStringLiteral("(deleted category)"));
         }
         gDefaultX = x;
         gDefaultY = y;
-        setCurrentGame(x, y, gWordMode);
         SetFrameMode(3);
-        startClock(time);
+        showClock();
         lblTime->setText(formatSeconds(time));
-        if (AllWordsTicked()) {
-            // A game saved after it ended opens as ended: its time cannot be entered again.
-            Timer1->stop();
-            StopTime = ClockNow();
-            mnuGamePause->setEnabled(false);
-            GameOver = true;
-        }
     });
 }
+
 void frmMain::mnuFilePrint_Click()
 {
     // A failed print is only logged: the print simply does not happen.
     trapLogOnly(QStringLiteral("frmMain.mnuFilePrint()"), [this] {
         // The game's own width, not a default changed since it began; no
         // grid at all counts as no category chosen.
-        const qint32 width = currentGameWidth();
-        if (CurrentCategoryID == 0 || width < 1) {
+        const qint32 width = m_session.width();
+        if (m_session.categoryID() == 0 || width < 1) {
             MsgBox(QStringLiteral("Please select a category first!"), Prompts::Buttons::Ok,
                    Prompts::Icon::Warning, QStringLiteral("Print Grid"));
             return;
@@ -999,9 +992,11 @@ void frmMain::mnuFilePrint_Click()
         }
         const GridDataPtr snapshot = m_grid->GetGridValues();
         snapshot->setCellsPerRow(width);
-        PrintOptionsForm().ShowOptions(lblCategory->text(), PrintWordTable, *snapshot);
+        // Only what the grid holds is printed, numbered without gaps, and the key uses the same list.
+        PrintOptionsForm().ShowOptions(lblCategory->text(), m_session.printTable(), *snapshot);
     });
 }
+
 void frmMain::mnuCategoriesUpdate_Click()
 {
     trap(QStringLiteral("frmMain.mnuCategoriesUpdate_Click()"), [this] {
@@ -1021,9 +1016,7 @@ void frmMain::mnuFileExit_Click() { close(); }
 
 QString frmMain::wordOfEntry(int i) const
 {
-    const QListWidget* source = m_gameMode == 0 ? lstWords : lstDefinitions;
-    const QListWidgetItem* item = source->item(i);
-    return item ? item->text() : QString();
+    return i >= 0 && i < m_session.count() ? m_session.entry(i).word : QString();
 }
 
 void frmMain::setTickInCode(int i, bool ticked)
@@ -1037,15 +1030,7 @@ void frmMain::setTickInCode(int i, bool ticked)
     item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
 }
 
-bool frmMain::AllWordsTicked() const
-{
-    if (lstWords->count() == 0)
-        return false;
-    for (int i = 0; i < lstWords->count(); ++i)
-        if (lstWords->item(i)->checkState() != Qt::Checked)
-            return false;
-    return true;
-}
+bool frmMain::AllWordsTicked() const { return m_session.count() > 0 && m_session.allTicked(); }
 
 void frmMain::lstWords_ItemCheck(int item)
 {
@@ -1055,46 +1040,37 @@ void frmMain::lstWords_ItemCheck(int item)
         return;
     trap(QStringLiteral("frmMain.lstWords_ItemCheck(%1)").arg(item), [&] {
         QListWidgetItem* entry = lstWords->item(item);
-        if (!entry || lstWords->currentRow() < 0)
+        if (!entry || item >= m_session.count() || lstWords->currentRow() < 0)
             return;
-        if (entry->checkState() == Qt::Checked) {
-            bool accepted = false;
-            // Also on a failure: a tick the grid view never accepted does not stay.
-            const auto removeRefused = qScopeGuard([&] {
-                if (!accepted)
-                    setTickInCode(item, false);
-            });
-            const QString word = wordOfEntry(item);
-            if (!m_grid->LockSelection(word)) {
-                MsgBox(QStringLiteral("Sorry that word is not found."), Prompts::Buttons::Ok,
-                       Prompts::Icon::Warning, QStringLiteral("Kelmora"));
-                return;
-            }
-            accepted = true;
-            const QListWidgetItem* other = lstDefinitions->item(item);
-            txtDefinition->setPlainText(other ? other->text() : QString());
-        } else {
-            // A tick, once accepted, cannot be taken back by the player.
-            setTickInCode(item, true);
+        // Whatever happens, the list shows the session's tick (also on a failure).
+        const auto showSessionTick = qScopeGuard([&] { setTickInCode(item, m_session.entry(item).ticked()); });
+        if (entry->checkState() != Qt::Checked || m_session.entry(item).ticked() || m_session.ended())
+            return; // a tick, once given, cannot be taken back by the player
+        const bool matches = m_grid->LockSelection(m_session.entry(item).word);
+        const GameSession::Tick verdict = m_session.playerTicks(item, matches);
+        if (verdict == GameSession::Tick::Refused) {
+            MsgBox(QStringLiteral("Sorry that word is not found."), Prompts::Buttons::Ok, Prompts::Icon::Warning,
+                   QStringLiteral("Kelmora"));
+            return;
         }
-        if (AllWordsTicked() && !GameOver)
+        const QListWidgetItem* other = lstDefinitions->item(item);
+        txtDefinition->setPlainText(other ? other->text() : QString());
+        if (verdict == GameSession::Tick::Ended)
             endGame();
     });
 }
 
 void frmMain::endGame()
 {
-    GameOver = true;
-    const bool wasRunning = Timer1->isActive();
+    // A game ended while paused stays covered until a new one replaces it.
     Timer1->stop();
-    StopTime = ClockNow();
     mnuGamePause->setEnabled(false);
-    if (wasRunning)
-        ElapsedTime = StopTime - StartTime + ElapsedTime;
-    // The game's own size and mode: the defaults may have changed since it began.
-    emit gameEnded(CurrentCategoryID, m_gameWidth, m_gameHeight, m_gameMode, ElapsedTime);
+    const FastestTimeEntry filed = *m_session.fastestTime();
+    // The last timer tick may be most of a second old: show the time as filed.
+    lblTime->setText(formatSeconds(filed.time));
+    emit gameEnded(filed.categoryID, filed.width, filed.height, filed.mode, filed.time);
     frmScores& scores = ScoresForm();
-    scores.DisplayHighScores(CurrentCategoryID, m_gameWidth, m_gameHeight, m_gameMode, ElapsedTime);
+    scores.DisplayHighScores(filed.categoryID, filed.width, filed.height, filed.mode, filed.time);
     scores.ShowModal(this); // hides it first when it is open from the menu
 }
 
@@ -1106,8 +1082,9 @@ void frmMain::mnuHelpFindWord_Click()
             QStringLiteral("Cheater!"), QString());
         if (!answer || answer->trimmed().isEmpty())
             return;
-        if (m_grid->FindWord(upperKeepSharpS(*answer)))
-            ElapsedTime += 50;
+        const QString word = upperKeepSharpS(*answer);
+        if (m_grid->FindWord(word))
+            m_session.wordShown(word);
         else
             MsgBox(QStringLiteral("Could not find the word!"), Prompts::Buttons::Ok, Prompts::Icon::Warning,
                    QStringLiteral("Cheater!"));
@@ -1122,11 +1099,7 @@ void frmMain::mnuHelpFindAll_Click()
                    Prompts::Buttons::YesNo, Prompts::Icon::Question,
                    QStringLiteral("Cheater!")) != Prompts::Answer::Yes)
             return;
-        QStringList words;
-        for (int i = 0; i < lstWords->count(); ++i)
-            if (lstWords->item(i)->checkState() != Qt::Checked)
-                words.append(wordOfEntry(i));
-        const qsizetype n = words.size();
+        QStringList words = m_session.openWords();
         words.append(QString()); // the empty trailing element FindAll skips
         bool allFound = false;
         {
@@ -1135,7 +1108,7 @@ void frmMain::mnuHelpFindAll_Click()
             allFound = m_grid->FindAll(words);
         }
         if (allFound)
-            ElapsedTime += 50.0 * double(n);
+            m_session.allShown();
         else
             MsgBox(QStringLiteral("All words could not be found."), Prompts::Buttons::Ok,
                    Prompts::Icon::Information, QStringLiteral("Cheater!"));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "game/GameSession.h"
 #include "gridview/WordGrid.h"
 #include "platform/Twips.h"
 #include "puzzle/PuzzleGenerator.h"
@@ -45,13 +46,17 @@ public:
     void LoadCategories();
     /// The words of one category in the generator's layout; nothing when reading failed.
     std::optional<WordTable> LoadWordList(qint32 lngCategoryID);
-    /// Builds and shows a new puzzle from the word table (see PuzzleGenerator).
+    /// Builds and shows a new puzzle from the word table (see PuzzleGenerator)
+    /// as a new game of the session's category; its clock starts.
     void Generate(const WordTable& Words, qint32 lngXMax, qint32 lngYMax, bool blnNumbers);
+    /// The game in progress this window shows.
+    GameSession& session() { return m_session; }
+    const GameSession& session() const { return m_session; }
     /// True when lstWords has entries and all are ticked.
     bool AllWordsTicked() const;
 
     // Game clock and pause command, for the save and open commands.
-    /// Seconds of the game so far: ElapsedTime plus the running stretch.
+    /// Seconds of the game so far, the running stretch and penalties included.
     double gameSeconds() const;
     /// The game clock runs (not paused, not ended, a game exists).
     bool isRunning() const;
@@ -64,10 +69,9 @@ public:
     /// The random source of the generator (tests seed it).
     RandomSource& random() { return m_random; }
     /// Size and word mode of the game in progress (the defaults may change mid-game).
-    qint32 currentGameWidth() const { return m_gameWidth; }
-    qint32 currentGameHeight() const { return m_gameHeight; }
-    qint32 currentGameMode() const { return m_gameMode; }
-    void setCurrentGame(qint32 width, qint32 height, qint32 mode);
+    qint32 currentGameWidth() const { return m_session.width(); }
+    qint32 currentGameHeight() const { return m_session.height(); }
+    qint32 currentGameMode() const { return m_session.mode(); }
     /// The word of entry i in the game's mode (lstWords or lstDefinitions).
     QString wordOfEntry(int i) const;
     /// Sets the sideways scroll extent of lstWords from its widest entry.
@@ -75,10 +79,11 @@ public:
     qint32 wordListExtent() const { return m_wordListExtent; }
     /// Ticks or unticks an entry without the tick handler taking it as the player's.
     void setTickInCode(int i, bool ticked);
-    /// Ticks the category entry whose tag is lngCategoryID and shows it; false when none matches.
+    /// Ticks the category entry whose tag is lngCategoryID, shows it and makes it
+    /// the session's category; false when none matches.
     bool selectCategoryEntry(qint32 lngCategoryID);
     /// Where each word of the last generated game went.
-    const Puzzle& lastPuzzle() const { return m_lastPuzzle; }
+    const Puzzle& lastPuzzle() const { return m_session.puzzle(); }
     /// Formats seconds as "#0": whole seconds, halves away from zero.
     static QString formatSeconds(double seconds);
 
@@ -104,6 +109,8 @@ public:
     QListWidget* lstWords = nullptr;
     QListWidget* lstDefinitions = nullptr;
     QPlainTextEdit* txtDefinition = nullptr;
+    /// Under the word list: how many words did not fit in the grid (hidden when all fit).
+    QLabel* lblNotFitted = nullptr;
     QFrame* fraPaused = nullptr;
     QLabel* lblOpeningMessage = nullptr;
     QLabel* lblWaitMessage = nullptr;
@@ -142,16 +149,9 @@ public:
     /// The CategoryID of entry i as decimal text; empty for the placeholder.
     QString categoryTag(int i) const;
 
-    // State of the game in progress.
-    qint32 CurrentCategoryID = 0;
-    bool CategoryNumbers = false;
+    // Guards of the word list: tick changes made by the program, not the player.
     bool LoadingLists = false;
-    bool GameOver = false;
     bool UntickingInCode = false;
-    double StartTime = 0;
-    double StopTime = 0;
-    double ElapsedTime = 0;
-    WordTable PrintWordTable;
     bool TipShown = false;
 
 signals:
@@ -191,10 +191,21 @@ private:
     void buildMenus();
     void layoutControls();
     void centreMessage();
-    void onItemChanged(QListWidgetItem* item);
     void chooseWordMode(int mode);
-    /// New game; false when it did not start (no category, list unreadable).
+    /// New game of the session's category; false when it did not start.
     bool NewGame();
+    /// New game of a category; false when it did not start (none chosen, list
+    /// unreadable), and the game in progress stays as it was.
+    bool NewGame(qint32 lngCategoryID, bool blnNumbers);
+    /// Fills lstWords and lstDefinitions from the session, by the game's mode.
+    void fillWordLists();
+    void showNotFitted();
+    enum class CategoryCheck { Unreadable, Missing, Present };
+    /// Whether the category is still in the database, and its name.
+    CategoryCheck checkCategory(qint32 lngCategoryID, QString& name);
+    /// The timer and the pause command follow the session's clock.
+    void showClock();
+    void showCategoryTicks(qint32 lngCategoryID);
     void pauseGame();
     void resumeGame();
     void endGame();
@@ -209,12 +220,8 @@ private:
     WordGrid* m_grid = nullptr;
     bool m_showTip = true;
     int m_frameMode = -1;
-    qint32 m_gameWidth = 0;
-    qint32 m_gameHeight = 0;
-    qint32 m_gameMode = 0;
     qint32 m_wordListExtent = 0;
-    int m_tickingInCode = 0;
-    Puzzle m_lastPuzzle;
+    GameSession m_session;
     RandomSource m_random;
     std::function<bool(qint32, qint32)> m_gridSizeChooser;
 };

@@ -333,6 +333,7 @@ std::vector<QString> WordsOfTable(const WordTable& table)
 GridDataPtr PuzzleSnapshot(const Puzzle& puzzle)
 {
     auto grid = std::make_shared<CGridData>();
+    grid->Cells().reserve(qsizetype(std::max(puzzle.width, 0)) * std::max(puzzle.height, 0));
     for (int r = 0; r < puzzle.height; ++r)
         for (int c = 0; c < puzzle.width; ++c)
             grid->Cells().Add(r * puzzle.width + c, QString(), QString(puzzle.at(c, r)));
