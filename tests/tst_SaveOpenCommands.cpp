@@ -436,7 +436,7 @@ private slots:
         QVERIFY(m_env->prompts.asked.isEmpty());
         QVERIFY(!w.isPaused());
         QVERIFY(w.isRunning());
-        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Pause"));
+        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("&Pause"));
         QVERIFY(w.mnuGamePause->isEnabled());
         QCOMPARE(w.frameMode(), 3);
         QVERIFY(!w.fraPaused->isVisible());

@@ -98,19 +98,33 @@ private slots:
         for (QAction* a : w.menuBar()->actions())
             top << a->text().remove(u'&');
         QCOMPARE(top, (QStringList{"Game", "Categories", "Help"}));
+        // Every entry has an access key, none twice in one menu.
         QCOMPARE(captions(w.mnuGame),
-                 (QStringList{"New", "Custom...", "Open...", "Save...", "-", "Pause", "-", "Mode", "-",
-                              "Properties...", "-", "Print...", "-", "Fastest Times...", "-", "Exit"}));
-        QCOMPARE(captions(w.mnuFileMode), (QStringList{"Words", "Definitions"}));
+                 (QStringList{"&New", "&Custom...", "&Open...", "&Save...", "-", "&Pause", "-", "&Mode", "-",
+                              "P&roperties...", "-", "Pr&int...", "-", "&Fastest Times...", "-", "E&xit"}));
+        QCOMPARE(captions(w.mnuFileMode), (QStringList{"&Words", "&Definitions"}));
         QCOMPARE(captions(w.mnuHelp),
-                 (QStringList{"Find Word...", "I Give up! Find all.", "-", "Contents...", "-", "Tip of the Day...",
-                              "About"}));
+                 (QStringList{"Find &Word...", "I &Give up! Find all.", "-", "&Contents...", "-",
+                              "&Tip of the Day...", "&About"}));
+        for (const QMenu* menu : {w.mnuGame, w.mnuFileMode, w.mnuHelp}) {
+            QSet<QChar> keys;
+            for (const QAction* a : menu->actions()) {
+                const qsizetype amp = a->text().indexOf(u'&');
+                if (a->isSeparator())
+                    continue;
+                QVERIFY2(amp >= 0, qPrintable(a->text()));
+                QVERIFY2(!keys.contains(a->text().at(amp + 1).toLower()), qPrintable(a->text()));
+                keys.insert(a->text().at(amp + 1).toLower());
+            }
+        }
+        QCOMPARE(w.mnuFileExit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+        QCOMPARE(w.mnuHelpContents->shortcut(), QKeySequence(Qt::Key_F1));
         QCOMPARE(w.mnuFileNew->shortcut(), QKeySequence(Qt::Key_F2));
         QCOMPARE(w.mnuGamePause->shortcut(), QKeySequence(Qt::Key_F5));
         QCOMPARE(w.mnuFileOpen->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
         QCOMPARE(w.mnuFileSave->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
         QVERIFY(!w.mnuGamePause->isEnabled());
-        QVERIFY(!w.mnuHelpContents->isEnabled());
+        QVERIFY(w.mnuHelpContents->isEnabled());
         QVERIFY(w.mnuFileNew->isEnabled());
         QVERIFY(w.mnuFileExit->isEnabled());
         QCOMPARE(w.windowTitle(), QStringLiteral("Kelmora"));
@@ -132,6 +146,15 @@ private slots:
                  QStringLiteral("0"));
     }
 
+    void f1OpensTheHelp()
+    {
+        TestEnv env;
+        frmMain& w = startWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        QTest::keyClick(&w, Qt::Key_F1);
+        QCOMPARE(m_closer->closedClasses, QStringList{QStringLiteral("frmHelp")});
+    }
+
     void startsWithoutLibraryOnTheOpeningMessage()
     {
         TestEnv env;
@@ -140,7 +163,7 @@ private slots:
         QVERIFY(env.errorLog().contains(QStringLiteral(",frmMain.LoadCategories()")));
         QCOMPARE(env.prompts.texts(), QStringList{"There was an error! Continue anyway?"});
         QCOMPARE(captions(w.mnuCategories),
-                 (QStringList{"Add/Edit Categories...", "-", "No Categories Available"}));
+                 (QStringList{"&Add/Edit Categories...", "-", "No Categories Available"}));
         QCOMPARE(w.categoryTag(0), QString());
         QVERIFY(w.isMaximized());
         QCOMPARE(w.frameMode(), 2);
@@ -274,7 +297,7 @@ private slots:
         env.clock.advance(8.1);
 
         w.mnuGamePause->trigger(); // at 10.6 s
-        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Unpause"));
+        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Un&pause"));
         QVERIFY(!w.Timer1->isActive());
         QCOMPARE(w.session().elapsed(), 10.6);
         QCOMPARE(w.lblTime->text(), QStringLiteral("11"));
@@ -287,7 +310,7 @@ private slots:
         env.clock.advance(500); // paused time does not count
         QCOMPARE(w.gameSeconds(), 10.6);
         w.mnuGamePause->trigger();
-        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Pause"));
+        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("&Pause"));
         QVERIFY(w.Timer1->isActive());
         QCOMPARE(w.frameMode(), 3);
         QVERIFY(!w.fraPaused->isVisible());
@@ -305,9 +328,9 @@ private slots:
         startGame(w, table(kAnimals));
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::keyClick(&w, Qt::Key_F5);
-        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Unpause"));
+        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Un&pause"));
         QTest::keyClick(&w, Qt::Key_F5);
-        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Pause"));
+        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("&Pause"));
     }
 
     void formatSecondsRounds_data()

@@ -226,10 +226,10 @@ private slots:
         w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
         m_env->clock.advance(30);
         w.mnuGamePause->trigger();
-        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Unpause"));
+        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Un&pause"));
         QCOMPARE(w.session().elapsed(), 30.0);
         w.mnuCategory[entryOf(w, QStringLiteral("Birds"))]->trigger();
-        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Pause"));
+        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("&Pause"));
         QCOMPARE(w.frameMode(), 3);
         QCOMPARE(w.session().elapsed(), 0.0);
         QVERIFY(w.session().running());
@@ -373,12 +373,12 @@ private slots:
         QCOMPARE(ended.count(), 1);
         QCOMPARE(ended[0][4].toDouble(), 40.0);
         QCOMPARE(w.frameMode(), 0);
-        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Unpause"));
+        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Un&pause"));
         QVERIFY(!w.mnuGamePause->isEnabled());
         // Until a new game replaces it.
         w.mnuFileNew->trigger();
         QCOMPARE(w.frameMode(), 3);
-        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Pause"));
+        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("&Pause"));
         QVERIFY(w.mnuGamePause->isEnabled());
         QVERIFY(!w.session().ended());
     }

@@ -7,6 +7,7 @@
 #include "data/WordCase.h"
 #include "data/frmWords.h"
 #include "extras/frmAbout.h"
+#include "extras/frmHelp.h"
 #include "extras/frmSplash.h"
 #include "extras/frmTip.h"
 #include "platform/Clock.h"
@@ -43,11 +44,12 @@
 
 namespace {
 
-const QString kPause = QStringLiteral("Pause");
-const QString kUnpause = QStringLiteral("Unpause");
-const QString kHideTimer = QStringLiteral("Hide Timer");
-const QString kShowTimer = QStringLiteral("Show Timer");
-const QString kNoCategories = QStringLiteral("No Categories Available");
+// Captions that change with the game's state, in the player's language.
+QString pauseCaption() { return frmMain::tr("&Pause"); }
+QString unpauseCaption() { return frmMain::tr("Un&pause"); }
+QString hideTimerCaption() { return frmMain::tr("Hide Timer"); }
+QString showTimerCaption() { return frmMain::tr("Show Timer"); }
+QString noCategoriesCaption() { return frmMain::tr("No Categories Available"); }
 
 // The layout rules were written for the outer size of a classic window. We
 // measure the client area and add that window's frame (4-pixel borders, a
@@ -168,7 +170,7 @@ QString menuText(const QString& caption)
 
 frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
-    setWindowTitle(QStringLiteral("Kelmora"));
+    setWindowTitle(tr("Kelmora"));
     auto* central = new QWidget(this);
     paintWhite(central);
     central->setMinimumSize(kMinClientWidth, kMinClientHeight);
@@ -199,14 +201,14 @@ void frmMain::buildControls(QWidget* central)
         Image1.append(image);
     }
 
-    Label1 = makeLabel(QStringLiteral("Category:"), sansSerif(18, true), central);
+    Label1 = makeLabel(tr("Category:"), sansSerif(18, true), central);
     moveTwips(Label1, 1890, 105);
     Label1->adjustSize();
 
     lblCategory = makeLabel(QString(), faceFont(QStringLiteral("Impact"), 20.25, true), central);
     placeTwips(lblCategory, 3675, 105, 6105, 540);
 
-    Label2 = makeLabel(QStringLiteral("Time:"), sansSerif(9.75, true), central);
+    Label2 = makeLabel(tr("Time:"), sansSerif(9.75, true), central);
     paintWhite(Label2);
     placeTwips(Label2, 8505, 420, 645, 225);
 
@@ -215,12 +217,12 @@ void frmMain::buildControls(QWidget* central)
     paintWhite(lblTime);
     placeTwips(lblTime, 9240, 420, 1275, 225);
 
-    cmdHideTimer = new QPushButton(kHideTimer, central);
+    cmdHideTimer = new QPushButton(hideTimerCaption(), central);
     cmdHideTimer->setFont(sansSerif(8.25, false));
     placeTwips(cmdHideTimer, 10710, 315, 1380, 330);
     connect(cmdHideTimer, &QPushButton::clicked, this, &frmMain::cmdHideTimer_Click);
 
-    Label3 = makeLabel(QStringLiteral("Word List:"), sansSerif(9.75, true), central);
+    Label3 = makeLabel(tr("Word List:"), sansSerif(9.75, true), central);
     placeTwips(Label3, 210, 630, 2115, 225);
 
     lstWords = new QListWidget(central);
@@ -270,11 +272,11 @@ void frmMain::buildControls(QWidget* central)
         return l;
     };
     lblOpeningMessage =
-        makeMessage(QStringLiteral("Select a Category from the Categories menu to begin!"), 6600, 375);
-    lblWaitMessage = makeMessage(QStringLiteral("Please Wait while grid loads..."), 3690, 435);
+        makeMessage(tr("Select a Category from the Categories menu to begin!"), 6600, 375);
+    lblWaitMessage = makeMessage(tr("Please Wait while grid loads..."), 3690, 435);
     lblWaitMessage->hide();
     lblPauseMessage = makeMessage(
-        QStringLiteral("Game is paused. Press F5 to continue, or select Unpause from the menu."), 5475, 750);
+        tr("Game is paused. Press F5 to continue, or select Unpause from the menu."), 5475, 750);
     fraPaused->hide();
 
     // Keyboard play: Tab goes from the grid to the list (Space ticks there),
@@ -286,10 +288,10 @@ void frmMain::buildControls(QWidget* central)
     setTabOrder(lstWords, txtDefinition);
     setTabOrder(txtDefinition, cmdHideTimer);
     Label3->setBuddy(lstWords);
-    lstWords->setAccessibleName(QStringLiteral("Word List"));
-    lstWords->setAccessibleDescription(QStringLiteral("Space ticks the word selected in the grid"));
-    txtDefinition->setAccessibleName(QStringLiteral("Definition"));
-    PicContainer->setAccessibleName(QStringLiteral("Letter grid"));
+    lstWords->setAccessibleName(tr("Word List"));
+    lstWords->setAccessibleDescription(tr("Space ticks the word selected in the grid"));
+    txtDefinition->setAccessibleName(tr("Definition"));
+    PicContainer->setAccessibleName(tr("Letter grid"));
 
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
@@ -307,48 +309,47 @@ void frmMain::buildMenus()
         return a;
     };
 
-    mnuGame = menuBar()->addMenu(QStringLiteral("&Game"));
-    mnuFileNew = add(mnuGame, QStringLiteral("New"), &frmMain::mnuFileNew_Click, Qt::Key_F2);
-    mnuFileCustom = add(mnuGame, QStringLiteral("Custom..."), &frmMain::mnuFileCustom_Click);
+    mnuGame = menuBar()->addMenu(tr("&Game"));
+    mnuFileNew = add(mnuGame, tr("&New"), &frmMain::mnuFileNew_Click, Qt::Key_F2);
+    mnuFileCustom = add(mnuGame, tr("&Custom..."), &frmMain::mnuFileCustom_Click);
     mnuFileCustom->setEnabled(false);
-    mnuFileOpen = add(mnuGame, QStringLiteral("Open..."), &frmMain::mnuFileOpen_Click, QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnuFileSave = add(mnuGame, QStringLiteral("Save..."), &frmMain::mnuFileSave_Click, QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFileOpen = add(mnuGame, tr("&Open..."), &frmMain::mnuFileOpen_Click, QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFileSave = add(mnuGame, tr("&Save..."), &frmMain::mnuFileSave_Click, QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuGame->addSeparator();
-    mnuGamePause = add(mnuGame, kPause, &frmMain::mnuGamePause_Click, Qt::Key_F5);
+    mnuGamePause = add(mnuGame, pauseCaption(), &frmMain::mnuGamePause_Click, Qt::Key_F5);
     mnuGamePause->setEnabled(false);
     mnuGame->addSeparator();
-    mnuFileMode = mnuGame->addMenu(QStringLiteral("Mode"));
-    mnuFileModeWords = add(mnuFileMode, QStringLiteral("Words"), &frmMain::mnuFileModeWords_Click);
+    mnuFileMode = mnuGame->addMenu(tr("&Mode"));
+    mnuFileModeWords = add(mnuFileMode, tr("&Words"), &frmMain::mnuFileModeWords_Click);
     mnuFileModeWords->setCheckable(true);
     mnuFileModeWords->setChecked(true);
-    mnuFileModeDefs = add(mnuFileMode, QStringLiteral("Definitions"), &frmMain::mnuFileModeDefs_Click);
+    mnuFileModeDefs = add(mnuFileMode, tr("&Definitions"), &frmMain::mnuFileModeDefs_Click);
     mnuFileModeDefs->setCheckable(true);
     mnuGame->addSeparator();
-    mnuProperties = add(mnuGame, QStringLiteral("Properties..."), &frmMain::mnuProperties_Click);
+    mnuProperties = add(mnuGame, tr("P&roperties..."), &frmMain::mnuProperties_Click);
     mnuGame->addSeparator();
-    mnuFilePrint = add(mnuGame, QStringLiteral("Print..."), &frmMain::mnuFilePrint_Click);
+    mnuFilePrint = add(mnuGame, tr("Pr&int..."), &frmMain::mnuFilePrint_Click);
     mnuGame->addSeparator();
-    mnuFileTimes = add(mnuGame, QStringLiteral("Fastest Times..."), &frmMain::mnuFileTimes_Click);
+    mnuFileTimes = add(mnuGame, tr("&Fastest Times..."), &frmMain::mnuFileTimes_Click);
     mnuGame->addSeparator();
-    mnuFileExit = add(mnuGame, QStringLiteral("Exit"), &frmMain::mnuFileExit_Click);
+    mnuFileExit = add(mnuGame, tr("E&xit"), &frmMain::mnuFileExit_Click, QKeySequence(Qt::CTRL | Qt::Key_Q));
 
-    mnuCategories = menuBar()->addMenu(QStringLiteral("&Categories"));
-    mnuCategoriesUpdate = add(mnuCategories, QStringLiteral("Add/Edit Categories..."),
+    mnuCategories = menuBar()->addMenu(tr("&Categories"));
+    mnuCategoriesUpdate = add(mnuCategories, tr("&Add/Edit Categories..."),
                               &frmMain::mnuCategoriesUpdate_Click);
     mnuCategories->addSeparator();
     addCategoryEntry();
-    setCategoryEntry(0, kNoCategories, QString(), QStringLiteral("False"), false);
+    setCategoryEntry(0, noCategoriesCaption(), QString(), QStringLiteral("False"), false);
 
-    mnuHelp = menuBar()->addMenu(QStringLiteral("&Help"));
-    mnuHelpFindWord = add(mnuHelp, QStringLiteral("Find Word..."), &frmMain::mnuHelpFindWord_Click);
-    mnuHelpFindAll = add(mnuHelp, QStringLiteral("I Give up! Find all."), &frmMain::mnuHelpFindAll_Click);
+    mnuHelp = menuBar()->addMenu(tr("&Help"));
+    mnuHelpFindWord = add(mnuHelp, tr("Find &Word..."), &frmMain::mnuHelpFindWord_Click);
+    mnuHelpFindAll = add(mnuHelp, tr("I &Give up! Find all."), &frmMain::mnuHelpFindAll_Click);
     mnuHelp->addSeparator();
-    mnuHelpContents = mnuHelp->addAction(QStringLiteral("Contents..."));
-    mnuHelpContents->setEnabled(false);
+    mnuHelpContents = add(mnuHelp, tr("&Contents..."), &frmMain::mnuHelpContents_Click, Qt::Key_F1);
     mnuHelp->addSeparator();
     // Whatever "Show Tips at Startup" says: the only way back once it is unticked.
-    mnuHelpTip = add(mnuHelp, QStringLiteral("Tip of the Day..."), &frmMain::mnuHelpTip_Click);
-    mnuAbout = add(mnuHelp, QStringLiteral("About"), &frmMain::mnuAbout_Click);
+    mnuHelpTip = add(mnuHelp, tr("&Tip of the Day..."), &frmMain::mnuHelpTip_Click);
+    mnuAbout = add(mnuHelp, tr("&About"), &frmMain::mnuAbout_Click);
 }
 
 QAction* frmMain::addCategoryEntry()
@@ -530,7 +531,7 @@ void frmMain::LoadCategories()
         }
         if (rows.isEmpty()) {
             // The stale first entry would start a game on a category that is gone.
-            setCategoryEntry(0, kNoCategories, QString(), QStringLiteral("False"), false);
+            setCategoryEntry(0, noCategoriesCaption(), QString(), QStringLiteral("False"), false);
             return;
         }
         for (int i = 0; i < rows.size(); ++i) {
@@ -635,8 +636,8 @@ bool frmMain::NewGame() { return NewGame(m_session.categoryID(), m_session.categ
 bool frmMain::NewGame(qint32 lngCategoryID, bool blnNumbers)
 {
     if (lngCategoryID == 0) {
-        MsgBox(QStringLiteral("Please select a category first!"), Prompts::Buttons::Ok,
-               Prompts::Icon::Warning, QStringLiteral("Start New Game"));
+        MsgBox(tr("Please select a category first!"), Prompts::Buttons::Ok,
+               Prompts::Icon::Warning, tr("Start New Game"));
         return false;
     }
     // Read first: when the list cannot be read, the game in progress stays as it was.
@@ -646,7 +647,7 @@ bool frmMain::NewGame(qint32 lngCategoryID, bool blnNumbers)
         return false;
     if (category == CategoryCheck::Missing) {
         MsgBox(tr("This category no longer exists.\nPlease choose another one from the Categories menu."),
-               Prompts::Buttons::Ok, Prompts::Icon::Warning, QStringLiteral("Start New Game"));
+               Prompts::Buttons::Ok, Prompts::Icon::Warning, tr("Start New Game"));
         return false;
     }
     std::optional<WordTable> words = LoadWordList(lngCategoryID);
@@ -655,7 +656,7 @@ bool frmMain::NewGame(qint32 lngCategoryID, bool blnNumbers)
     if (words->size() <= 1) {
         MsgBox(tr("The category \"%1\" has no words.\nPlease add words to it, or choose another category.")
                    .arg(name),
-               Prompts::Buttons::Ok, Prompts::Icon::Warning, QStringLiteral("Start New Game"));
+               Prompts::Buttons::Ok, Prompts::Icon::Warning, tr("Start New Game"));
         return false;
     }
     m_session.setCategory(lngCategoryID, blnNumbers);
@@ -714,16 +715,16 @@ void frmMain::Generate(const WordTable& Words, qint32 lngXMax, qint32 lngYMax, b
     if (isVisible())
         Picture1->setFocus(Qt::OtherFocusReason);
     if (m_session.puzzle().noDirections && m_session.count() > 0)
-        MsgBox(QStringLiteral("No direction is allowed for hiding words, so no word could be hidden.\n"
+        MsgBox(tr("No direction is allowed for hiding words, so no word could be hidden.\n"
                               "Please allow at least one direction in Properties."),
-               Prompts::Buttons::Ok, Prompts::Icon::Warning, QStringLiteral("Kelmora"));
+               Prompts::Buttons::Ok, Prompts::Icon::Warning, tr("Kelmora"));
     else if (m_session.nothingToFind() && m_session.count() > 0)
         // Nothing to find: the clock has not started, and no time can be filed.
         MsgBox(tr("None of the words fit in a grid of this size (%1 × %2).\n"
                   "Please choose a larger grid.")
                    .arg(lngXMax)
                    .arg(lngYMax),
-               Prompts::Buttons::Ok, Prompts::Icon::Warning, QStringLiteral("Kelmora"));
+               Prompts::Buttons::Ok, Prompts::Icon::Warning, tr("Kelmora"));
 }
 
 void frmMain::fillWordLists()
@@ -799,7 +800,7 @@ void frmMain::showClock()
     else
         Timer1->stop();
     mnuGamePause->setEnabled(m_session.running() || m_session.paused());
-    mnuGamePause->setText(m_session.paused() ? kUnpause : kPause);
+    mnuGamePause->setText(m_session.paused() ? unpauseCaption() : pauseCaption());
 }
 
 void frmMain::startClock(double dblElapsed)
@@ -840,12 +841,12 @@ void frmMain::Timer1_Timer() { lblTime->setText(formatSeconds(m_session.elapsed(
 
 void frmMain::cmdHideTimer_Click()
 {
-    if (cmdHideTimer->text() == kHideTimer) {
+    if (cmdHideTimer->text() == hideTimerCaption()) {
         lblTime->hide();
-        cmdHideTimer->setText(kShowTimer);
+        cmdHideTimer->setText(showTimerCaption());
     } else {
         lblTime->show();
-        cmdHideTimer->setText(kHideTimer);
+        cmdHideTimer->setText(hideTimerCaption());
     }
 }
 
@@ -879,8 +880,8 @@ void frmMain::chooseWordMode(int mode)
     gWordMode = mode;
     setWordModeTicks(mode);
     // A game kept after No goes on in the mode it was built with.
-    if (MsgBox(QStringLiteral("Start new game?"), Prompts::Buttons::YesNo, Prompts::Icon::Question,
-               QStringLiteral("Kelmora")) == Prompts::Answer::Yes)
+    if (MsgBox(tr("Start new game?"), Prompts::Buttons::YesNo, Prompts::Icon::Question,
+               tr("Kelmora")) == Prompts::Answer::Yes)
         NewGame();
 }
 
@@ -910,12 +911,20 @@ void frmMain::mnuAbout_Click()
     });
 }
 
+void frmMain::mnuHelpContents_Click()
+{
+    trap(QStringLiteral("frmMain.mnuHelpContents_Click()"), [this] {
+        frmHelp help(this);
+        help.exec();
+    });
+}
+
 void frmMain::mnuFileSave_Click()
 {
     trap(QStringLiteral("frmMain.mnuFileSave_Click()"), [this] {
         if (m_session.categoryID() == 0) {
-            MsgBox(QStringLiteral("Please select a category first!"), Prompts::Buttons::Ok,
-                   Prompts::Icon::Warning, QStringLiteral("Save Grid"));
+            MsgBox(tr("Please select a category first!"), Prompts::Buttons::Ok,
+                   Prompts::Icon::Warning, tr("Save Grid"));
             return;
         }
         if (m_session.running())
@@ -963,7 +972,7 @@ void frmMain::mnuFileOpen_Click()
             // Its category has been deleted since: the game keeps its own key.
             showCategoryTicks(0);
             m_session.setCategory(categoryID, m_session.categoryNumbers());
-            lblCategory->setText(QStringLiteral("(deleted category)"));
+            lblCategory->setText(tr("(deleted category)"));
         }
         gDefaultX = x;
         gDefaultY = y;
@@ -981,13 +990,13 @@ void frmMain::mnuFilePrint_Click()
         // grid at all counts as no category chosen.
         const qint32 width = m_session.width();
         if (m_session.categoryID() == 0 || width < 1) {
-            MsgBox(QStringLiteral("Please select a category first!"), Prompts::Buttons::Ok,
-                   Prompts::Icon::Warning, QStringLiteral("Print Grid"));
+            MsgBox(tr("Please select a category first!"), Prompts::Buttons::Ok,
+                   Prompts::Icon::Warning, tr("Print Grid"));
             return;
         }
         if (width > 21) {
-            MsgBox(QStringLiteral("The maximum is 21 columns wide. Please change the grid size."),
-                   Prompts::Buttons::Ok, Prompts::Icon::Warning, QStringLiteral("Print Grid"));
+            MsgBox(tr("The maximum is 21 columns wide. Please change the grid size."),
+                   Prompts::Buttons::Ok, Prompts::Icon::Warning, tr("Print Grid"));
             return;
         }
         const GridDataPtr snapshot = m_grid->GetGridValues();
@@ -1049,8 +1058,8 @@ void frmMain::lstWords_ItemCheck(int item)
         const bool matches = m_grid->LockSelection(m_session.entry(item).word);
         const GameSession::Tick verdict = m_session.playerTicks(item, matches);
         if (verdict == GameSession::Tick::Refused) {
-            MsgBox(QStringLiteral("Sorry that word is not found."), Prompts::Buttons::Ok, Prompts::Icon::Warning,
-                   QStringLiteral("Kelmora"));
+            MsgBox(tr("Sorry that word is not found."), Prompts::Buttons::Ok, Prompts::Icon::Warning,
+                   tr("Kelmora"));
             return;
         }
         const QListWidgetItem* other = lstDefinitions->item(item);
@@ -1078,26 +1087,26 @@ void frmMain::mnuHelpFindWord_Click()
 {
     trap(QStringLiteral("frmMain.mnuHelpFindWord_Click()"), [this] {
         const std::optional<QString> answer = Prompts::instance().input(
-            QStringLiteral("Please type the word here.\nNote: You will recieve a 50 second penalty."),
-            QStringLiteral("Cheater!"), QString());
+            tr("Please type the word here.\nNote: You will recieve a 50 second penalty."),
+            tr("Cheater!"), QString());
         if (!answer || answer->trimmed().isEmpty())
             return;
         const QString word = upperKeepSharpS(*answer);
         if (m_grid->FindWord(word))
             m_session.wordShown(word);
         else
-            MsgBox(QStringLiteral("Could not find the word!"), Prompts::Buttons::Ok, Prompts::Icon::Warning,
-                   QStringLiteral("Cheater!"));
+            MsgBox(tr("Could not find the word!"), Prompts::Buttons::Ok, Prompts::Icon::Warning,
+                   tr("Cheater!"));
     });
 }
 
 void frmMain::mnuHelpFindAll_Click()
 {
     trap(QStringLiteral("frmMain.mnuHelpFindAll_Click()"), [this] {
-        if (MsgBox(QStringLiteral("Are you sure you want to give up?\n"
+        if (MsgBox(tr("Are you sure you want to give up?\n"
                                   "Note: You will recieve a 50 second penalty for each word."),
                    Prompts::Buttons::YesNo, Prompts::Icon::Question,
-                   QStringLiteral("Cheater!")) != Prompts::Answer::Yes)
+                   tr("Cheater!")) != Prompts::Answer::Yes)
             return;
         QStringList words = m_session.openWords();
         words.append(QString()); // the empty trailing element FindAll skips
@@ -1110,7 +1119,7 @@ void frmMain::mnuHelpFindAll_Click()
         if (allFound)
             m_session.allShown();
         else
-            MsgBox(QStringLiteral("All words could not be found."), Prompts::Buttons::Ok,
-                   Prompts::Icon::Information, QStringLiteral("Cheater!"));
+            MsgBox(tr("All words could not be found."), Prompts::Buttons::Ok,
+                   Prompts::Icon::Information, tr("Cheater!"));
     });
 }

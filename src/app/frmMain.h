@@ -175,6 +175,7 @@ public slots:
     void mnuCategory_Click(int index);
     void mnuHelpFindWord_Click();
     void mnuHelpFindAll_Click();
+    void mnuHelpContents_Click();
     void mnuHelpTip_Click();
     void mnuAbout_Click();
     void cmdHideTimer_Click();
