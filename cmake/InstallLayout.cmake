@@ -22,7 +22,12 @@ if(CMAKE_SCRIPT_MODE_FILE)
 endif()
 
 # Debian names the documentation folder after the package, in lower case.
-set(CMAKE_INSTALL_DOCDIR "share/doc/kelmora" CACHE PATH "Documentation (DOCDIR)")
+# Qt's package files have read GNUInstallDirs already, with the project's
+# name (share/doc/Kelmora): a folder the packager gave is kept, else ours.
+if("$CACHE{CMAKE_INSTALL_DOCDIR}" STREQUAL "")
+  set(CMAKE_INSTALL_DOCDIR "share/doc/kelmora" CACHE PATH "Documentation (DOCDIR)" FORCE)
+endif()
+unset(CMAKE_INSTALL_DOCDIR)
 include(GNUInstallDirs)
 
 set(KELMORA_APP_ID io.github.kelmora.Kelmora)
