@@ -1,7 +1,13 @@
 # cmake --install: the program in bin/, its shipped files in share/kelmora/
-# (the program looks there when they are not beside it), the menu entry and
-# the icons. Data the program writes never goes into the prefix.
-include(GNUInstallDirs)
+# (the program looks there when they are not beside it), the menu entry, the
+# icons, the AppStream file, the manual and the licence. Data the program
+# writes never goes into the prefix. cmake/InstallLayout.cmake names the
+# folders; the games layout of a Debian package is set there.
+include(${CMAKE_CURRENT_LIST_DIR}/InstallLayout.cmake)
+
+configure_file(${CMAKE_CURRENT_LIST_DIR}/InstallLayout.h.in
+  ${CMAKE_BINARY_DIR}/generated/InstallLayout.h @ONLY)
+target_include_directories(kelmora_platform PUBLIC ${CMAKE_BINARY_DIR}/generated)
 
 add_executable(make_icons ${PROJECT_SOURCE_DIR}/tools/make_icons.cpp)
 target_compile_options(make_icons PRIVATE ${KELMORA_WARNINGS})
@@ -13,11 +19,39 @@ add_custom_command(OUTPUT ${KELMORA_ICON_DIR}/256x256/apps/kelmora.png
   COMMENT "Drawing the icon sizes")
 add_custom_target(kelmora_icons ALL DEPENDS ${KELMORA_ICON_DIR}/256x256/apps/kelmora.png)
 
+# The manual and the change log are installed compressed, without a time
+# stamp in the gzip header, so the same sources make the same package.
+find_program(GZIP_PROGRAM gzip REQUIRED)
+set(KELMORA_GZ_DIR ${CMAKE_BINARY_DIR}/gz)
+set(kelmora_gz_files)
+foreach(pair "kelmora.6;kelmora.6.gz" "changelog;changelog.gz")
+  list(GET pair 0 source)
+  list(GET pair 1 packed)
+  add_custom_command(OUTPUT ${KELMORA_GZ_DIR}/${packed}
+    COMMAND ${CMAKE_COMMAND} -E make_directory ${KELMORA_GZ_DIR}
+    COMMAND ${GZIP_PROGRAM} -9nc ${PROJECT_SOURCE_DIR}/data/${source} > ${KELMORA_GZ_DIR}/${packed}
+    DEPENDS ${PROJECT_SOURCE_DIR}/data/${source}
+    COMMENT "Compressing ${source}")
+  list(APPEND kelmora_gz_files ${KELMORA_GZ_DIR}/${packed})
+endforeach()
+add_custom_target(kelmora_gz ALL DEPENDS ${kelmora_gz_files})
+
+set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
+  OWNER_READ OWNER_WRITE OWNER_EXECUTE GROUP_READ GROUP_EXECUTE WORLD_READ WORLD_EXECUTE)
+set(KELMORA_DATAROOT ${CMAKE_INSTALL_DATAROOTDIR})
+
 install(TARGETS kelmora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
-install(DIRECTORY ${KELMORA_PROGRAM_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/kelmora
+install(DIRECTORY ${KELMORA_PROGRAM_DIR}/ DESTINATION ${KELMORA_INSTALL_SHAREDIR}
+  FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
   FILES_MATCHING PATTERN "*.TXT" PATTERN "*.avi" PATTERN "*.wav" PATTERN "*.shipped.sdb"
   PATTERN "*.shipped.de.sdb" PATTERN "*.sdb.shipped")
-install(FILES ${PROJECT_SOURCE_DIR}/data/kelmora.desktop DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/data/${KELMORA_APP_ID}.desktop
+  DESTINATION ${KELMORA_DATAROOT}/applications)
+install(FILES ${PROJECT_SOURCE_DIR}/data/${KELMORA_APP_ID}.metainfo.xml
+  DESTINATION ${KELMORA_DATAROOT}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/data/kelmora.svg
-  DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor/scalable/apps)
-install(DIRECTORY ${KELMORA_ICON_DIR}/ DESTINATION ${CMAKE_INSTALL_DATADIR}/icons/hicolor)
+  DESTINATION ${KELMORA_DATAROOT}/icons/hicolor/scalable/apps)
+install(DIRECTORY ${KELMORA_ICON_DIR}/ DESTINATION ${KELMORA_DATAROOT}/icons/hicolor)
+install(FILES ${KELMORA_GZ_DIR}/kelmora.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${PROJECT_SOURCE_DIR}/data/copyright ${KELMORA_GZ_DIR}/changelog.gz
+  DESTINATION ${CMAKE_INSTALL_DOCDIR})

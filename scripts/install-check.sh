@@ -34,7 +34,7 @@ check() { # description, command...
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 chmod -R go-w,go+rX "$prefix"
-check "the .desktop entry is valid" desktop-file-validate "$prefix/share/applications/kelmora.desktop"
+check "the .desktop entry is valid" desktop-file-validate "$prefix/share/applications/io.github.kelmora.Kelmora.desktop"
 for f in bin/kelmora share/kelmora/TIPOFDAY.TXT share/kelmora/Intro.avi share/kelmora/WordLists.shipped.sdb \
   share/kelmora/WordLists.shipped.de.sdb \
   share/icons/hicolor/scalable/apps/kelmora.svg share/icons/hicolor/48x48/apps/kelmora.png; do

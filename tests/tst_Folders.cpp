@@ -1,3 +1,4 @@
+#include "InstallLayout.h"
 #include "app/modGlobals.h"
 #include "data/DatabaseFile.h"
 #include "platform/Folders.h"
@@ -90,7 +91,7 @@ private slots:
         QVERIFY(touch(QDir(exe).filePath(QStringLiteral("TIPOFDAY.TXT"))));
         QVERIFY(QFile::copy(kShipped, QDir(exe).filePath(DatabaseFile::shippedName())));
         // A share folder above does not count while the files lie beside the program.
-        QVERIFY(QDir().mkpath(m_env->file(QStringLiteral("share/kelmora"))));
+        QVERIFY(QDir().mkpath(QDir(exe).filePath(QStringLiteral(KELMORA_SHARE_FROM_BIN))));
         ProgramFolder::setExecutableFolder(exe);
 
         QVERIFY(!ProgramFolder::isInstalled());
@@ -104,7 +105,8 @@ private slots:
     }
 
     // An installed copy, whether or not the player may write its prefix,
-    // reads the shipped files from share/kelmora and writes only per user.
+    // reads the shipped files from the share folder it was built for
+    // (share/kelmora, or share/games/kelmora for Debian) and writes only per user.
     void installedCopyKeepsDataPerUser_data()
     {
         QTest::addColumn<bool>("prefixWritable");
@@ -116,7 +118,7 @@ private slots:
         QFETCH(bool, prefixWritable);
         const QString prefix = m_env->file(QStringLiteral("prefix"));
         const QString bin = QDir(prefix).filePath(QStringLiteral("bin"));
-        const QString share = QDir(prefix).filePath(QStringLiteral("share/kelmora"));
+        const QString share = QDir::cleanPath(QDir(bin).filePath(QStringLiteral(KELMORA_SHARE_FROM_BIN)));
         QVERIFY(QDir().mkpath(bin));
         QVERIFY(QDir().mkpath(share));
         QVERIFY(touch(QDir(bin).filePath(QStringLiteral("kelmora"))));

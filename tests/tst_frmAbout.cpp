@@ -25,6 +25,23 @@ private slots:
         QCOMPARE(w.size(), QSize(316, 176));
     }
 
+    void namesItsLicenceInFull()
+    {
+        TestEnv env;
+        frmAbout w;
+        w.show();
+        QCOMPARE(w.lblLicence->text(),
+                 QStringLiteral("Licensed under the GNU General Public License, version 3 or later."));
+        QCOMPARE(w.lblLicence->textFormat(), Qt::PlainText);
+        // Wrapped, the whole text fits its label, inside the box and clear of the
+        // Close button and the art.
+        QVERIFY2(w.lblLicence->heightForWidth(w.lblLicence->width()) <= w.lblLicence->height(),
+                 qPrintable(QString::number(w.lblLicence->heightForWidth(w.lblLicence->width()))));
+        QVERIFY(w.rect().contains(w.lblLicence->geometry()));
+        QVERIFY(!w.lblLicence->geometry().intersects(w.cmdClose->geometry()));
+        QVERIFY(w.lblLicence->geometry().top() > w.lblVersion->geometry().bottom());
+    }
+
     void titleUsesAShippedSerifFace()
     {
         TestEnv env;

@@ -1,5 +1,7 @@
 #include "platform/Folders.h"
 
+#include "InstallLayout.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -32,7 +34,7 @@ QString executableFolder()
 QString installedShareFolder()
 {
     const QString exeDir = executableFolder();
-    const QString shared = QDir::cleanPath(QDir(exeDir).filePath(QStringLiteral("../share/kelmora")));
+    const QString shared = QDir::cleanPath(QDir(exeDir).filePath(QStringLiteral(KELMORA_SHARE_FROM_BIN)));
     if (!QFileInfo::exists(QDir(exeDir).filePath(QStringLiteral("TIPOFDAY.TXT"))) &&
         QFileInfo(shared).isDir())
         return shared;

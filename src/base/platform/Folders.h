@@ -2,16 +2,16 @@
 
 #include <QString>
 
-/// Where the shipped files lie: the executable's folder, or ../share/kelmora
-/// beside it for an installed copy.
+/// Where the shipped files lie: the executable's folder, or the installed
+/// share folder (../share/kelmora by default, as configured at build time).
 namespace ProgramFolder {
 QString path();
 /// Tests point the program folder at a temporary folder.
 void set(const QString& folder);
 /// A file in the program folder.
 QString file(const QString& name);
-/// True when the shipped files were found in ../share/kelmora, i.e. the
-/// program runs as an installed copy.
+/// True when the shipped files were found in the installed share folder,
+/// i.e. the program runs as an installed copy.
 bool isInstalled();
 /// Tests stand in another folder for the executable's own, so the real
 /// choice of both folders runs on a layout they built.

@@ -42,6 +42,13 @@ frmAbout::frmAbout(QWidget* parent)
     lblLine->setTextFormat(Qt::PlainText);
     lblLine->setGeometry(TwipsRect(1590, 1200, 3000, 300));
 
+    // Below the art, beside the Close button, wrapping as the translation needs.
+    lblLicence = new QLabel(tr("Licensed under the GNU General Public License, version 3 or later."), this);
+    lblLicence->setTextFormat(Qt::PlainText);
+    lblLicence->setWordWrap(true);
+    lblLicence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    lblLicence->setGeometry(TwipsRect(240, 1560, 2940, 960));
+
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
     cmdClose->setGeometry(TwipsRect(3300, 1980, 1215, 375));
     cmdClose->setDefault(true);

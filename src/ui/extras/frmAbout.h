@@ -5,7 +5,7 @@
 class QLabel;
 class QPushButton;
 
-/// The about box: the program's name, our art and its version.
+/// The about box: the program's name, our art, its version and licence.
 class frmAbout : public QDialog {
     Q_OBJECT
 public:
@@ -16,6 +16,7 @@ public:
 
     QLabel* lblTitle = nullptr;
     QLabel* lblVersion = nullptr;
+    QLabel* lblLicence = nullptr;
     QPushButton* cmdClose = nullptr;
 
 protected:
