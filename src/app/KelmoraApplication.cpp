@@ -8,6 +8,7 @@
 #include <QFont>
 #include <QLibraryInfo>
 #include <QLocale>
+#include <QTranslator>
 
 KelmoraApplication::KelmoraApplication(int& argc, char** argv) : QApplication(argc, argv)
 {
@@ -50,13 +51,18 @@ void KelmoraApplication::installFontSubstitutes()
 
 bool KelmoraApplication::installTranslators(const QLocale& locale)
 {
-    removeTranslator(&m_qtTexts);
-    removeTranslator(&m_gameTexts);
-    if (m_qtTexts.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
-                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        installTranslator(&m_qtTexts);
-    if (!m_gameTexts.load(locale, QStringLiteral("kelmora"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+    static QTranslator qtTexts;
+    static QTranslator gameTexts;
+    removeTranslator(&qtTexts);
+    removeTranslator(&gameTexts);
+    // An English desktop reads the source texts; only another language loads files.
+    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
         return false;
-    installTranslator(&m_gameTexts);
+    if (qtTexts.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
+                     QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        installTranslator(&qtTexts);
+    if (!gameTexts.load(locale, QStringLiteral("kelmora"), QStringLiteral("_"), QStringLiteral(":/i18n")))
+        return false;
+    installTranslator(&gameTexts);
     return true;
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QApplication>
-#include <QTranslator>
 
 /// The application object: installs the real dialogs, the font substitutes,
 /// and the last-resort guard that reports a failure escaping to the event loop.
@@ -20,9 +19,5 @@ public:
     /// Loads the game's texts and Qt's own (standard dialogs) in the
     /// locale's language; English, the source language, needs neither.
     /// False when the game has no translation for that language.
-    bool installTranslators(const QLocale& locale);
-
-private:
-    QTranslator m_qtTexts;
-    QTranslator m_gameTexts;
+    static bool installTranslators(const QLocale& locale);
 };
