@@ -2,6 +2,39 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>%1: %2
+Try &apos;%1 --help&apos; for the options.
+</source>
+        <translation>%1: %2
+„%1 --help“ zeigt die Optionen.
+</translation>
+    </message>
+    <message>
+        <source>Kelmora, a word-search puzzle game: find the hidden words in a grid of letters.</source>
+        <translation>Kelmora, ein Wortsuchrätsel: Finden Sie die versteckten Wörter in einem Buchstabengitter.</translation>
+    </message>
+    <message>
+        <source>Show these options and exit.</source>
+        <translation>Diese Optionen anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Show the version and exit.</source>
+        <translation>Die Version anzeigen und beenden.</translation>
+    </message>
+    <message>
+        <source>Kelmora %1
+</source>
+        <translation>Kelmora %1
+</translation>
+    </message>
+    <message>
+        <source>unexpected argument &apos;%1&apos;.</source>
+        <translation>unerwartetes Argument „%1“.</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Licensed under the GNU General Public License, version 3 or later.</source>
