@@ -238,6 +238,59 @@ private slots:
         QCOMPARE(int(env->prompts.asked.size()), asked);
     }
 
+    // One deliberate press of Delete deletes the one selected word; the entry
+    // below does not move into the selection, and a held key's repeats delete nothing.
+    void deleteKeyDeletesOnlyTheChosenWord()
+    {
+        const qint32 pets = addCategory(QStringLiteral("Pets"));
+        for (const char* word : {"ANT", "BEE", "CAT", "DOG"})
+            addWord(pets, QString::fromLatin1(word));
+        auto w = editor();
+        chooseCategory(*w, QStringLiteral("Pets"));
+        const auto words = [&] {
+            QStringList out;
+            for (const WordRow& row : wordsOf(pets))
+                out << row.word;
+            return out;
+        };
+        const auto entries = [&] {
+            QStringList out;
+            for (int i = 0; i < w->lstWords->count(); ++i)
+                out << w->lstWords->item(i)->data(frmWords::WordRole).toString();
+            return out;
+        };
+
+        chooseWord(*w, 1); // BEE
+        QTest::keyClick(w->lstWords, Qt::Key_Delete);
+        QCOMPARE(words(), (QStringList{"ANT", "CAT", "DOG"}));
+        QVERIFY(!w->lstWords->currentItem());
+        QVERIFY(w->lstWords->selectedItems().isEmpty());
+        QTest::keyClick(w->lstWords, Qt::Key_Delete); // nothing chosen: nothing goes
+        QCOMPARE(words(), (QStringList{"ANT", "CAT", "DOG"}));
+        QCOMPARE(entries(), words());
+
+        // A held key: one press, repeats of press and release, then the release.
+        chooseWord(*w, 1); // CAT
+        const auto send = [&](QEvent::Type type, bool repeat) {
+            QKeyEvent key(type, Qt::Key_Delete, Qt::NoModifier, QString(), repeat);
+            QCoreApplication::sendEvent(w->lstWords, &key);
+        };
+        send(QEvent::KeyPress, false);
+        for (int i = 0; i < 5; ++i) {
+            send(QEvent::KeyRelease, true);
+            send(QEvent::KeyPress, true);
+        }
+        send(QEvent::KeyRelease, false);
+        QCOMPARE(words(), (QStringList{"ANT", "DOG"}));
+        QCOMPARE(entries(), words());
+        QVERIFY(!w->lstWords->currentItem());
+
+        // A release whose press began elsewhere deletes nothing.
+        chooseWord(*w, 0);
+        send(QEvent::KeyRelease, false);
+        QCOMPARE(words(), (QStringList{"ANT", "DOG"}));
+    }
+
     void addCategoryAsksWhenNameExists()
     {
         addCategory(QStringLiteral("Birds"), QStringLiteral("old"), true);
