@@ -7,10 +7,18 @@
 Prompts::Answer DialogPrompts::message(const QString& text, Buttons buttons, Icon icon,
                                        const QString& title)
 {
+    return messageWithDetails(text, buttons, icon, title, QString());
+}
+
+Prompts::Answer DialogPrompts::messageWithDetails(const QString& text, Buttons buttons, Icon icon,
+                                                  const QString& title, const QString& details)
+{
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
+    if (!details.isEmpty())
+        box.setDetailedText(details); // always shown as plain text
     switch (icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
     case Icon::Information: box.setIcon(QMessageBox::Information); break;

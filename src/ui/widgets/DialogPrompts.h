@@ -6,6 +6,8 @@
 class DialogPrompts : public Prompts {
 public:
     Answer message(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
+    Answer messageWithDetails(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                              const QString& details) override;
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& defaultText) override;
 };

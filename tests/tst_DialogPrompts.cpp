@@ -1,0 +1,60 @@
+#include "platform/ErrorHandler.h"
+#include "support/TestEnv.h"
+#include "widgets/DialogPrompts.h"
+
+#include <QAbstractButton>
+#include <QMessageBox>
+#include <QTimer>
+#include <QtTest>
+
+namespace {
+struct SeenBox {
+    QString text;
+    QString details;
+    bool seen = false;
+};
+
+/// Answers the next message box with Yes (or OK), remembering what it showed.
+void answerNextBox(SeenBox& seen)
+{
+    QTimer::singleShot(0, [&seen] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        seen = {box->text(), box->detailedText(), true};
+        QAbstractButton* yes = box->button(QMessageBox::Yes);
+        (yes ? yes : box->button(QMessageBox::Ok))->click();
+    });
+}
+}
+
+// The real message boxes, as the player sees them.
+class tst_DialogPrompts : public QObject {
+    Q_OBJECT
+private slots:
+    void errorQuestionShowsTheCauseAsDetails()
+    {
+        TestEnv env;
+        Prompts::install(std::make_unique<DialogPrompts>());
+        SeenBox seen;
+        answerNextBox(seen);
+        trap(QStringLiteral("frmImport.cmdImport_Click()"),
+             [] { throw AppError(AppError::FileAccess, QStringLiteral("No space left on device")); });
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.text, QStringLiteral("There was an error! Continue anyway?"));
+        QCOMPARE(seen.details, QStringLiteral("%1,No space left on device,Kelmora,frmImport.cmdImport_Click()")
+                                   .arg(AppError::FileAccess));
+        QCOMPARE(env.quitRequests, 0);
+
+        // Other messages stay as they were: no details to unfold.
+        answerNextBox(seen);
+        MsgBox(QStringLiteral("Kelmora Saved."), Prompts::Buttons::Ok, Prompts::Icon::Information,
+               QStringLiteral("Kelmora"));
+        QVERIFY(seen.seen);
+        QCOMPARE(seen.text, QStringLiteral("Kelmora Saved."));
+        QCOMPARE(seen.details, QString());
+    }
+};
+
+QTEST_MAIN(tst_DialogPrompts)
+#include "tst_DialogPrompts.moc"
