@@ -376,6 +376,8 @@ private slots:
         QTest::newRow("direction 2") << D << "Up" << "2" << "1";
         QTest::newRow("word mode -1") << P << "Mode" << "-1" << "0";
         QTest::newRow("colour beyond 32 bits") << P << "LockCellColor" << "99999999999" << "65280";
+        QTest::newRow("colour in hex") << P << "LockCellColor" << "0x7fffffffffff" << "65280";
+        QTest::newRow("colour not a number") << P << "CellBackColor" << "NaN" << "16777215";
     }
     void loadFailureShowsDefaultAndOkMendsIt()
     {

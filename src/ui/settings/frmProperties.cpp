@@ -41,9 +41,14 @@ const char* const kDirectionCaptions[8] = {"Left",
                                            "Diagonal Right Up",
                                            "Diagonal Right Down"};
 
-qint32 readNumber(const QString& section, const QString& key, qint64 defaultValue)
+/// A stored colour: a whole number from black to white, as the game reads it.
+qint32 readColour(const QString& key, qint64 defaultValue)
 {
-    return SettingsStore::toNumber(SettingsStore::Get(section, key, defaultValue));
+    const QString text = SettingsStore::Get(kProperties, key, defaultValue);
+    const qint32 v = SettingsStore::toWholeNumber(text);
+    if (v < 0 || v > 0xFFFFFF)
+        throw AppError(kInvalidPropertyValue, QStringLiteral("Invalid property value (%1 \"%2\")").arg(key, text));
+    return v;
 }
 
 /// A stored 0/1 choice; anything else names no option and fails the load.
@@ -311,11 +316,11 @@ bool frmProperties::LoadSettings()
                 failure = AppError::fromCurrentException();
         }
     };
-    read([this] { lblGridBackColor->setColour(readNumber(kProperties, QStringLiteral("GridBackColor"), 16777215)); });
-    read([this] { lblCellBackColor->setColour(readNumber(kProperties, QStringLiteral("CellBackColor"), 16777215)); });
-    read([this] { lblSelCellColor->setColour(readNumber(kProperties, QStringLiteral("SelCellColor"), 16711935)); });
-    read([this] { lblLockCellColor->setColour(readNumber(kProperties, QStringLiteral("LockCellColor"), 65280)); });
-    read([this] { lblFontColor->setColour(readNumber(kProperties, QStringLiteral("CellFontColor"), 0)); });
+    read([this] { lblGridBackColor->setColour(readColour(QStringLiteral("GridBackColor"), 16777215)); });
+    read([this] { lblCellBackColor->setColour(readColour(QStringLiteral("CellBackColor"), 16777215)); });
+    read([this] { lblSelCellColor->setColour(readColour(QStringLiteral("SelCellColor"), 16711935)); });
+    read([this] { lblLockCellColor->setColour(readColour(QStringLiteral("LockCellColor"), 65280)); });
+    read([this] { lblFontColor->setColour(readColour(QStringLiteral("CellFontColor"), 0)); });
     read([this] { txtGridWidth->setText(SettingsStore::Get(kProperties, QStringLiteral("XValue"), 20)); });
     read([this] { txtGridHeight->setText(SettingsStore::Get(kProperties, QStringLiteral("YValue"), 20)); });
     read([this] { optCircleMode[readChoice(kProperties, QStringLiteral("CircleMode"), 0)]->setChecked(true); });
