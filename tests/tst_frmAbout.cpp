@@ -1,7 +1,9 @@
 #include "extras/frmAbout.h"
 #include "support/TestEnv.h"
 
+#include <QDir>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -22,7 +24,27 @@ private slots:
                                               .arg(KELMORA_VERSION_PATCH));
         QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(w.size(), QSize(316, 176));
+        QCOMPARE(w.size(), QSize(316, 216));
+    }
+
+    // The first start copies the word lists in silence; this is where the player
+    // learns where they, the saved games and the fastest times are.
+    void saysWhereTheDataIs()
+    {
+        TestEnv env;
+        frmAbout w;
+        QCOMPARE(w.lblDataFolder->text(),
+                 QStringLiteral("Your word lists, saved games and fastest times are kept in:"));
+        QCOMPARE(w.lblDataFolder->textFormat(), Qt::PlainText);
+        QCOMPARE(w.txtDataFolder->text(), QDir::toNativeSeparators(env.folder()));
+        QVERIFY(w.txtDataFolder->isReadOnly());
+        QVERIFY(!w.txtDataFolder->accessibleName().isEmpty());
+        // Everything lies inside the window, above the button.
+        for (const QWidget* part : {static_cast<QWidget*>(w.lblDataFolder), static_cast<QWidget*>(w.txtDataFolder)}) {
+            QVERIFY(w.rect().contains(part->geometry()));
+            QVERIFY(part->geometry().bottom() < w.cmdClose->geometry().top());
+        }
+        QVERIFY(w.lblDataFolder->heightForWidth(w.lblDataFolder->width()) <= w.lblDataFolder->height());
     }
 
     void titleUsesAShippedSerifFace()

@@ -1,9 +1,12 @@
 #include "extras/frmAbout.h"
 
 #include "extras/ExtrasArt.h"
+#include "platform/Folders.h"
 #include "platform/Twips.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 
@@ -24,7 +27,7 @@ frmAbout::frmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(QStringLiteral("About Kelmora"));
-    setFixedSize(TwipsToPixels(4740), TwipsToPixels(2640));
+    setFixedSize(TwipsToPixels(4740), TwipsToPixels(3240));
 
     lblTitle = new QLabel(QStringLiteral("Kelmora"), this);
     lblTitle->setTextFormat(Qt::PlainText);
@@ -42,8 +45,19 @@ frmAbout::frmAbout(QWidget* parent)
     lblLine->setTextFormat(Qt::PlainText);
     lblLine->setGeometry(TwipsRect(1590, 1200, 3000, 300));
 
+    lblDataFolder = new QLabel(tr("Your word lists, saved games and fastest times are kept in:"), this);
+    lblDataFolder->setTextFormat(Qt::PlainText);
+    lblDataFolder->setWordWrap(true);
+    lblDataFolder->setGeometry(TwipsRect(240, 1620, 4260, 450));
+    txtDataFolder = new QLineEdit(QDir::toNativeSeparators(DataFolder::path()), this);
+    txtDataFolder->setReadOnly(true);
+    txtDataFolder->setCursorPosition(0);
+    txtDataFolder->setGeometry(TwipsRect(240, 2070, 4260, 315));
+    txtDataFolder->setAccessibleName(tr("Data folder"));
+    lblDataFolder->setBuddy(txtDataFolder);
+
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
-    cmdClose->setGeometry(TwipsRect(3300, 1980, 1215, 375));
+    cmdClose->setGeometry(TwipsRect(3300, 2580, 1215, 375));
     cmdClose->setDefault(true);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
 
