@@ -17,7 +17,7 @@ private slots:
         frmAbout w;
         QCOMPARE(w.windowTitle(), QStringLiteral("About Kelmora"));
         QCOMPARE(w.lblTitle->text(), QStringLiteral("Kelmora"));
-        QCOMPARE(w.lblVersion->text(), QStringLiteral("Version 2.0.2"));
+        QCOMPARE(w.lblVersion->text(), QStringLiteral("Version " KELMORA_PROJECT_VERSION));
         QCOMPARE(frmAbout::versionText(), QStringLiteral("Version %1.%2.%3")
                                               .arg(KELMORA_VERSION_MAJOR)
                                               .arg(KELMORA_VERSION_MINOR)
