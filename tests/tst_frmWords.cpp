@@ -1,5 +1,6 @@
 #include "app/modGlobals.h"
 #include "data/Schema.h"
+#include "data/WordListFile.h"
 #include "data/frmImport.h"
 #include "data/frmWords.h"
 #include "platform/Connection.h"
@@ -550,6 +551,16 @@ private slots:
                                                        "\n2 lines held no \";\"; each was imported as a word without a definition.");
         QTest::newRow("all split") << QByteArray("CAT;a pet\r\n") << 1
                                    << QStringLiteral("Word List Imported.\n\n1 word imported.");
+        QTest::newRow("one control character") << QByteArray("CAT;a pet\r\nD\0G;barks\r\n", 22) << 1
+                                   << QStringLiteral("Word List Imported.\n\n1 word imported."
+                                                     "\n1 line was skipped (it held a control character, such as NUL).");
+        QTest::newRow("control characters and a long word")
+            << QByteArray("CAT;a pet\r\n\x1b[31mRED;colour\r\nTAB\tBED;rest\r\nDEL\x7f;gone\r\n"
+                          "OWL;hoots\0\r\n", 65) + QByteArray(51, 'W') + ";long\r\n"
+            << 1
+            << QStringLiteral("Word List Imported.\n\n1 word imported."
+                              "\n1 line was skipped (blank, or a word longer than 50 characters)."
+                              "\n4 lines were skipped (they held control characters, such as NUL).");
     }
 
     void importClosingMessageAgreesWithItsCounts()
@@ -565,6 +576,15 @@ private slots:
         import.txtCategoryName->setText(QStringLiteral("Counted"));
         QCOMPARE(import.cmdImport_Click(), words);
         QCOMPARE(env->prompts.texts().last(), message);
+        // Only what can be seen and picked reached the database.
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM tblWords;"), cn, Recordset::Mode::ReadOnlyPass);
+        int stored = 0;
+        for (; !rs.IsEOF(); rs.MoveNext(), ++stored) {
+            QVERIFY(!WordListFile::holdsControlCharacter(rs.Text(QStringLiteral("Word"))));
+            QVERIFY(!WordListFile::holdsControlCharacter(rs.Text(QStringLiteral("Definition"))));
+        }
+        QCOMPARE(stored, words);
     }
 
     // Cancel in the progress window rolls the whole import back, the new
