@@ -4,6 +4,9 @@
 #include "platform/ErrorHandler.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QColor>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -229,6 +232,24 @@ void rptSearch::setPreviewHook(std::function<void(const rptSearch&)> hook)
     previewHook() = std::move(hook);
 }
 
+QString rptSearch::SuggestedPdfPath(const QString& heading)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    // Characters other systems refuse in a name, and control characters, become "_".
+    QString name;
+    for (const QChar c : heading)
+        name += c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c) ? u'_' : c;
+    name = name.simplified();
+    while (name.startsWith(u'.') || name.endsWith(u'.'))
+        name = name.startsWith(u'.') ? name.mid(1) : name.chopped(1);
+    name = name.left(100).trimmed();
+    if (name.isEmpty())
+        name = QStringLiteral("Kelmora");
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+}
+
 void rptSearch::Show()
 {
     if (previewHook()) {
@@ -242,6 +263,9 @@ void rptSearch::Show()
     preview->setWindowTitle(QStringLiteral("Kelmora"));
     preview->setModal(false);
     preview->printer()->setPageMargins(QMarginsF(1, 1, 1, 1), QPageLayout::Inch);
+    // Without a name of ours the dialog offers print.pdf in the working folder.
+    preview->printer()->setDocName(lblCategoryCaption);
+    preview->printer()->setOutputFileName(SuggestedPdfPath(lblCategoryCaption));
     QObject::connect(preview, &QPrintPreviewDialog::paintRequested, preview, [this](QPrinter* printer) {
         trap(QStringLiteral("rptSearch.Print()"), [&] { Print(printer); });
     });

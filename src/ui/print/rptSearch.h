@@ -90,6 +90,10 @@ public:
     /// Body height in twips of a page of that size with one-inch margins.
     static qreal BodyHeight(const QPageSize& size);
 
+    /// Where the print dialog suggests writing a PDF: the player's documents
+    /// folder (home when there is none) and the heading, made fit for a file name.
+    static QString SuggestedPdfPath(const QString& heading);
+
     /// Opens the preview window titled "Kelmora" (not modal), replacing an
     /// earlier one, so only one view of the shared report is ever open.
     void Show();
