@@ -68,6 +68,10 @@ public:
 
     /// The detail section grows to hold its tallest box.
     qint32 DetailHeight() const { return std::max(SingleLineHeight, txtWordHeight); }
+    /// The height of one detail line: DetailHeight, or more for an entry that
+    /// wraps onto more lines than that holds, so it keeps the room a one-line
+    /// entry has below it instead of crowding the next.
+    qint32 RowHeight(qint32 row) const;
 
     /// Rows of the data on one page.
     struct Page {
