@@ -167,14 +167,16 @@ private slots:
         if (spoil == QLatin1String("settings")) {
             for (const auto& [key, text] : kGarbage)
                 QCOMPARE(SettingsStore::Get(key.section(u'/', 0, 0), key.section(u'/', 1), QStringLiteral("gone")), text);
-            // No number reads as 0 (the smallest grid); one beyond the reader gives the default.
-            QCOMPARE(gDefaultX, 1);
+            // A value that is no whole number, or one beyond the reader, gives the default.
+            QCOMPARE(gDefaultX, 20);
             QCOMPARE(gDefaultY, 20);
-            QCOMPARE(gWordMode, 2); // 1.5 rounds half to even
+            QCOMPARE(gWordMode, 0);
+            QCOMPARE(gGrid->BackColor(), 16777215);
+            QCOMPARE(gGrid->CellSelColorOld(), 65280);
             // And a game starts on them.
             w.mnuCategory.at(0)->trigger();
             QCOMPARE(w.frameMode(), 3);
-            QCOMPARE(gGrid->GridColumns(), 1);
+            QCOMPARE(gGrid->GridColumns(), 20);
             QCOMPARE(gGrid->GridRows(), 20);
             QVERIFY(!env->prompts.texts().contains(kQuestion));
             QCOMPARE(env->errorLog(), QString());

@@ -38,9 +38,8 @@ private slots:
         QCOMPARE(DatabaseFile::EnsureDatabase(), DatabaseFile::Outcome::Copied);
         const QString db = env.file(QStringLiteral("WordLists.sdb"));
         QCOMPARE(bytesOf(db), bytesOf(kShipped));
-        QCOMPARE(env.prompts.asked.size(), 1);
-        QCOMPARE(env.prompts.asked.first().icon, Prompts::Icon::Information);
-        QVERIFY(env.prompts.asked.first().text.contains(db));
+        // A new player needs no box for this: the About box says where the data is.
+        QCOMPARE(env.prompts.texts(), QStringList());
 
         // From then on the player's file is left alone, whatever it holds.
         QFile f(db);
@@ -49,7 +48,7 @@ private slots:
         f.close();
         QCOMPARE(DatabaseFile::EnsureDatabase(), DatabaseFile::Outcome::Present);
         QCOMPARE(bytesOf(db), QByteArray("player's broken file"));
-        QCOMPARE(env.prompts.asked.size(), 1);
+        QCOMPARE(env.prompts.texts(), QStringList());
     }
 
     void copyTakesTheConfiguredPassword()

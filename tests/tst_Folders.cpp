@@ -145,7 +145,7 @@ private slots:
         QVERIFY(touch(db)); // the player's file from now on, whatever it holds
         QCOMPARE(DatabaseFile::EnsureDatabase(), DatabaseFile::Outcome::Present);
         QCOMPARE(bytesOf(db), QByteArray());
-        QCOMPARE(m_env->prompts.asked.size(), 1);
+        QCOMPARE(m_env->prompts.texts(), QStringList()); // copied in silence
 
         LogError(5, QStringLiteral("test"), QStringLiteral("tst"), QStringLiteral("here"));
         QVERIFY(QFile::exists(QDir(perUser()).filePath(QStringLiteral("ErrLog.txt"))));

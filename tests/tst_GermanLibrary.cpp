@@ -217,8 +217,7 @@ private slots:
         QCOMPARE(DatabaseFile::EnsureDatabase(), DatabaseFile::Outcome::Copied);
         const QString db = env.file(QStringLiteral("WordLists.sdb"));
         QCOMPARE(bytesOf(db), bytesOf(expected));
-        QCOMPARE(env.prompts.asked.size(), 1);
-        QCOMPARE(env.prompts.asked.first().icon, Prompts::Icon::Information);
+        QVERIFY(env.prompts.asked.isEmpty()); // the copy is made in silence
         // Both shipped files stay for the next player.
         QCOMPARE(bytesOf(env.file(germanShippedName())), bytesOf(kGerman));
         QCOMPARE(bytesOf(env.file(DatabaseFile::shippedName())), bytesOf(kEnglish));
@@ -420,7 +419,7 @@ private slots:
         w.random().seed(19491);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const auto endGame = qScopeGuard([] { ShutDown(); });
-        QCOMPARE(env.prompts.asked.size(), 1); // the first start's copy was told
+        QVERIFY(env.prompts.asked.isEmpty()); // the first start's copy is made in silence
         QVERIFY(entryOf(w, QStringLiteral("Animals")) < 0);
         const int stadt = entryOf(w, QStringLiteral("Stadt"));
         QVERIFY(stadt >= 0);

@@ -103,10 +103,16 @@ private slots:
         QFETCH(bool, started);
         QFETCH(int, quits);
         TestEnv env;
-        // A missing word list database is copied from the shipped one and the
-        // player is told: the first message of start-up, outside any handler.
+        // A missing word list database is copied from the shipped one in silence.
+        // Where the copy cannot be made (a file stands where it is staged) the
+        // player is warned: the first message of start-up, outside any handler,
+        // and the one made to fail here.
         QVERIFY(QFile::copy(QStringLiteral(KELMORA_PROGRAM_DIR "/WordLists.shipped.sdb"),
                             env.file(DatabaseFile::shippedName())));
+        if (fail) {
+            QFile blocker(env.file(QStringLiteral("WordLists.sdb.setup")));
+            QVERIFY(blocker.open(QIODevice::WriteOnly));
+        }
         ScriptedPrompts* prompts = &env.prompts;
         if (fail) {
             auto failing = std::make_unique<FailingPrompts>();
@@ -118,14 +124,15 @@ private slots:
 
         QCOMPARE(StartUp({false, false, false}), started);
         QCOMPARE(env.quitRequests, quits);
-        QVERIFY(prompts->texts().first().startsWith(QStringLiteral("No word list database was found")));
         if (fail) {
             QCOMPARE(prompts->texts().size(), 2);
+            QVERIFY2(prompts->texts().first().contains(QStringLiteral("could not be copied")), qPrintable(prompts->texts().join(u"|")));
             QCOMPARE(prompts->texts().last(), QStringLiteral("There was an error! Continue anyway?"));
             QCOMPARE(env.errorLog(), QStringLiteral("7,Out of memory,Prompts,modGlobals.Main()\r\n"));
         } else {
-            QCOMPARE(prompts->texts().size(), 1);
+            QCOMPARE(prompts->texts(), QStringList());
             QCOMPARE(env.errorLog(), QString());
+            QVERIFY(QFile::exists(env.file(QStringLiteral("WordLists.sdb"))));
         }
         ShutDown();
         Connection::releaseIdleHandles();

@@ -129,7 +129,7 @@ private slots:
             QVERIFY2(log.contains(logged), qPrintable(log));
         QStringList shown;
         for (const ScriptedPrompts::Asked& a : std::as_const(env->prompts.asked))
-            shown << a.text << a.title << a.defaultText;
+            shown << a.text << a.title << a.defaultText << a.details;
         QVERIFY(shown.contains(QStringLiteral("There was an error! Continue anyway?")));
 
         const QList<QPair<const char*, QString>> places = {

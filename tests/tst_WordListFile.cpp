@@ -40,6 +40,29 @@ private slots:
         QCOMPARE(b, definition);
     }
 
+    // Text that would be stored as an entry no one can see.
+    void findsControlCharacters_data()
+    {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<bool>("control");
+        QTest::newRow("plain") << "WREN" << false;
+        QTest::newRow("blanks and accents") << "CAF\u00c9 AU LAIT" << false;
+        QTest::newRow("ellipsis from Windows-1252") << "WAIT\u2026" << false;
+        QTest::newRow("zero-width space") << "A\u200bB" << false;
+        QTest::newRow("empty") << "" << false;
+        QTest::newRow("NUL") << QString(QChar(0)) + QStringLiteral("OWL") << true;
+        QTest::newRow("tab") << "A\tB" << true;
+        QTest::newRow("escape") << "\x1b[31mRED" << true;
+        QTest::newRow("DEL") << "DEL\x7f" << true;
+        QTest::newRow("C1 next line") << "A\u0085B" << true;
+    }
+    void findsControlCharacters()
+    {
+        QFETCH(QString, text);
+        QFETCH(bool, control);
+        QCOMPARE(WordListFile::holdsControlCharacter(text), control);
+    }
+
     void categoryLineIsOptional()
     {
         const QStringList lines{"Birds;Common;Garden", "EMU;", "WREN;small bird"};

@@ -1,7 +1,9 @@
 #include "extras/frmAbout.h"
 #include "support/TestEnv.h"
 
+#include <QDir>
 #include <QFontInfo>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -15,14 +17,34 @@ private slots:
         frmAbout w;
         QCOMPARE(w.windowTitle(), QStringLiteral("About Kelmora"));
         QCOMPARE(w.lblTitle->text(), QStringLiteral("Kelmora"));
-        QCOMPARE(w.lblVersion->text(), QStringLiteral("Version 2.0.2"));
+        QCOMPARE(w.lblVersion->text(), QStringLiteral("Version " KELMORA_PROJECT_VERSION));
         QCOMPARE(frmAbout::versionText(), QStringLiteral("Version %1.%2.%3")
                                               .arg(KELMORA_VERSION_MAJOR)
                                               .arg(KELMORA_VERSION_MINOR)
                                               .arg(KELMORA_VERSION_PATCH));
         QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
-        QCOMPARE(w.size(), QSize(316, 176));
+        QCOMPARE(w.size(), QSize(316, 244));
+    }
+
+    // The first start copies the word lists in silence; this is where the player
+    // learns where they, the saved games and the fastest times are.
+    void saysWhereTheDataIs()
+    {
+        TestEnv env;
+        frmAbout w;
+        QCOMPARE(w.lblDataFolder->text(),
+                 QStringLiteral("Your word lists, saved games and fastest times are kept in:"));
+        QCOMPARE(w.lblDataFolder->textFormat(), Qt::PlainText);
+        QCOMPARE(w.txtDataFolder->text(), QDir::toNativeSeparators(env.folder()));
+        QVERIFY(w.txtDataFolder->isReadOnly());
+        QVERIFY(!w.txtDataFolder->accessibleName().isEmpty());
+        // Everything lies inside the window, above the button.
+        for (const QWidget* part : {static_cast<QWidget*>(w.lblDataFolder), static_cast<QWidget*>(w.txtDataFolder)}) {
+            QVERIFY(w.rect().contains(part->geometry()));
+            QVERIFY(part->geometry().bottom() < w.cmdClose->geometry().top());
+        }
+        QVERIFY(w.lblDataFolder->heightForWidth(w.lblDataFolder->width()) <= w.lblDataFolder->height());
     }
 
     void namesItsLicenceInFull()
@@ -40,6 +62,7 @@ private slots:
         QVERIFY(w.rect().contains(w.lblLicence->geometry()));
         QVERIFY(!w.lblLicence->geometry().intersects(w.cmdClose->geometry()));
         QVERIFY(w.lblLicence->geometry().top() > w.lblVersion->geometry().bottom());
+        QVERIFY(w.lblLicence->geometry().bottom() < w.lblDataFolder->geometry().top());
     }
 
     void titleUsesAShippedSerifFace()

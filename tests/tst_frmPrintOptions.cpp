@@ -12,6 +12,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QDir>
 #include <QtTest>
 #include <functional>
 
@@ -301,6 +302,49 @@ private slots:
         QTRY_VERIFY(!first);
         QVERIFY(Report().Preview());
         QCOMPARE(Report().lblCategoryCaption, QStringLiteral("Again"));
+        Report().Preview()->close();
+        QTRY_VERIFY(!Report().Preview());
+    }
+
+    // The print dialog suggests a PDF in the player's documents folder, named
+    // after the heading, never print.pdf in whatever folder the game started in.
+    void pdfNameFollowsTheHeading_data()
+    {
+        QTest::addColumn<QString>("heading");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "Animals" << "Animals.pdf";
+        QTest::newRow("blanks kept") << "Farm Animals 2" << "Farm Animals 2.pdf";
+        QTest::newRow("slashes and colons") << "Cats/Dogs: A\\B" << "Cats_Dogs_ A_B.pdf";
+        QTest::newRow("reserved characters") << "Why*?\"<>|" << "Why______.pdf";
+        QTest::newRow("control characters") << QStringLiteral("Tab\tNul") + QChar(0) << "Tab_Nul_.pdf";
+        QTest::newRow("dots around") << "..hidden." << "hidden.pdf";
+        QTest::newRow("empty") << "" << "Kelmora.pdf";
+        QTest::newRow("only blanks") << "   " << "Kelmora.pdf";
+        QTest::newRow("accents") << "Caf\u00e9" << "Caf\u00e9.pdf";
+        QTest::newRow("very long") << QString(300, u'x') << QString(100, u'x') + ".pdf";
+    }
+    void pdfNameFollowsTheHeading()
+    {
+        QFETCH(QString, heading);
+        QFETCH(QString, name);
+        TestEnv env;
+        // The player's documents folder, as the desktop names it.
+        const QString documents = env.file(QStringLiteral("Documents"));
+        QVERIFY(QDir().mkpath(documents));
+        QFile userDirs(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
+                       QStringLiteral("/user-dirs.dirs"));
+        QVERIFY(userDirs.open(QIODevice::WriteOnly));
+        userDirs.write("XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
+        userDirs.close();
+        const auto removeUserDirs = qScopeGuard([&] { userDirs.remove(); });
+        QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), documents);
+        QCOMPARE(rptSearch::SuggestedPdfPath(heading), QDir(documents).filePath(name));
+
+        showWith([](frmPrintOptions& f) { f.cmdPreview->click(); }, heading);
+        QVERIFY(Report().Preview());
+        const QString shownHeading = Report().lblCategoryCaption;
+        QCOMPARE(Report().Preview()->printer()->outputFileName(), rptSearch::SuggestedPdfPath(shownHeading));
+        QCOMPARE(Report().Preview()->printer()->docName(), shownHeading);
         Report().Preview()->close();
         QTRY_VERIFY(!Report().Preview());
     }

@@ -364,39 +364,61 @@ private slots:
         QCOMPARE(SettingsStore::Get(P, "CircleMode", QString()), QStringLiteral("0"));
     }
 
-    void loadFailureKeepsStoreSafe_data()
+    // A stored value that cannot be read shows its default; the values around it
+    // still show what is stored, the question is asked once, and OK mends the bad one.
+    void loadFailureShowsDefaultAndOkMendsIt_data()
     {
         QTest::addColumn<QString>("section");
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
-        QTest::newRow("mark style 5") << P << "CircleMode" << "5";
-        QTest::newRow("direction 2") << D << "Up" << "2";
-        QTest::newRow("word mode -1") << P << "Mode" << "-1";
-        QTest::newRow("colour beyond 32 bits") << P << "LockCellColor" << "99999999999";
+        QTest::addColumn<QString>("mended");
+        QTest::newRow("mark style 5") << P << "CircleMode" << "5" << "0";
+        QTest::newRow("direction 2") << D << "Up" << "2" << "1";
+        QTest::newRow("word mode -1") << P << "Mode" << "-1" << "0";
+        QTest::newRow("colour beyond 32 bits") << P << "LockCellColor" << "99999999999" << "65280";
+        QTest::newRow("colour in hex") << P << "LockCellColor" << "0x7fffffffffff" << "65280";
+        QTest::newRow("colour not a number") << P << "CellBackColor" << "NaN" << "16777215";
     }
-    void loadFailureKeepsStoreSafe()
+    void loadFailureShowsDefaultAndOkMendsIt()
     {
         QFETCH(QString, section);
         QFETCH(QString, key);
         QFETCH(QString, text);
+        QFETCH(QString, mended);
         TestEnv env;
         SettingsStore::Save(P, "GridBackColor", "255");
+        SettingsStore::Save(D, "RightDown", "0"); // read after every bad value of the table
+        SettingsStore::Save(P, "YValue", "9");
         SettingsStore::Save(section, key, text);
+        SettingsStore::Save(D, "Left", "7"); // a second bad value: still one question
         int applied = 0;
         frmProperties dlg([&] { ++applied; }, nullptr);
         dlg.show();
         QCOMPARE(env.prompts.texts(), QStringList{"There was an error! Continue anyway?"});
         QVERIFY(env.errorLog().endsWith(",frmProperties.LoadSettings()\r\n"));
         QCOMPARE(env.quitRequests, 0);
-        QCOMPARE(dlg.lblGridBackColor->colour(), 255); // read before the failure
+        QCOMPARE(dlg.lblGridBackColor->colour(), 255);
+        QCOMPARE(dlg.txtGridHeight->text(), QStringLiteral("9"));
+        QVERIFY(!dlg.chkDirection[7]->isChecked());
+        QVERIFY(dlg.chkDirection[0]->isChecked()); // Left: its default
+        QVERIFY(dlg.optCircleMode[0]->isChecked());
+        QVERIFY(dlg.optWordMode[0]->isChecked());
+        QVERIFY(dlg.chkDirection[2]->isChecked());
+        QCOMPARE(dlg.lblLockCellColor->colour(), 65280);
 
         WriteLog log;
         dlg.cmdOK->click();
-        QVERIFY(env.prompts.texts().last().startsWith("Some settings could not be read"));
-        QVERIFY(dlg.isVisible());
-        QVERIFY(log.writes.isEmpty());
-        QCOMPARE(applied, 0);
-        QCOMPARE(SettingsStore::Get(section, key, QString()), text);
+        QCOMPARE(env.prompts.texts().size(), 1);
+        QVERIFY(!dlg.isVisible());
+        QCOMPARE(applied, 1);
+        QCOMPARE(log.keys(), kOrder);
+        QCOMPARE(SettingsStore::Get(section, key, QString()), mended);
+        QCOMPARE(SettingsStore::Get(D, "Left", QString()), QStringLiteral("1"));
+        QCOMPARE(SettingsStore::Get(D, "RightDown", QString()), QStringLiteral("0"));
+
+        // Mended: the next opening asks nothing.
+        frmProperties again(nullptr, nullptr);
+        QCOMPARE(env.prompts.texts().size(), 1);
     }
 
     void loadFailureNoEndsProgram()

@@ -336,6 +336,48 @@ private slots:
         QCOMPARE(w.Grid->Cells().Count(), 6);
     }
 
+    // In the Open window a double-click on a saved game opens it; in the Save
+    // window it only chooses the name, so nothing is overwritten unasked.
+    void doubleClickOpensAGame()
+    {
+        SavedGames::Save(cn, 0, sampleGame(QStringLiteral("First")));
+        SavedGame second = sampleGame(QStringLiteral("Second"));
+        second.Time = 61.5;
+        SavedGames::Save(cn, 0, second);
+        const auto doubleClick = [](frmSave& w, const QString& name) {
+            const auto items = w.lstSaved->findItems(name, Qt::MatchExactly);
+            QVERIFY(!items.isEmpty());
+            const QRect at = w.lstSaved->visualItemRect(items.first());
+            // A player's double-click: the first click, then the second one that
+            // makes it double (QTest's mouseDClick sends only the latter).
+            QTest::mouseClick(w.lstSaved->viewport(), Qt::LeftButton, {}, at.center());
+            QTest::mouseDClick(w.lstSaved->viewport(), Qt::LeftButton, {}, at.center());
+        };
+
+        frmSave w;
+        w.Mode = 0;
+        w.Grid = smallGrid();
+        QTimer::singleShot(0, &w, [&] {
+            doubleClick(w, QStringLiteral("Second"));
+            QVERIFY(w.isVisible());
+            QCOMPARE(w.txtSaveName->text(), QStringLiteral("Second"));
+            w.cmdClose->click();
+        });
+        w.exec();
+        QVERIFY(w.Canceled);
+        QVERIFY(env->prompts.asked.isEmpty());
+
+        w.Mode = 1;
+        w.Time = 0;
+        QTimer::singleShot(0, &w, [&] { doubleClick(w, QStringLiteral("Second")); });
+        QTimer::singleShot(2000, &w, [&] { w.reject(); }); // a failing test still ends
+        w.exec();
+        QVERIFY(!w.Canceled);
+        QCOMPARE(w.SavedName, QStringLiteral("Second"));
+        QCOMPARE(w.Time, 61.5);
+        QVERIFY(env->prompts.asked.isEmpty());
+    }
+
     void openRefusesGridThatDoesNotFit()
     {
         SavedGame g = sampleGame(QStringLiteral("Broken"));

@@ -1,5 +1,6 @@
 #include "app/modGlobals.h"
 #include "data/Schema.h"
+#include "data/WordListFile.h"
 #include "data/frmImport.h"
 #include "data/frmWords.h"
 #include "platform/Connection.h"
@@ -236,6 +237,59 @@ private slots:
         QCOMPARE(wordsOf(pets).size(), 0);
         QCOMPARE(w->lstWords->count(), 0);
         QCOMPARE(int(env->prompts.asked.size()), asked);
+    }
+
+    // One deliberate press of Delete deletes the one selected word; the entry
+    // below does not move into the selection, and a held key's repeats delete nothing.
+    void deleteKeyDeletesOnlyTheChosenWord()
+    {
+        const qint32 pets = addCategory(QStringLiteral("Pets"));
+        for (const char* word : {"ANT", "BEE", "CAT", "DOG"})
+            addWord(pets, QString::fromLatin1(word));
+        auto w = editor();
+        chooseCategory(*w, QStringLiteral("Pets"));
+        const auto words = [&] {
+            QStringList out;
+            for (const WordRow& row : wordsOf(pets))
+                out << row.word;
+            return out;
+        };
+        const auto entries = [&] {
+            QStringList out;
+            for (int i = 0; i < w->lstWords->count(); ++i)
+                out << w->lstWords->item(i)->data(frmWords::WordRole).toString();
+            return out;
+        };
+
+        chooseWord(*w, 1); // BEE
+        QTest::keyClick(w->lstWords, Qt::Key_Delete);
+        QCOMPARE(words(), (QStringList{"ANT", "CAT", "DOG"}));
+        QVERIFY(!w->lstWords->currentItem());
+        QVERIFY(w->lstWords->selectedItems().isEmpty());
+        QTest::keyClick(w->lstWords, Qt::Key_Delete); // nothing chosen: nothing goes
+        QCOMPARE(words(), (QStringList{"ANT", "CAT", "DOG"}));
+        QCOMPARE(entries(), words());
+
+        // A held key: one press, repeats of press and release, then the release.
+        chooseWord(*w, 1); // CAT
+        const auto send = [&](QEvent::Type type, bool repeat) {
+            QKeyEvent key(type, Qt::Key_Delete, Qt::NoModifier, QString(), repeat);
+            QCoreApplication::sendEvent(w->lstWords, &key);
+        };
+        send(QEvent::KeyPress, false);
+        for (int i = 0; i < 5; ++i) {
+            send(QEvent::KeyRelease, true);
+            send(QEvent::KeyPress, true);
+        }
+        send(QEvent::KeyRelease, false);
+        QCOMPARE(words(), (QStringList{"ANT", "DOG"}));
+        QCOMPARE(entries(), words());
+        QVERIFY(!w->lstWords->currentItem());
+
+        // A release whose press began elsewhere deletes nothing.
+        chooseWord(*w, 0);
+        send(QEvent::KeyRelease, false);
+        QCOMPARE(words(), (QStringList{"ANT", "DOG"}));
     }
 
     void addCategoryAsksWhenNameExists()
@@ -497,6 +551,16 @@ private slots:
                                                        "\n2 lines held no \";\"; each was imported as a word without a definition.");
         QTest::newRow("all split") << QByteArray("CAT;a pet\r\n") << 1
                                    << QStringLiteral("Word List Imported.\n\n1 word imported.");
+        QTest::newRow("one control character") << QByteArray("CAT;a pet\r\nD\0G;barks\r\n", 22) << 1
+                                   << QStringLiteral("Word List Imported.\n\n1 word imported."
+                                                     "\n1 line was skipped (it held a control character, such as NUL).");
+        QTest::newRow("control characters and a long word")
+            << QByteArray("CAT;a pet\r\n\x1b[31mRED;colour\r\nTAB\tBED;rest\r\nDEL\x7f;gone\r\n"
+                          "OWL;hoots\0\r\n", 65) + QByteArray(51, 'W') + ";long\r\n"
+            << 1
+            << QStringLiteral("Word List Imported.\n\n1 word imported."
+                              "\n1 line was skipped (blank, or a word longer than 50 characters)."
+                              "\n4 lines were skipped (they held control characters, such as NUL).");
     }
 
     void importClosingMessageAgreesWithItsCounts()
@@ -512,6 +576,15 @@ private slots:
         import.txtCategoryName->setText(QStringLiteral("Counted"));
         QCOMPARE(import.cmdImport_Click(), words);
         QCOMPARE(env->prompts.texts().last(), message);
+        // Only what can be seen and picked reached the database.
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM tblWords;"), cn, Recordset::Mode::ReadOnlyPass);
+        int stored = 0;
+        for (; !rs.IsEOF(); rs.MoveNext(), ++stored) {
+            QVERIFY(!WordListFile::holdsControlCharacter(rs.Text(QStringLiteral("Word"))));
+            QVERIFY(!WordListFile::holdsControlCharacter(rs.Text(QStringLiteral("Definition"))));
+        }
+        QCOMPARE(stored, words);
     }
 
     // Cancel in the progress window rolls the whole import back, the new

@@ -555,6 +555,62 @@ private slots:
         QCOMPARE(rows.size(), 2);
     }
 
+    // A definition that wraps keeps, below its last line, the room a one-line
+    // entry has, and all of it is printed; the entries that fit keep their
+    // height, and each row of letters stays beside its entry.
+    void wrappedEntryDoesNotCrowdTheNext()
+    {
+        TestEnv env;
+        rptSearch report;
+        const QString two = QStringLiteral("A definition long enough to need a second line");
+        const QString three = QStringLiteral("A definition so long that it takes three whole lines of the "
+                                             "printed word list to hold every one of its words");
+        QVERIFY(rptSearch::TextWidthTwips(three) > 2 * 2736);
+        const QStringList entries = {QStringLiteral("Short"), two, QStringLiteral("Middle"), three,
+                                     QStringLiteral("Tail")};
+        FillReport(report, QStringLiteral("Defs"), entries, grid(5, 5));
+        QCOMPARE(report.DetailHeight(), 432);
+        QString error;
+        const auto all = pdfWords(printPdf(report, env.file(QStringLiteral("wrapped.pdf"))), &error);
+        QVERIFY2(error.isEmpty(), qPrintable(error));
+
+        QList<double> tops; // each entry's number
+        for (int i = 1; i <= 5; ++i) {
+            const PdfWord* n = findWord(all, QStringLiteral("%1.").arg(i));
+            QVERIFY(n);
+            tops << n->box.top();
+        }
+        tops << 1e9;
+        for (int i = 0; i < 5; ++i) {
+            QList<double> lines; // the tops of this entry's printed lines
+            QString printed;
+            for (const auto& w : all) {
+                if (w.box.right() >= boxLeftPt(1) || w.box.top() < tops[i] - 0.5 || w.box.top() >= tops[i + 1] - 0.5)
+                    continue;
+                printed += w.text;
+                if (std::none_of(lines.begin(), lines.end(), [&](double t) { return std::abs(t - w.box.top()) < 0.5; }))
+                    lines << w.box.top();
+            }
+            std::sort(lines.begin(), lines.end());
+            QCOMPARE(printed, QString(QStringLiteral("%1. ").arg(i + 1) + entries[i]).remove(u' '));
+            QCOMPARE(int(lines.size()), i == 1 ? 2 : i == 3 ? 3 : 1);
+            if (i < 4) {
+                const double below = tops[i + 1] - lines.last();
+                if (lines.size() == 1)
+                    QVERIFY2(std::abs(tops[i + 1] - tops[i] - 21.6) < 0.1, qPrintable(QString::number(below)));
+                else
+                    QVERIFY2(below >= 14.4 - 0.05, qPrintable(QString::number(below)));
+            }
+            // The row's letters stand level with its entry.
+            const PdfWord* letter = nullptr;
+            for (const auto& w : all)
+                if (w.box.left() >= boxLeftPt(1) - 0.5 && w.box.right() <= boxRightPt(1) + 0.5 && w.text == caption(5 * i + 1))
+                    letter = &w;
+            QVERIFY(letter);
+            QVERIFY(std::abs(letter->box.top() - tops[i]) < 0.5);
+        }
+    }
+
     // The height is decided by the printed entry's width in the report's own
     // font, so the decision matches the page: 2736 twips stays on one line.
     void wrapDecisionMatchesThePage_data()

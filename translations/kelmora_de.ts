@@ -40,6 +40,14 @@ Try &apos;%1 --help&apos; for the options.
         <source>Licensed under the GNU General Public License, version 3 or later.</source>
         <translation>Lizenziert unter der GNU General Public License, Version 3 oder neuer.</translation>
     </message>
+    <message>
+        <source>Your word lists, saved games and fastest times are kept in:</source>
+        <translation>Ihre Wortlisten, gespeicherten Spiele und Bestzeiten liegen in:</translation>
+    </message>
+    <message>
+        <source>Data folder</source>
+        <translation>Datenordner</translation>
+    </message>
 </context>
 <context>
     <name>frmHelp</name>
@@ -174,6 +182,21 @@ Try &apos;%1 --help&apos; for the options.
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>frmImport</name>
+    <message>
+        <source>
+%1 line was skipped (it held a control character, such as NUL).</source>
+        <translation>
+%1 Zeile wurde übersprungen (sie enthielt ein Steuerzeichen, etwa NUL).</translation>
+    </message>
+    <message>
+        <source>
+%1 lines were skipped (they held control characters, such as NUL).</source>
+        <translation>
+%1 Zeilen wurden übersprungen (sie enthielten Steuerzeichen, etwa NUL).</translation>
     </message>
 </context>
 <context>

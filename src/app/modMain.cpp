@@ -12,6 +12,7 @@
 #include <QScreen>
 
 #include <algorithm>
+#include <limits>
 
 WordGrid* gGrid = nullptr;
 
@@ -22,10 +23,21 @@ std::unique_ptr<frmMain>& mainSlot()
     return w;
 }
 
+constexpr qint32 kInt32Min = std::numeric_limits<qint32>::min();
+constexpr qint32 kInt32Max = std::numeric_limits<qint32>::max();
+constexpr qint32 kLastColour = 0xFFFFFF;
+
+// A hand-edited or damaged file must not give a black, unplayable grid: a value
+// that is not a whole number in its range counts as its default.
 qint32 readSize(const QString& key)
 {
-    const qint32 v = SettingsStore::getNumber(QStringLiteral("Properties"), key, 20);
+    const qint32 v = SettingsStore::getWholeNumberIn(QStringLiteral("Properties"), key, 20, kInt32Min, kInt32Max);
     return std::clamp(v, kMinGridSize, kMaxGridSize);
+}
+
+qint32 readColour(const QString& key, qint32 defaultColour)
+{
+    return SettingsStore::getWholeNumberIn(QStringLiteral("Properties"), key, defaultColour, 0, kLastColour);
 }
 }
 
@@ -52,15 +64,15 @@ void LoadGridSettings()
     gDefaultX = readSize(QStringLiteral("XValue"));
     gDefaultY = readSize(QStringLiteral("YValue"));
     if (gGrid) {
-        gGrid->setCellBackColor(SettingsStore::getNumber(p, QStringLiteral("CellBackColor"), 16777215));
-        gGrid->setBackColor(SettingsStore::getNumber(p, QStringLiteral("GridBackColor"), 16777215));
-        gGrid->setCellSelColorNew(SettingsStore::getNumber(p, QStringLiteral("SelCellColor"), 16711935));
-        gGrid->setCellSelColorOld(SettingsStore::getNumber(p, QStringLiteral("LockCellColor"), 65280));
-        gGrid->setForeColor(SettingsStore::getNumber(p, QStringLiteral("CellFontColor"), 0));
-        gGrid->setCircleMode(SettingsStore::getNumber(p, QStringLiteral("CircleMode"), 0));
+        gGrid->setCellBackColor(readColour(QStringLiteral("CellBackColor"), 16777215));
+        gGrid->setBackColor(readColour(QStringLiteral("GridBackColor"), 16777215));
+        gGrid->setCellSelColorNew(readColour(QStringLiteral("SelCellColor"), 16711935));
+        gGrid->setCellSelColorOld(readColour(QStringLiteral("LockCellColor"), 65280));
+        gGrid->setForeColor(readColour(QStringLiteral("CellFontColor"), 0));
+        gGrid->setCircleMode(SettingsStore::getWholeNumberIn(p, QStringLiteral("CircleMode"), 0, 0, 1));
         gGrid->Refresh();
     }
-    gWordMode = SettingsStore::getNumber(p, QStringLiteral("Mode"), 0);
+    gWordMode = SettingsStore::getWholeNumberIn(p, QStringLiteral("Mode"), 0, kInt32Min, kInt32Max);
     if (MainFormExists())
         MainForm().setWordModeTicks(gWordMode);
 }

@@ -3,16 +3,24 @@
 Prompts::Answer ScriptedPrompts::message(const QString& text, Buttons buttons, Icon icon,
                                          const QString& title)
 {
-    asked.append({false, text, title, buttons, icon, {}});
+    asked.append({false, text, title, buttons, icon, {}, {}});
     if (!m_answers.isEmpty())
         return m_answers.takeFirst();
     return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
 }
 
+Prompts::Answer ScriptedPrompts::messageWithDetails(const QString& text, Buttons buttons, Icon icon,
+                                                    const QString& title, const QString& details)
+{
+    const Answer answer = message(text, buttons, icon, title);
+    asked.last().details = details;
+    return answer;
+}
+
 std::optional<QString> ScriptedPrompts::input(const QString& prompt, const QString& title,
                                               const QString& defaultText)
 {
-    asked.append({true, prompt, title, Buttons::OkCancel, Icon::None, defaultText});
+    asked.append({true, prompt, title, Buttons::OkCancel, Icon::None, defaultText, {}});
     if (!m_inputs.isEmpty())
         return m_inputs.takeFirst();
     return std::nullopt;

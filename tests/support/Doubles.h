@@ -24,9 +24,12 @@ public:
         Buttons buttons = Buttons::Ok;
         Icon icon = Icon::None;
         QString defaultText;
+        QString details; ///< the message box's detailed text
     };
 
     Answer message(const QString& text, Buttons buttons, Icon icon, const QString& title) override;
+    Answer messageWithDetails(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                              const QString& details) override;
     std::optional<QString> input(const QString& prompt, const QString& title,
                                  const QString& defaultText) override;
 

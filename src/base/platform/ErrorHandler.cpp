@@ -22,9 +22,15 @@ namespace ErrorHandler {
 void handle(const QString& label, const AppError& error)
 {
     LogError(error.number(), error.description(), error.source(), label);
-    const auto answer = MsgBox(QStringLiteral("There was an error! Continue anyway?"),
-                               Prompts::Buttons::YesNo, Prompts::Icon::None,
-                               QStringLiteral("Kelmora"));
+    // The log may be on the disk that failed: the question carries the cause itself.
+    QString details;
+    try {
+        details = ErrorLogLine(error.number(), error.description(), error.source(), label);
+    } catch (...) {
+    }
+    const auto answer = Prompts::instance().messageWithDetails(
+        QStringLiteral("There was an error! Continue anyway?"), Prompts::Buttons::YesNo,
+        Prompts::Icon::None, QStringLiteral("Kelmora"), details);
     if (answer == Prompts::Answer::No)
         quitProgram();
 }

@@ -6,16 +6,23 @@
 
 #include <cstdio>
 
+QString ErrorLogLine(qint32 number, const QString& description, const QString& source,
+                     const QString& procedure)
+{
+    QString line = QString::number(number) + u',' + description + u',' + source + u',' + procedure;
+    const QString password = DatabasePassword();
+    if (!password.isEmpty())
+        line.replace(password, QStringLiteral("******"));
+    return line;
+}
+
 void LogError(qint32 number, const QString& description, const QString& source,
               const QString& procedure) noexcept
 {
     try {
-        QString line = QString::number(number) + u',' + description + u',' + source + u',' + procedure;
-        const QString password = DatabasePassword();
-        if (!password.isEmpty())
-            line.replace(password, QStringLiteral("******"));
+        const QString line = ErrorLogLine(number, description, source, procedure);
         if (!TextFile::appendLine(DataFolder::file(QStringLiteral("ErrLog.txt")), line)) {
-            // Without the log the cause would be lost: the question that follows names none.
+            // The question that follows shows the cause only in its details; keep it here too.
             const QByteArray text = QStringLiteral("ErrLog.txt cannot be written: %1\n").arg(line).toLocal8Bit();
             std::fputs(text.constData(), stderr);
         }

@@ -12,6 +12,13 @@ public:
         std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
         return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
     }
+    Answer messageWithDetails(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                              const QString& details) override
+    {
+        if (!details.isEmpty())
+            std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(details));
+        return message(text, buttons, icon, title);
+    }
     std::optional<QString> input(const QString&, const QString&, const QString&) override
     {
         return std::nullopt;

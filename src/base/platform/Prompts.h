@@ -16,6 +16,14 @@ public:
     virtual ~Prompts() = default;
 
     virtual Answer message(const QString& text, Buttons buttons, Icon icon, const QString& title) = 0;
+    /// A message with detailed text the player can unfold; without an override of
+    /// its own a prompt shows only the text.
+    virtual Answer messageWithDetails(const QString& text, Buttons buttons, Icon icon,
+                                      const QString& title, const QString& details)
+    {
+        (void)details;
+        return message(text, buttons, icon, title);
+    }
     /// The input box: the typed text, or nothing when cancelled.
     virtual std::optional<QString> input(const QString& prompt, const QString& title,
                                          const QString& defaultText) = 0;

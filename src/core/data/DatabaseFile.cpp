@@ -69,10 +69,7 @@ Outcome EnsureDatabase()
                Prompts::Buttons::Ok, Prompts::Icon::Warning, QStringLiteral("Kelmora"));
         return Outcome::Failed;
     }
-    MsgBox(QStringLiteral("No word list database was found, so the word lists that come with "
-                          "Kelmora were copied to %1.")
-               .arg(QDir::toNativeSeparators(target)),
-           Prompts::Buttons::Ok, Prompts::Icon::Information, QStringLiteral("Kelmora"));
+    // A first start copies in silence; the About box says where the data is.
     return Outcome::Copied;
 }
 

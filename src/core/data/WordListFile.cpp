@@ -2,6 +2,8 @@
 
 #include "platform/TextFile.h"
 
+#include <algorithm>
+
 void WordListFile::splitLine(const QString& line, const QString& separator, QString& first,
                              QString& second)
 {
@@ -47,6 +49,12 @@ WordListFile WordListFile::parse(const QStringList& lines, const QString& separa
 WordListFile WordListFile::read(const QString& path, const QString& separator, bool firstRowIsCategory)
 {
     return parse(TextFile::readLines(path), separator, firstRowIsCategory);
+}
+
+bool WordListFile::holdsControlCharacter(const QString& text)
+{
+    return std::any_of(text.cbegin(), text.cend(),
+                       [](QChar c) { return c.category() == QChar::Other_Control; });
 }
 
 QStringList WordListFile::toLines(const QString& separator) const

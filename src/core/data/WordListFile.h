@@ -37,6 +37,10 @@ public:
     /// UTF-8). Throws AppError when the file cannot be read.
     static WordListFile read(const QString& path, const QString& separator, bool firstRowIsCategory);
 
+    /// True when the text holds a control character (NUL, tab, escape, DEL, the
+    /// C1 range): a word or definition with one shows as an invisible entry.
+    static bool holdsControlCharacter(const QString& text);
+
     /// The lines the export writes: "name;description", then "word;definition".
     QStringList toLines(const QString& separator = QStringLiteral(";")) const;
 };

@@ -119,7 +119,9 @@ void SettingsStore::Save(const QString& section, const QString& key, const QStri
         saveObserver()(section, key, text);
     store().setValue(fullKey(section, key), text);
     store().sync();
-    if (store().status() != QSettings::NoError)
+    // A file that could not be parsed (FormatError, which stays set) is still
+    // rewritten whole; only a failed write loses the value.
+    if (store().status() == QSettings::AccessError)
         throw AppError(AppError::FileAccess,
                        QStringLiteral("The settings could not be written to %1.")
                            .arg(store().fileName()));
@@ -224,6 +226,13 @@ qint32 SettingsStore::getWholeNumber(const QString& section, const QString& key,
     }
 }
 
+qint32 SettingsStore::getWholeNumberIn(const QString& section, const QString& key,
+                                       qint32 defaultValue, qint32 low, qint32 high)
+{
+    const qint32 v = getWholeNumber(section, key, defaultValue);
+    return v < low || v > high ? defaultValue : v;
+}
+
 void clearSettingsForTests()
 {
     store().clear();
@@ -231,6 +240,8 @@ void clearSettingsForTests()
 }
 
 QString settingsFileForTests() { return store().fileName(); }
+
+void reloadSettingsForTests() { store().sync(); }
 
 void setSaveObserverForTests(
     std::function<void(const QString& section, const QString& key, const QString& text)> observer)

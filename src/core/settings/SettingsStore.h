@@ -34,12 +34,18 @@ public:
     static qint32 getNumber(const QString& section, const QString& key, qint32 defaultValue);
     static bool getTruth(const QString& section, const QString& key, bool defaultValue);
     static qint32 getWholeNumber(const QString& section, const QString& key, qint32 defaultValue);
+    /// A value that must be a whole numeric text (conversion 3) from low to high;
+    /// anything else, trailing text included, gives the default.
+    static qint32 getWholeNumberIn(const QString& section, const QString& key, qint32 defaultValue,
+                                   qint32 low, qint32 high);
 };
 
 /// Tests only: forgets every stored value of this test's private store.
 void clearSettingsForTests();
 /// Tests only: the file the store keeps its values in.
 QString settingsFileForTests();
+/// Tests only: reads that file again after a test wrote it by hand.
+void reloadSettingsForTests();
 
 /// Tests only: runs before every Save with its section, key and text (to record
 /// the order of writes, or to throw and make a write fail); empty to remove.

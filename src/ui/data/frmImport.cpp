@@ -31,6 +31,7 @@ void warn(const QString& text)
 struct ImportRows {
     QList<WordListEntry> words;
     int skipped = 0; // blank, or a word too long for the table
+    int unreadable = 0; // a control character in the word or definition
     int unsplit = 0; // no separator: imported as a word without a definition
 };
 
@@ -40,6 +41,10 @@ ImportRows importRows(const WordListFile& file)
     for (const WordListEntry& w : file.words) {
         if (w.word.trimmed().isEmpty() || w.word.size() > 50) {
             ++rows.skipped;
+        } else if (WordListFile::holdsControlCharacter(w.word) ||
+                   WordListFile::holdsControlCharacter(w.definition)) {
+            // NUL and its kin would be stored as entries no one can see or pick.
+            ++rows.unreadable;
         } else {
             rows.words.append(w);
             // Told at the end: a wrong separator would otherwise turn every line into one long word.
@@ -60,6 +65,11 @@ QString importSummary(int imported, const ImportRows& rows, const QString& sep)
                      ? QStringLiteral("\n%1 line was skipped (blank, or a word longer than 50 characters).")
                      : QStringLiteral("\n%1 lines were skipped (blank, or a word longer than 50 characters)."))
                     .arg(rows.skipped);
+    if (rows.unreadable > 0)
+        text += (rows.unreadable == 1
+                     ? frmImport::tr("\n%1 line was skipped (it held a control character, such as NUL).")
+                     : frmImport::tr("\n%1 lines were skipped (they held control characters, such as NUL)."))
+                    .arg(rows.unreadable);
     if (rows.unsplit > 0)
         text += (rows.unsplit == 1
                      ? QStringLiteral("\n%1 line held no \"%2\"; it was imported as a word without a definition.")

@@ -21,6 +21,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace {
 
@@ -187,11 +188,25 @@ void frmWords::done(int result)
 
 bool frmWords::eventFilter(QObject* watched, QEvent* event)
 {
-    if (watched == lstWords && event->type() == QEvent::KeyRelease &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+    const bool keyEvent = event->type() == QEvent::KeyPress || event->type() == QEvent::KeyRelease;
+    if (watched == lstWords && keyEvent && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        // Only the release of a press made here deletes: a held key's repeats and a
+        // press begun in another control delete nothing.
+        const auto* key = static_cast<QKeyEvent*>(event);
+        if (key->isAutoRepeat())
+            return true;
+        if (event->type() == QEvent::KeyPress) {
+            m_deletePressed = true;
+            return true;
+        }
+        if (!std::exchange(m_deletePressed, false))
+            return true;
         if (QListWidgetItem* item = lstWords->currentItem(); item && item->isSelected()) {
             DeleteWord(item->data(KeyRole).toInt());
             delete item;
+            // Nothing moves up into the selection, so a stray press deletes nothing more.
+            lstWords->setCurrentItem(nullptr);
+            lstWords->clearSelection();
         }
         return true;
     }

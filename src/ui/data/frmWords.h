@@ -89,4 +89,5 @@ private:
     // Parallel to the box entries: description and numbers flag of each category.
     QStringList lstDescriptions;
     QList<bool> lstNumbers;
+    bool m_deletePressed = false; // a Delete press began in the word list
 };

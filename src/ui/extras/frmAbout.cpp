@@ -1,9 +1,12 @@
 #include "extras/frmAbout.h"
 
 #include "extras/ExtrasArt.h"
+#include "platform/Folders.h"
 #include "platform/Twips.h"
 
+#include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
 #include <QPushButton>
 
@@ -24,7 +27,7 @@ frmAbout::frmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
     setWindowTitle(QStringLiteral("About Kelmora"));
-    setFixedSize(TwipsToPixels(4740), TwipsToPixels(2640));
+    setFixedSize(TwipsToPixels(4740), TwipsToPixels(3660));
 
     lblTitle = new QLabel(QStringLiteral("Kelmora"), this);
     lblTitle->setTextFormat(Qt::PlainText);
@@ -42,15 +45,26 @@ frmAbout::frmAbout(QWidget* parent)
     lblLine->setTextFormat(Qt::PlainText);
     lblLine->setGeometry(TwipsRect(1590, 1200, 3000, 300));
 
-    // Below the art, beside the Close button, wrapping as the translation needs.
+    // Below the art, wrapping as the translation needs.
     lblLicence = new QLabel(tr("Licensed under the GNU General Public License, version 3 or later."), this);
     lblLicence->setTextFormat(Qt::PlainText);
     lblLicence->setWordWrap(true);
     lblLicence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    lblLicence->setGeometry(TwipsRect(240, 1560, 2940, 960));
+    lblLicence->setGeometry(TwipsRect(240, 1560, 4260, 480));
+
+    lblDataFolder = new QLabel(tr("Your word lists, saved games and fastest times are kept in:"), this);
+    lblDataFolder->setTextFormat(Qt::PlainText);
+    lblDataFolder->setWordWrap(true);
+    lblDataFolder->setGeometry(TwipsRect(240, 2100, 4260, 450));
+    txtDataFolder = new QLineEdit(QDir::toNativeSeparators(DataFolder::path()), this);
+    txtDataFolder->setReadOnly(true);
+    txtDataFolder->setCursorPosition(0);
+    txtDataFolder->setGeometry(TwipsRect(240, 2550, 4260, 315));
+    txtDataFolder->setAccessibleName(tr("Data folder"));
+    lblDataFolder->setBuddy(txtDataFolder);
 
     cmdClose = new QPushButton(QStringLiteral("Close"), this);
-    cmdClose->setGeometry(TwipsRect(3300, 1980, 1215, 375));
+    cmdClose->setGeometry(TwipsRect(3300, 3060, 1215, 375));
     cmdClose->setDefault(true);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);
 

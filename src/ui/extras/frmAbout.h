@@ -3,6 +3,7 @@
 #include <QDialog>
 
 class QLabel;
+class QLineEdit;
 class QPushButton;
 
 /// The about box: the program's name, our art, its version and licence.
@@ -17,6 +18,10 @@ public:
     QLabel* lblTitle = nullptr;
     QLabel* lblVersion = nullptr;
     QLabel* lblLicence = nullptr;
+    /// Where the word lists, saved games and fastest times are kept; the folder
+    /// in a read-only box the player can copy it from.
+    QLabel* lblDataFolder = nullptr;
+    QLineEdit* txtDataFolder = nullptr;
     QPushButton* cmdClose = nullptr;
 
 protected:

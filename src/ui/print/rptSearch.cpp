@@ -4,6 +4,9 @@
 #include "platform/ErrorHandler.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QStandardPaths>
 #include <QColor>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -90,9 +93,24 @@ QString rptSearch::fieldText(qint32 row, const QString& field) const
     return m_data.Field(row, field);
 }
 
+qint32 rptSearch::RowHeight(qint32 row) const
+{
+    const qint32 height = DetailHeight();
+    if (txtWordHeight <= SingleLineHeight || txtWordDataField.isEmpty())
+        return height; // entries do not wrap
+    QTextLayout layout(fieldText(row, txtWordDataField), DetailFont());
+    layoutText(layout, txtWordRect().width(), true, Qt::AlignLeft);
+    if (layout.lineCount() < 2)
+        return height;
+    const QTextLine last = layout.lineAt(layout.lineCount() - 1);
+    // Below its last line the entry keeps the space a one-line entry has below its own.
+    const qreal lineHeight = layout.lineAt(0).height();
+    const qreal needed = last.y() + lineHeight + (SingleLineHeight - lineHeight);
+    return std::max(height, qint32(std::ceil(needed)));
+}
+
 QList<rptSearch::Page> rptSearch::Paginate(qreal bodyHeightTwips) const
 {
-    const qint32 detail = DetailHeight();
     const qint32 rows = m_data.RowCount();
     QList<Page> pages;
     qint32 next = 0;
@@ -102,7 +120,13 @@ QList<rptSearch::Page> rptSearch::Paginate(qreal bodyHeightTwips) const
         page.ReportHeader = pages.isEmpty();
         qreal room = bodyHeightTwips - PageHeaderHeight - PageFooterHeight
                      - (page.ReportHeader ? ReportHeaderHeight : 0);
-        qint32 fit = room > 0 ? qint32(std::floor(room / detail)) : 0;
+        qint32 fit = 0;
+        for (qint32 r = next; r < rows; ++r) {
+            room -= RowHeight(r);
+            if (room < 0)
+                break;
+            ++fit;
+        }
         // A page always takes at least one line, so an odd paper size still ends.
         if (fit < 1 && next < rows)
             fit = 1;
@@ -146,14 +170,18 @@ void rptSearch::PaintPage(QPainter& p, const Page& page, qreal bodyHeightTwips) 
     const ReportData* key = page.AnswerKey && m_answerKey ? &*m_answerKey : nullptr;
     // Light enough to read as the grid's background, dark enough to print.
     const QColor otherLetters(200, 200, 200);
-    const qint32 height = DetailHeight();
     const bool wrapWord = txtWordHeight > SingleLineHeight;
+    qreal y = top;
     for (qint32 r = 0; r < page.RowCount; ++r) {
         const qint32 row = page.FirstRow + r;
-        const QPointF origin(0, top + qreal(r) * height);
-        if (!txtWordDataField.isEmpty())
-            drawBox(p, txtWordRect().translated(origin), fieldText(row, txtWordDataField), detail,
-                    wrapWord, Qt::AlignLeft);
+        const QPointF origin(0, y);
+        const qint32 height = RowHeight(row);
+        y += height;
+        if (!txtWordDataField.isEmpty()) {
+            QRectF box = txtWordRect().translated(origin);
+            box.setHeight(std::max<qreal>(box.height(), height)); // every line of a wrapped entry
+            drawBox(p, box, fieldText(row, txtWordDataField), detail, wrapWord, Qt::AlignLeft);
+        }
         for (int k = 1; k <= LetterBoxes; ++k) {
             const TextBox& box = Text[size_t(k - 1)];
             if (!box.Visible || box.DataField.isEmpty())
@@ -229,6 +257,24 @@ void rptSearch::setPreviewHook(std::function<void(const rptSearch&)> hook)
     previewHook() = std::move(hook);
 }
 
+QString rptSearch::SuggestedPdfPath(const QString& heading)
+{
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QDir::homePath();
+    // Characters other systems refuse in a name, and control characters, become "_".
+    QString name;
+    for (const QChar c : heading)
+        name += c.category() == QChar::Other_Control || QStringLiteral("/\\:*?\"<>|").contains(c) ? u'_' : c;
+    name = name.simplified();
+    while (name.startsWith(u'.') || name.endsWith(u'.'))
+        name = name.startsWith(u'.') ? name.mid(1) : name.chopped(1);
+    name = name.left(100).trimmed();
+    if (name.isEmpty())
+        name = QStringLiteral("Kelmora");
+    return QDir(folder).filePath(name + QStringLiteral(".pdf"));
+}
+
 void rptSearch::Show()
 {
     if (previewHook()) {
@@ -242,6 +288,9 @@ void rptSearch::Show()
     preview->setWindowTitle(QStringLiteral("Kelmora"));
     preview->setModal(false);
     preview->printer()->setPageMargins(QMarginsF(1, 1, 1, 1), QPageLayout::Inch);
+    // Without a name of ours the dialog offers print.pdf in the working folder.
+    preview->printer()->setDocName(lblCategoryCaption);
+    preview->printer()->setOutputFileName(SuggestedPdfPath(lblCategoryCaption));
     QObject::connect(preview, &QPrintPreviewDialog::paintRequested, preview, [this](QPrinter* printer) {
         trap(QStringLiteral("rptSearch.Print()"), [&] { Print(printer); });
     });

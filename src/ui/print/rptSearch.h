@@ -68,6 +68,10 @@ public:
 
     /// The detail section grows to hold its tallest box.
     qint32 DetailHeight() const { return std::max(SingleLineHeight, txtWordHeight); }
+    /// The height of one detail line: DetailHeight, or more for an entry that
+    /// wraps onto more lines than that holds, so it keeps the room a one-line
+    /// entry has below it instead of crowding the next.
+    qint32 RowHeight(qint32 row) const;
 
     /// Rows of the data on one page.
     struct Page {
@@ -89,6 +93,10 @@ public:
     QImage RenderPage(int pageIndex, const QPageSize& size, int dpi) const;
     /// Body height in twips of a page of that size with one-inch margins.
     static qreal BodyHeight(const QPageSize& size);
+
+    /// Where the print dialog suggests writing a PDF: the player's documents
+    /// folder (home when there is none) and the heading, made fit for a file name.
+    static QString SuggestedPdfPath(const QString& heading);
 
     /// Opens the preview window titled "Kelmora" (not modal), replacing an
     /// earlier one, so only one view of the shared report is ever open.

@@ -52,13 +52,22 @@ frmSave::frmSave(QWidget* parent) : QDialog(parent)
         if (item)
             txtSaveName->setText(item->text());
     });
-    connect(cmdSave, &QPushButton::clicked, this, [this] {
-        if (Mode == 0) {
-            SaveGrid();
-        } else if (OpenGrid()) {
+    const auto openChosen = [this] {
+        if (OpenGrid()) {
             Canceled = false;
             accept();
         }
+    };
+    connect(cmdSave, &QPushButton::clicked, this, [this, openChosen] {
+        if (Mode == 0)
+            SaveGrid();
+        else
+            openChosen();
+    });
+    // A double-click opens a game; saving over one still takes the button.
+    connect(lstSaved, &QListWidget::itemDoubleClicked, this, [this, openChosen] {
+        if (Mode == 1)
+            openChosen();
     });
     connect(cmdDelete, &QPushButton::clicked, this, [this] { DeleteGame(); });
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::reject);

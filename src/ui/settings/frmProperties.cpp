@@ -41,9 +41,14 @@ const char* const kDirectionCaptions[8] = {"Left",
                                            "Diagonal Right Up",
                                            "Diagonal Right Down"};
 
-qint32 readNumber(const QString& section, const QString& key, qint64 defaultValue)
+/// A stored colour: a whole number from black to white, as the game reads it.
+qint32 readColour(const QString& key, qint64 defaultValue)
 {
-    return SettingsStore::toNumber(SettingsStore::Get(section, key, defaultValue));
+    const QString text = SettingsStore::Get(kProperties, key, defaultValue);
+    const qint32 v = SettingsStore::toWholeNumber(text);
+    if (v < 0 || v > 0xFFFFFF)
+        throw AppError(kInvalidPropertyValue, QStringLiteral("Invalid property value (%1 \"%2\")").arg(key, text));
+    return v;
 }
 
 /// A stored 0/1 choice; anything else names no option and fails the load.
@@ -176,7 +181,7 @@ frmProperties::frmProperties(std::function<void()> applySettings, QWidget* paren
             [this] { trap(QStringLiteral("frmProperties.cmdOK_Click()"), [this] { cmdOK_Click(); }); });
     connect(cmdCancel, &QPushButton::clicked, this, &QDialog::reject);
 
-    m_loaded = LoadSettings();
+    LoadSettings();
 }
 
 // Colours, default size and mark style.
@@ -300,20 +305,35 @@ void frmProperties::changeColour(ColourSample* sample)
 
 bool frmProperties::LoadSettings()
 {
-    return trap(QStringLiteral("frmProperties.LoadSettings()"), [this] {
-        lblGridBackColor->setColour(readNumber(kProperties, QStringLiteral("GridBackColor"), 16777215));
-        lblCellBackColor->setColour(readNumber(kProperties, QStringLiteral("CellBackColor"), 16777215));
-        lblSelCellColor->setColour(readNumber(kProperties, QStringLiteral("SelCellColor"), 16711935));
-        lblLockCellColor->setColour(readNumber(kProperties, QStringLiteral("LockCellColor"), 65280));
-        lblFontColor->setColour(readNumber(kProperties, QStringLiteral("CellFontColor"), 0));
-        txtGridWidth->setText(SettingsStore::Get(kProperties, QStringLiteral("XValue"), 20));
-        txtGridHeight->setText(SettingsStore::Get(kProperties, QStringLiteral("YValue"), 20));
-        optCircleMode[readChoice(kProperties, QStringLiteral("CircleMode"), 0)]->setChecked(true);
-        for (int i = 0; i < 8; ++i)
-            chkDirection[i]->setChecked(
-                readChoice(kDirections, QString::fromLatin1(kDirectionKeys[i]), 1) == 1);
-        optWordMode[readChoice(kProperties, QStringLiteral("Mode"), 0)]->setChecked(true);
-    });
+    // Each value is read on its own: one that cannot be read keeps the control's
+    // default, the rest still show what is stored, and OK then mends the bad one.
+    std::optional<AppError> failure;
+    const auto read = [&failure](auto&& apply) {
+        try {
+            apply();
+        } catch (...) {
+            if (!failure)
+                failure = AppError::fromCurrentException();
+        }
+    };
+    read([this] { lblGridBackColor->setColour(readColour(QStringLiteral("GridBackColor"), 16777215)); });
+    read([this] { lblCellBackColor->setColour(readColour(QStringLiteral("CellBackColor"), 16777215)); });
+    read([this] { lblSelCellColor->setColour(readColour(QStringLiteral("SelCellColor"), 16711935)); });
+    read([this] { lblLockCellColor->setColour(readColour(QStringLiteral("LockCellColor"), 65280)); });
+    read([this] { lblFontColor->setColour(readColour(QStringLiteral("CellFontColor"), 0)); });
+    read([this] { txtGridWidth->setText(SettingsStore::Get(kProperties, QStringLiteral("XValue"), 20)); });
+    read([this] { txtGridHeight->setText(SettingsStore::Get(kProperties, QStringLiteral("YValue"), 20)); });
+    read([this] { optCircleMode[readChoice(kProperties, QStringLiteral("CircleMode"), 0)]->setChecked(true); });
+    for (int i = 0; i < 8; ++i)
+        read([this, i] {
+            chkDirection[i]->setChecked(readChoice(kDirections, QString::fromLatin1(kDirectionKeys[i]), 1) == 1);
+        });
+    read([this] { optWordMode[readChoice(kProperties, QStringLiteral("Mode"), 0)]->setChecked(true); });
+    if (!failure)
+        return true;
+    // One question for the whole load, however many values were bad.
+    ErrorHandler::handle(QStringLiteral("frmProperties.LoadSettings()"), *failure);
+    return false;
 }
 
 bool frmProperties::SaveSettings()
@@ -366,13 +386,6 @@ void frmProperties::cmdOK_Click()
     if (!anyDirection) {
         MsgBox(QStringLiteral("Please select at least one word direction!"), Prompts::Buttons::Ok,
                Prompts::Icon::Warning, kTitle);
-        return;
-    }
-    if (!m_loaded) {
-        // Saving now would replace the values that could not be read with the controls' defaults.
-        MsgBox(QStringLiteral("Some settings could not be read, so none can be saved. "
-                              "Press Cancel to close the Properties."),
-               Prompts::Buttons::Ok, Prompts::Icon::Warning, kTitle);
         return;
     }
     if (!SaveSettings())

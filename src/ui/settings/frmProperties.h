@@ -55,7 +55,8 @@ public:
     /// applySettings runs after a successful OK (the main window passes LoadGridSettings).
     frmProperties(std::function<void()> applySettings, QWidget* parent = nullptr);
 
-    /// Reads the seventeen stored values into the controls; false when it failed.
+    /// Reads the seventeen stored values into the controls; a value that cannot be
+    /// read shows its default, and the error question is asked once. False when one failed.
     bool LoadSettings();
     /// Writes the seventeen values in their fixed order; false when it failed.
     bool SaveSettings();
@@ -90,5 +91,4 @@ private:
     std::function<void()> m_applySettings;
     QButtonGroup* m_circleGroup = nullptr;
     QButtonGroup* m_wordModeGroup = nullptr;
-    bool m_loaded = false;
 };

@@ -1,16 +1,51 @@
 #include "widgets/DialogPrompts.h"
 
 #include <QApplication>
+#include <QGridLayout>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QSpacerItem>
+
+namespace {
+/// A short text makes a narrow box, and the window manager then cuts its
+/// title ("Sav… ora"): keep room for the title, the frame's icon and its buttons.
+void keepTitleRoom(QMessageBox& box, const QString& title)
+{
+    auto* grid = qobject_cast<QGridLayout*>(box.layout());
+    if (!grid)
+        return;
+    // The layout owns the spacer.
+    grid->addItem(new QSpacerItem(DialogPrompts::minimumWidthFor(title, box.font()), 0,
+                                  QSizePolicy::Minimum, QSizePolicy::Fixed),
+                  grid->rowCount(), 0, 1, grid->columnCount());
+}
+}
+
+int DialogPrompts::minimumWidthFor(const QString& title, const QFont& font)
+{
+    QFont titleFont = font;
+    titleFont.setBold(true); // window managers draw titles bold, often larger
+    titleFont.setPointSizeF(titleFont.pointSizeF() * 1.2);
+    const QFontMetrics text(font);
+    // The title, then the frame's icon and its three buttons (about a line height each) and margins.
+    return QFontMetrics(titleFont).horizontalAdvance(title) + 6 * text.height() + 48;
+}
 
 Prompts::Answer DialogPrompts::message(const QString& text, Buttons buttons, Icon icon,
                                        const QString& title)
+{
+    return messageWithDetails(text, buttons, icon, title, QString());
+}
+
+Prompts::Answer DialogPrompts::messageWithDetails(const QString& text, Buttons buttons, Icon icon,
+                                                  const QString& title, const QString& details)
 {
     QMessageBox box(QApplication::activeWindow());
     box.setWindowTitle(title);
     box.setText(text);
     box.setTextFormat(Qt::PlainText);
+    if (!details.isEmpty())
+        box.setDetailedText(details); // always shown as plain text
     switch (icon) {
     case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
     case Icon::Information: box.setIcon(QMessageBox::Information); break;
@@ -23,6 +58,7 @@ Prompts::Answer DialogPrompts::message(const QString& text, Buttons buttons, Ico
     case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
     }
+    keepTitleRoom(box, title); // last: setting the icon or text rebuilds the layout
     const int r = box.exec();
     switch (r) {
     case QMessageBox::Yes: return Answer::Yes;
