@@ -24,8 +24,11 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <unordered_map>
 
 namespace {
 
@@ -63,10 +66,41 @@ struct Overlay {
     }
 };
 
+/// A caption drawn once: on a clear ground for drawing over anything, and
+/// over the cells' own ground for copying straight onto a blank cell.
 struct Stamp {
     QImage image;
     QPoint offset; ///< from the cell's top-left corner, logical pixels
+    QImage tile;   ///< image over tileGround, opaque; null until asked for
+    QRgb tileGround = 0;
 };
+
+/// What a stamp is drawn from, in numbers: a cell's one character (or a
+/// longer caption as it stands), the font, the colour and the pixel ratio.
+struct StampKey {
+    char32_t character = 0;
+    quint32 font = 0;
+    QRgb colour = 0;
+    quint64 ratio = 0; ///< the bits of the pixel ratio
+    QString longer;    ///< a caption of more than one character, else null
+
+    bool operator==(const StampKey&) const = default;
+};
+
+struct StampKeyHash {
+    size_t operator()(const StampKey& k) const
+    {
+        return qHashMulti(0, quint32(k.character), k.font, k.colour, k.ratio, k.longer);
+    }
+};
+
+/// Pixels of one colour as a Format_RGB32 image stores them.
+quint32 rgb32Pixel(const QColor& colour)
+{
+    QImage one(1, 1, QImage::Format_RGB32);
+    one.fill(colour);
+    return *reinterpret_cast<const quint32*>(one.constBits());
+}
 
 QFont surfaceFont()
 {
@@ -171,7 +205,20 @@ struct WordGrid::Impl {
 
     qreal scaleOverride = 0;
     QFont font = surfaceFont();
-    QHash<QString, Stamp> stamps;
+    quint32 fontSerial = 1; ///< changes with font, so stamps of another font are not taken for its own
+    // Node based, so a stamp stays where it is while others are added.
+    std::unordered_map<StampKey, Stamp, StampKeyHash> stamps;
+
+    /// What the back surface holds as last drawn here, so that a new grid of
+    /// the same size repaints only the cells that change.
+    struct Lettering {
+        qint64 cacheKey = 0; ///< the surface's key then: any other change to it gives another
+        QRgb ground = 0, ink = 0;
+        quint32 font = 0;
+        qint32 columns = 0, rows = 0;
+        std::vector<QString> captions; ///< by grid position from 0
+        std::vector<quint8> marked;    ///< 1 where a mark or a fill lies over the letters
+    } shown;
     // Colour each outline was last drawn in on the back surface: an outline is
     // drawn again only in a new colour, so smoothed edges do not thicken.
     QHash<const CCircle*, QRgb> outlineDrawn;
@@ -210,13 +257,19 @@ struct WordGrid::Impl {
     }
 
     /// A cell's caption drawn once at the surfaces' ratio, reused for every cell with the same text.
-    const Stamp& stamp(const QString& text, const QColor& colour, qreal s)
+    Stamp& stamp(const QString& text, const QColor& colour, qreal s)
     {
-        const QString key = text + QChar(0x1f) + QString::number(colour.rgb(), 16) + QChar(0x1f)
-            + QString::number(s);
-        auto it = stamps.constFind(key);
-        if (it != stamps.constEnd())
-            return it.value();
+        StampKey key;
+        if (text.size() == 1)
+            key.character = text.front().unicode();
+        else
+            key.longer = text;
+        key.font = fontSerial;
+        key.colour = colour.rgb();
+        key.ratio = std::bit_cast<quint64>(double(s));
+        auto it = stamps.find(key);
+        if (it != stamps.end())
+            return it->second;
         const QFontMetricsF fm(font);
         // The text's top-left corner sits 7.5 pixels right of and 4 below the cell's corner.
         const QPointF baseline(cellSize() / 2.0 - 3.5, cellSize() / 2.0 - 7 + fm.ascent());
@@ -234,7 +287,21 @@ struct WordGrid::Impl {
             p.translate(-box.topLeft());
             p.drawText(baseline, text);
         }
-        return stamps.insert(key, st).value();
+        return stamps.emplace(std::move(key), std::move(st)).first->second;
+    }
+
+    /// The stamp over a ground colour, drawn as the back surface would draw it there.
+    static const QImage& tileOf(Stamp& st, const QColor& ground)
+    {
+        if (st.tile.isNull() || st.tileGround != ground.rgb()) {
+            st.tile = QImage(st.image.size(), QImage::Format_RGB32);
+            st.tile.setDevicePixelRatio(st.image.devicePixelRatio());
+            st.tile.fill(ground);
+            QPainter p(&st.tile);
+            p.drawImage(QPoint(0, 0), st.image);
+            st.tileGround = ground.rgb();
+        }
+        return st.tile;
     }
 
     void drawCaption(QPainter& p, const cell& c, const QColor& colour, qreal s)
@@ -262,6 +329,7 @@ struct WordGrid::Impl {
         if (surface.isNull())
             return false;
         const QColor colour = colorFromBgr(selOld);
+        const bool tracked = letteringIsCurrent();
         QPainter p(&surface);
         if (circleMode != 0) {
             // One fill per cell gives what one fill per mark would; a cell
@@ -274,6 +342,8 @@ struct WordGrid::Impl {
                 p.fillRect(cellRect(*c), colour);
                 drawCaption(p, *c, backText, s);
                 fillDrawn.insert(c.get(), colour.rgb());
+                if (tracked)
+                    markShown(model.rowOf(*c), model.rowOf(*c), model.columnOf(*c), model.columnOf(*c));
             }
             outlineDrawn.clear();
         } else {
@@ -284,27 +354,135 @@ struct WordGrid::Impl {
                 drawOutline(p, *m, colour);
                 outlineDrawn.insert(m.get(), colour.rgb());
                 fillDrawn.clear();
+                if (tracked) {
+                    // The band stays within a cell of the line between its centres.
+                    const qint32 cs = cellSize();
+                    const auto lo = [cs](float a, float b) { return qint32(std::floor(std::min(a, b) / cs)) - 1; };
+                    const auto hi = [cs](float a, float b) { return qint32(std::floor(std::max(a, b) / cs)) + 1; };
+                    markShown(lo(m->Circle1Y, m->Circle2Y), hi(m->Circle1Y, m->Circle2Y), lo(m->Circle1X, m->Circle2X),
+                              hi(m->Circle1X, m->Circle2X));
+                }
             }
         }
+        p.end();
+        shown.cacheKey = tracked ? surface.cacheKey() : 0;
         return true;
     }
 
+    /// True while the back surface holds just what shown describes.
+    bool letteringIsCurrent() const
+    {
+        const QImage& surface = backSurface();
+        return !surface.isNull() && shown.cacheKey != 0 && surface.cacheKey() == shown.cacheKey;
+    }
+
+    /// Notes marks over the cells of some rows and columns (clamped to the grid).
+    void markShown(qint32 row0, qint32 row1, qint32 col0, qint32 col1)
+    {
+        row0 = std::max(row0, 0);
+        col0 = std::max(col0, 0);
+        row1 = std::min(row1, shown.rows - 1);
+        col1 = std::min(col1, shown.columns - 1);
+        for (qint32 r = row0; r <= row1; ++r)
+            for (qint32 c = col0; c <= col1; ++c)
+                shown.marked[size_t(r * shown.columns + c)] = 1;
+    }
+
+    /// Notes a back surface cleared to backBg, with no letters on it.
+    void noteBlank()
+    {
+        const qint32 n = model.columns() * model.rows();
+        shown.ground = backBg.rgb();
+        shown.ink = backText.rgb();
+        shown.font = fontSerial;
+        shown.columns = model.columns();
+        shown.rows = model.rows();
+        shown.captions.assign(size_t(n), QString());
+        shown.marked.assign(size_t(n), 0);
+        shown.cacheKey = backSurface().isNull() ? 0 : backSurface().cacheKey();
+    }
+
     /// A back surface of the grid's size at ratio s, cleared and lettered.
+    /// The surface is kept when its size and ratio fit; at a whole ratio each
+    /// letter is copied in from its tile, and over a surface that holds a
+    /// grid of this size only the cells that change are drawn again.
     void newBackSurface(qreal s)
     {
         QImage& surface = backSurface();
         const QRect grid = gridRect();
-        surface = QImage(std::max(1, int(std::ceil(grid.width() * s))), std::max(1, int(std::ceil(grid.height() * s))),
-                         QImage::Format_RGB32);
-        surface.setDevicePixelRatio(s);
-        surface.fill(backBg);
+        const QSize size(std::max(1, int(std::ceil(grid.width() * s))), std::max(1, int(std::ceil(grid.height() * s))));
+        const bool kept = !surface.isNull() && surface.size() == size && surface.format() == QImage::Format_RGB32
+            && surface.devicePixelRatio() == s;
+        const bool tracked = kept && letteringIsCurrent() && shown.ground == backBg.rgb()
+            && shown.ink == backText.rgb() && shown.font == fontSerial && shown.columns == model.columns()
+            && shown.rows == model.rows();
+        if (!kept) {
+            surface = QImage(size, QImage::Format_RGB32);
+            surface.setDevicePixelRatio(s);
+        }
         outlineDrawn.clear();
         fillDrawn.clear();
-        if (!model.gridCells())
+        shown.cacheKey = 0;
+        const Cells* cells = model.gridCells();
+        if (!cells) {
+            surface.fill(backBg);
             return;
-        QPainter p(&surface);
-        for (const CellPtr& c : *model.gridCells())
-            drawCaption(p, *c, backText, s);
+        }
+
+        // Copying needs whole device pixels and every letter inside its own cell.
+        const qint32 cs = cellSize();
+        const int whole = int(s);
+        bool copy = whole >= 1 && double(whole) == s;
+        std::vector<const QImage*> tiles(size_t(cells->Count()), nullptr);
+        std::vector<QPoint> offsets(tiles.size());
+        for (qint32 i = 0; copy && i < cells->Count(); ++i) {
+            const cell& c = *cells->Item(i + 1);
+            if (c.Caption.isEmpty())
+                continue;
+            Stamp& st = stamp(c.Caption, backText, s);
+            const QImage& tile = tileOf(st, backBg);
+            const QPoint at = st.offset * whole;
+            copy = at.x() >= 0 && at.y() >= 0 && at.x() + tile.width() <= cs * whole
+                && at.y() + tile.height() <= cs * whole && c.Width == cs && c.Height == cs;
+            tiles[size_t(i)] = &tile;
+            offsets[size_t(i)] = at;
+        }
+        if (!copy) {
+            surface.fill(backBg);
+            QPainter p(&surface);
+            for (const CellPtr& c : *cells)
+                drawCaption(p, *c, backText, s);
+            return;
+        }
+
+        if (!tracked) {
+            surface.fill(backBg);
+            noteBlank();
+        }
+        const quint32 ground = rgb32Pixel(backBg);
+        uchar* bits = surface.bits();
+        const qsizetype bpl = surface.bytesPerLine();
+        const int side = cs * whole;
+        for (qint32 i = 0; i < cells->Count(); ++i) {
+            const cell& c = *cells->Item(i + 1);
+            const size_t k = size_t(i);
+            if (tracked && !shown.marked[k] && c.Caption == shown.captions[k])
+                continue;
+            const int x0 = c.Left * whole, y0 = c.Top * whole;
+            if (tracked) {
+                for (int y = y0; y < y0 + side; ++y)
+                    std::fill_n(reinterpret_cast<quint32*>(bits + y * bpl) + x0, side, ground);
+            }
+            if (const QImage* tile = tiles[k]) {
+                const int x = x0 + offsets[k].x(), y = y0 + offsets[k].y();
+                const size_t bytes = size_t(tile->width()) * 4;
+                for (int r = 0; r < tile->height(); ++r)
+                    std::memcpy(bits + (y + r) * bpl + x * 4, tile->constScanLine(r), bytes);
+            }
+            shown.captions[k] = c.Caption;
+            shown.marked[k] = 0;
+        }
+        shown.cacheKey = surface.cacheKey();
     }
 
     /// After a move to a screen with another pixel ratio the back surface is
@@ -318,6 +496,14 @@ struct WordGrid::Impl {
             return;
         newBackSurface(s);
         drawMarks();
+    }
+
+    void clearFront()
+    {
+        frontBlank = true;
+        frontBg = colorFromBgr(cellBack);
+        overlay = Overlay();
+        requestRepaint(gridRect());
     }
 
     QRect visibleViewport() const
@@ -457,7 +643,8 @@ void WordGrid::LoadGrid(const CGridData& data, bool bSavedGrid, qint32 X, qint32
     d->dragging = false;
     d->gridWidthTwips = X * d->cellSize() * kTwipsPerPixel;
     d->gridHeightTwips = Y * d->cellSize() * kTwipsPerPixel;
-    ClearGrid();
+    // The back surface is lettered anew below; only the front is cleared here.
+    d->clearFront();
 
     d->syncLine();
     d->keyAnchored = false;
@@ -480,10 +667,8 @@ void WordGrid::ClearGrid()
     d->backSurface().fill(d->backBg);
     d->outlineDrawn.clear();
     d->fillDrawn.clear();
-    d->frontBlank = true;
-    d->frontBg = colorFromBgr(d->cellBack);
-    d->overlay = Overlay();
-    d->requestRepaint(d->gridRect());
+    d->noteBlank();
+    d->clearFront();
 }
 
 void WordGrid::Refresh()
@@ -532,10 +717,17 @@ void WordGrid::ResizeControls()
 
         copyToFront();
         SetScrollBars(hEnabled, vEnabled, hMax, vMax);
-        for (QWidget* w : {static_cast<QWidget*>(d->vbar.data()), static_cast<QWidget*>(d->hbar.data()),
-                           static_cast<QWidget*>(d->corner.data())})
+        // Raising repaints a control even when it is on top already, so only out of order.
+        std::vector<QObject*> onTop;
+        for (QObject* w : {static_cast<QObject*>(d->vbar.data()), static_cast<QObject*>(d->hbar.data()),
+                           static_cast<QObject*>(d->corner.data())})
             if (w)
-                w->raise();
+                onTop.push_back(w);
+        const QObjectList& stack = d->cont->children();
+        if (stack.size() < qsizetype(onTop.size())
+            || !std::equal(onTop.begin(), onTop.end(), stack.end() - qsizetype(onTop.size())))
+            for (QObject* w : onTop)
+                static_cast<QWidget*>(w)->raise();
     } catch (...) {
         const AppError e = AppError::fromCurrentException();
         MsgBox(QStringLiteral("Error!\n%1\n%2").arg(e.number()).arg(e.description()), Prompts::Buttons::Ok,
