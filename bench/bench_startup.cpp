@@ -166,8 +166,12 @@ void BM_NewGame(benchmark::State& state)
     // What the viewport shows of a grid this size (the whole grid is larger).
     w.mnuCategory.at(entry)->trigger();
     QCoreApplication::processEvents();
-    const QRect visible = surface->visibleRegion().boundingRect();
-    fprintf(stderr, "visible %d,%d %dx%d\n", visible.x(), visible.y(), visible.width(), visible.height());
+    // ... less what the sibling controls (scroll bars, corner) cover.
+    QRegion seen = surface->visibleRegion();
+    for (QObject* o : surface->parentWidget()->children())
+        if (auto* sibling = qobject_cast<QWidget*>(o); sibling && sibling != surface && sibling->isVisible())
+            seen -= sibling->geometry().translated(-surface->pos());
+    const QRect visible = seen.boundingRect();
     for (auto _ : state) {
         counter.paints = 0;
         counter.painted = QRect();
@@ -178,7 +182,7 @@ void BM_NewGame(benchmark::State& state)
             state.SkipWithError("the game was not built");
             break;
         }
-        if (counter.paints == 0 || !counter.painted.contains(visible)) {
+        if (counter.paints == 0 || visible.isEmpty() || !counter.painted.contains(visible)) {
             state.SkipWithError("the new grid was not repainted");
             break;
         }

@@ -316,7 +316,22 @@ struct WordGrid::Impl {
     {
         lastChanged = region;
         if (front && !region.isEmpty())
-            front->update(region);
+            front->update(region & uncovered());
+    }
+
+    /// The part of the front surface the viewport shows, less what the scroll
+    /// bars and the corner cover: a repaint under them would repaint them too.
+    /// The rest is drawn when a scroll moves it into view.
+    QRegion uncovered() const
+    {
+        if (!front || !cont || front->parentWidget() != cont)
+            return QRegion(front ? front->rect() : QRect());
+        QRegion shown(cont->rect());
+        for (QWidget* w : {static_cast<QWidget*>(vbar.data()), static_cast<QWidget*>(hbar.data()),
+                           static_cast<QWidget*>(corner.data())})
+            if (w && w->parentWidget() == cont && w->isVisibleTo(cont))
+                shown -= w->geometry();
+        return shown.translated(-front->pos()) & front->rect();
     }
 
     /// Marks of found words on the back surface; false when there is none.
