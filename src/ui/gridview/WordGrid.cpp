@@ -24,6 +24,7 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 #include <cstring>
@@ -216,7 +217,7 @@ struct WordGrid::Impl {
         QRgb ground = 0, ink = 0;
         quint32 font = 0;
         qint32 columns = 0, rows = 0;
-        std::vector<QString> captions; ///< by grid position from 0
+        std::vector<const Stamp*> stamps; ///< the letter tile copied in, by grid position from 0
         std::vector<quint8> marked;    ///< 1 where a mark or a fill lies over the letters
     } shown;
     // Colour each outline was last drawn in on the back surface: an outline is
@@ -412,7 +413,7 @@ struct WordGrid::Impl {
         shown.font = fontSerial;
         shown.columns = model.columns();
         shown.rows = model.rows();
-        shown.captions.assign(size_t(n), QString());
+        shown.stamps.assign(size_t(n), nullptr);
         shown.marked.assign(size_t(n), 0);
         shown.cacheKey = backSurface().isNull() ? 0 : backSurface().cacheKey();
     }
@@ -447,20 +448,25 @@ struct WordGrid::Impl {
         // Copying needs whole device pixels and every letter inside its own cell.
         const qint32 cs = cellSize();
         const int whole = int(s);
+        const int side = cs * whole;
         bool copy = whole >= 1 && double(whole) == s;
-        std::vector<const QImage*> tiles(size_t(cells->Count()), nullptr);
-        std::vector<QPoint> offsets(tiles.size());
+        std::vector<const Stamp*> now(size_t(cells->Count()), nullptr);
+        std::array<const Stamp*, 256> latin{};
         for (qint32 i = 0; copy && i < cells->Count(); ++i) {
             const cell& c = *cells->Item(i + 1);
             if (c.Caption.isEmpty())
                 continue;
-            Stamp& st = stamp(c.Caption, backText, s);
-            const QImage& tile = tileOf(st, backBg);
-            const QPoint at = st.offset * whole;
-            copy = at.x() >= 0 && at.y() >= 0 && at.x() + tile.width() <= cs * whole
-                && at.y() + tile.height() <= cs * whole && c.Width == cs && c.Height == cs;
-            tiles[size_t(i)] = &tile;
-            offsets[size_t(i)] = at;
+            const char16_t ch = c.Caption.size() == 1 ? c.Caption.front().unicode() : 0xFFFF;
+            const Stamp*& memo = ch < latin.size() ? latin[ch] : now[size_t(i)];
+            if (!memo) {
+                Stamp& st = stamp(c.Caption, backText, s);
+                const QImage& tile = tileOf(st, backBg);
+                const QPoint at = st.offset * whole;
+                copy = at.x() >= 0 && at.y() >= 0 && at.x() + tile.width() <= side && at.y() + tile.height() <= side;
+                memo = &st;
+            }
+            copy = copy && c.Width == cs && c.Height == cs;
+            now[size_t(i)] = memo;
         }
         if (!copy) {
             surface.fill(backBg);
@@ -477,24 +483,33 @@ struct WordGrid::Impl {
         const quint32 ground = rgb32Pixel(backBg);
         uchar* bits = surface.bits();
         const qsizetype bpl = surface.bytesPerLine();
-        const int side = cs * whole;
+        auto clear = [&](int x, int y, int w, int h) {
+            for (int r = y; r < y + h; ++r)
+                std::fill_n(reinterpret_cast<quint32*>(bits + r * bpl) + x, w, ground);
+        };
         for (qint32 i = 0; i < cells->Count(); ++i) {
-            const cell& c = *cells->Item(i + 1);
             const size_t k = size_t(i);
-            if (tracked && !shown.marked[k] && c.Caption == shown.captions[k])
+            const Stamp* st = now[k];
+            if (tracked && !shown.marked[k] && shown.stamps[k] == st)
                 continue;
+            const cell& c = *cells->Item(i + 1);
             const int x0 = c.Left * whole, y0 = c.Top * whole;
             if (tracked) {
-                for (int y = y0; y < y0 + side; ++y)
-                    std::fill_n(reinterpret_cast<quint32*>(bits + y * bpl) + x0, side, ground);
+                // Under marks the whole cell is cleared, otherwise the old letter's tile.
+                if (shown.marked[k])
+                    clear(x0, y0, side, side);
+                else if (const Stamp* old = shown.stamps[k])
+                    clear(x0 + old->offset.x() * whole, y0 + old->offset.y() * whole, old->tile.width(),
+                          old->tile.height());
             }
-            if (const QImage* tile = tiles[k]) {
-                const int x = x0 + offsets[k].x(), y = y0 + offsets[k].y();
-                const size_t bytes = size_t(tile->width()) * 4;
-                for (int r = 0; r < tile->height(); ++r)
-                    std::memcpy(bits + (y + r) * bpl + x * 4, tile->constScanLine(r), bytes);
+            if (st) {
+                const QImage& tile = st->tile;
+                const int x = x0 + st->offset.x() * whole, y = y0 + st->offset.y() * whole;
+                const size_t bytes = size_t(tile.width()) * 4;
+                for (int r = 0; r < tile.height(); ++r)
+                    std::memcpy(bits + (y + r) * bpl + x * 4, tile.constScanLine(r), bytes);
             }
-            shown.captions[k] = c.Caption;
+            shown.stamps[k] = st;
             shown.marked[k] = 0;
         }
         shown.cacheKey = surface.cacheKey();
