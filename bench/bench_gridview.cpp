@@ -1,5 +1,5 @@
 // Grid view speed: loading a 50 x 50 grid (letters stamped once on the back
-// surface), one selection-changing mouse move with the front surface's
+// surface; the same grid again, and new letters each time), one selection-changing mouse move with the front surface's
 // repaint of what changed, and the hit test.
 #include "gridview/WordGrid.h"
 
@@ -32,9 +32,9 @@ struct Controls {
     }
 };
 
-CGridData letters(int n)
+CGridData letters(int n, unsigned seed = 12345)
 {
-    std::mt19937 rng(12345);
+    std::mt19937 rng(seed);
     std::uniform_int_distribution<int> letter(0, 25);
     CGridData data;
     for (int i = 0; i < n * n; ++i)
@@ -49,6 +49,19 @@ void BM_LoadGrid(benchmark::State& state, qreal scale)
     const CGridData data = letters(n);
     for (auto _ : state) {
         c.grid.LoadGrid(data, false, n, n);
+        benchmark::DoNotOptimize(c.grid.backSurface().constBits());
+    }
+}
+
+/// New games of one size: every load brings other letters, so each cell is drawn again.
+void BM_LoadGridNewLetters(benchmark::State& state, qreal scale)
+{
+    const int n = int(state.range(0));
+    Controls c(scale);
+    const CGridData data[2] = {letters(n, 1), letters(n, 2)};
+    int k = 0;
+    for (auto _ : state) {
+        c.grid.LoadGrid(data[k++ & 1], false, n, n);
         benchmark::DoNotOptimize(c.grid.backSurface().constBits());
     }
 }
@@ -102,6 +115,8 @@ void BM_HitTest(benchmark::State& state)
 
 BENCHMARK_CAPTURE(BM_LoadGrid, , 1.0)->Name("BM_LoadGrid")->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadGrid, , 2.0)->Name("BM_LoadGrid_Scale2")->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadGridNewLetters, , 1.0)->Name("BM_LoadGridNewLetters")->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadGridNewLetters, , 2.0)->Name("BM_LoadGridNewLetters_Scale2")->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MouseMoveRedraw, , 1.0, 0)->Name("BM_MouseMoveRedraw")->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_MouseMoveRedraw, , 2.0, 0)->Name("BM_MouseMoveRedraw_Scale2")->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_MouseMoveRedraw, , 1.0, 0, false)->Name("BM_MouseMoveRedraw_Row")->Arg(50)->Unit(benchmark::kMicrosecond);

@@ -1,6 +1,7 @@
 // Start-up and a new game on the shipped word library, in process and warm:
 // Main's steps up to the shown main window (no splash, no tip), and choosing a
-// 50 x 50 game of the largest shipped category from the Categories menu.
+// 50 x 50 game of the largest shipped category from the Categories menu, up to
+// the repaint of what the player sees of the new grid.
 #include "app/KelmoraApplication.h"
 #include "app/frmMain.h"
 #include "app/modGlobals.h"
@@ -16,8 +17,10 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QEvent>
 #include <QFile>
 #include <QListWidget>
+#include <QPaintEvent>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -124,6 +127,23 @@ int largestCategoryEntry(frmMain& w, qsizetype& words)
     return best;
 }
 
+/// Counts the paint events of one widget.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
+    QRect painted;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            ++paints;
+            painted |= static_cast<QPaintEvent*>(event)->rect();
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
 void BM_NewGame(benchmark::State& state)
 {
     World world;
@@ -140,13 +160,34 @@ void BM_NewGame(benchmark::State& state)
     gDefaultX = n;
     gDefaultY = n;
     w.random().seed(20261231);
+    PaintCounter counter;
+    GridSurface* surface = gGrid->surface();
+    surface->installEventFilter(&counter);
+    // What the viewport shows of a grid this size (the whole grid is larger).
+    w.mnuCategory.at(entry)->trigger();
+    QCoreApplication::processEvents();
+    // ... less what the sibling controls (scroll bars, corner) cover.
+    QRegion seen = surface->visibleRegion();
+    for (QObject* o : surface->parentWidget()->children())
+        if (auto* sibling = qobject_cast<QWidget*>(o); sibling && sibling != surface && sibling->isVisible())
+            seen -= sibling->geometry().translated(-surface->pos());
+    const QRect visible = seen.boundingRect();
     for (auto _ : state) {
+        counter.paints = 0;
+        counter.painted = QRect();
         w.mnuCategory.at(entry)->trigger();
+        // The window's pending repaints, done now as the event loop would do them next.
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         if (w.lstWords->count() != words || gGrid->GridColumns() != n || gGrid->GridRows() != n) {
             state.SkipWithError("the game was not built");
             break;
         }
+        if (counter.paints == 0 || visible.isEmpty() || !counter.painted.contains(visible)) {
+            state.SkipWithError("the new grid was not repainted");
+            break;
+        }
     }
+    surface->removeEventFilter(&counter);
     state.SetLabel(w.categoryCaption(entry).toStdString() + ", " + std::to_string(words) + " words");
     stopAndReset();
     if (const QString f = world.fault(); !f.isEmpty())

@@ -3,6 +3,7 @@
 // A stand-in for the main window's seven grid controls, and small helpers
 // to build snapshots and drag selections.
 
+#include "GridRows.h"
 #include "gridview/WordGrid.h"
 
 #include <QPushButton>
@@ -39,32 +40,9 @@ struct GridControls {
     }
 };
 
-/// A snapshot from rows of text, one character a cell ('.' for an empty caption);
-/// numbered from 0 like the generator's.
-inline GridDataPtr snapshotOf(const QStringList& rows)
-{
-    auto data = std::make_shared<CGridData>();
-    qint32 n = 0;
-    for (const QString& row : rows)
-        for (QChar ch : row)
-            data->Cells().Add(n++, QString(), ch == u'.' ? QString() : QString(ch));
-    return data;
-}
-
 inline void loadRows(WordGrid& grid, const QStringList& rows)
 {
     grid.LoadGrid(*snapshotOf(rows), false, qint32(rows.first().size()), qint32(rows.size()));
-}
-
-/// A grid whose cells all hold different characters (up to 62 cells).
-inline QStringList distinctRows(int columns, int rows)
-{
-    static const QString chars =
-        QStringLiteral("ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789");
-    QStringList out;
-    for (int r = 0; r < rows; ++r)
-        out << chars.mid(r * columns, columns);
-    return out;
 }
 
 inline void press(WordGrid& grid, int row, int column, qint32 button = 1)

@@ -1,4 +1,6 @@
-// Selection, locking, the word finder and the snapshot export of the grid view.
+// The grid view's face for selection, locking, the word finder and the
+// snapshot: the routines hand the rules to the grid model (tst_GridModel
+// checks those) and show what they change.
 #include "WordGridFixture.h"
 #include "platform/AppError.h"
 #include "support/TestEnv.h"
@@ -65,36 +67,6 @@ private slots:
             QCOMPARE(snap->Cells().Item(i).Tag, QStringLiteral("1"));
     }
 
-    void movesOffTheLinesKeepLastSelection_data()
-    {
-        QTest::addColumn<int>("row");
-        QTest::addColumn<int>("column");
-        QTest::newRow("knight's move") << 1 << 2;
-        QTest::newRow("steep") << 3 << 1;
-        QTest::newRow("near diagonal 29 x 30") << 30 << 29;
-        QTest::newRow("near diagonal 30 x 29") << 29 << 30;
-        QTest::newRow("shallow 49 x 1") << 1 << 49;
-    }
-    void movesOffTheLinesKeepLastSelection()
-    {
-        QFETCH(int, row);
-        QFETCH(int, column);
-        TestEnv env;
-        GridControls w;
-        QStringList rows(50, QString(50, u'A'));
-        loadRows(w.grid, rows);
-        drag(w.grid, 0, 0, 5, 5);
-        const QList<qint32> before = selectedIndices(w.grid);
-        QCOMPARE(before.size(), 6);
-        moveTo(w.grid, row, column);
-        QCOMPARE(selectedIndices(w.grid), before);
-        QCOMPARE(w.grid.NewCircle()->Circle2X, float(5 * 22 + 11));
-        QCOMPARE(w.Line1.p2(), QPointF(5 * 22 + 11, 5 * 22 + 11));
-        // A move back onto a line is accepted again.
-        moveTo(w.grid, 0, 49);
-        QCOMPARE(selectedIndices(w.grid).size(), 50);
-    }
-
     void onlyTheLeftButtonDrags()
     {
         TestEnv env;
@@ -102,6 +74,10 @@ private slots:
         loadRows(w.grid, distinctRows(5, 5));
         drag(w.grid, 0, 0, 0, 3);
         QCOMPARE(selectedText(w.grid), QStringLiteral("ABCD"));
+        // A move off the lines keeps the selection and its line.
+        moveTo(w.grid, 1, 2);
+        QCOMPARE(selectedText(w.grid), QStringLiteral("ABCD"));
+        QCOMPARE(w.Line1, QLineF(11, 11, 3 * 22 + 11, 11));
         moveTo(w.grid, 0, 1, 2); // right button held
         moveTo(w.grid, 0, 1, 3); // left and right together
         QCOMPARE(selectedText(w.grid), QStringLiteral("ABCD"));
@@ -114,188 +90,6 @@ private slots:
         w.grid.MouseDown(1, 0, 200, 200);
         w.grid.MouseDown(1, 0, 22, 30);
         QCOMPARE(w.grid.AnchorCell()->Index, 13);
-    }
-
-    void lockSelection_data()
-    {
-        QTest::addColumn<Run>("run");
-        QTest::addColumn<QString>("word");
-        QTest::addColumn<bool>("locked");
-        // Row 0 reads CATS, column 0 reads CODE.
-        QTest::newRow("forward") << Run{0, 0, 0, 3} << "CATS" << true;
-        QTest::newRow("backward") << Run{0, 3, 0, 0} << "CATS" << true;
-        QTest::newRow("same letters in another order") << Run{0, 0, 0, 3} << "ACTS" << true;
-        QTest::newRow("one cell too many") << Run{0, 0, 0, 4} << "CATS" << false;
-        QTest::newRow("one cell too few") << Run{0, 0, 0, 2} << "CATS" << false;
-        QTest::newRow("other letters") << Run{1, 0, 1, 3} << "CATS" << false;
-        QTest::newRow("letter case matters") << Run{0, 0, 0, 3} << "cats" << false;
-        QTest::newRow("one letter") << Run{2, 2, 2, 2} << "X" << true;
-        QTest::newRow("space counts") << Run{0, 0, 0, 3} << "CAT S" << false;
-        QTest::newRow("column") << Run{0, 0, 3, 0} << "CODE" << true;
-    }
-    void lockSelection()
-    {
-        QFETCH(Run, run);
-        QFETCH(QString, word);
-        QFETCH(bool, locked);
-        TestEnv env;
-        GridControls w;
-        loadRows(w.grid, {"CATSQ", "OQQQQ", "DQXQQ", "EQQQQ"});
-        drag(w.grid, run.r1, run.c1, run.r2, run.c2);
-        const QList<qint32> selection = selectedIndices(w.grid);
-        QCOMPARE(w.grid.LockSelection(word), locked);
-        QCOMPARE(w.grid.LockedCells()->Count(), locked ? selection.size() : 0);
-        QCOMPARE(w.grid.FoundCircles()->Count(), locked ? 1 : 0);
-        for (qint32 i : selection)
-            QCOMPARE(w.grid.GridCells()->Item(i)->Tag, locked ? QStringLiteral("1") : QString());
-        if (locked) {
-            QVERIFY(!w.grid.NewCircle());
-        } else {
-            // Refused: the selection stays and can be ticked again for another word.
-            QCOMPARE(selectedIndices(w.grid), selection);
-            QVERIFY(w.grid.NewCircle());
-        }
-    }
-
-    void refusedWordLeavesSelectionForTheNext()
-    {
-        TestEnv env;
-        GridControls w;
-        loadRows(w.grid, {"STOP", "QQQQ"});
-        drag(w.grid, 0, 0, 0, 3);
-        QVERIFY(!w.grid.LockSelection(QStringLiteral("SHOP")));
-        QVERIFY(w.grid.LockSelection(QStringLiteral("POTS")));
-        QCOMPARE(w.grid.FoundCircles()->Count(), 1);
-    }
-
-    void secondLockOfTheSameSelectionIsRefused()
-    {
-        TestEnv env;
-        GridControls w;
-        loadRows(w.grid, {"STOP", "QQQQ"});
-        drag(w.grid, 0, 0, 0, 3);
-        QVERIFY(w.grid.LockSelection(QStringLiteral("STOP")));
-        // The same letters for another word, without a new drag.
-        QVERIFY(!w.grid.LockSelection(QStringLiteral("POTS")));
-        QCOMPARE(w.grid.FoundCircles()->Count(), 1);
-        QVERIFY(w.grid.FoundCircles()->Item(1) != nullptr);
-        // Moves with the button still held do nothing until the next press.
-        moveTo(w.grid, 0, 2);
-        QCOMPARE(selectedIndices(w.grid), (QList<qint32>{1, 2, 3, 4}));
-        // A new drag over the same run locks it with its own mark.
-        drag(w.grid, 0, 3, 0, 0);
-        QVERIFY(w.grid.LockSelection(QStringLiteral("POTS")));
-        QCOMPARE(w.grid.FoundCircles()->Count(), 2);
-        QCOMPARE(w.grid.GetGridValues()->Circles().Count(), 2);
-    }
-
-    void emptySelectionIsRefused()
-    {
-        TestEnv env;
-        GridControls w;
-        loadRows(w.grid, {"AB", "CD"});
-        QVERIFY(!w.grid.LockSelection(QStringLiteral("A"))); // right after loading
-        press(w.grid, 0, 0);
-        QVERIFY(!w.grid.LockSelection(QStringLiteral("A"))); // pressed, not moved
-        QVERIFY(!w.grid.LockSelection(QString()));
-        QCOMPARE(w.grid.FoundCircles()->Count(), 0);
-    }
-
-    void crossingWordsShareLockedCells()
-    {
-        TestEnv env;
-        GridControls w;
-        loadRows(w.grid, {"CAT", "QRQ", "QMQ"});
-        drag(w.grid, 0, 0, 0, 2);
-        QVERIFY(w.grid.LockSelection(QStringLiteral("CAT")));
-        drag(w.grid, 0, 1, 2, 1);
-        QVERIFY(w.grid.LockSelection(QStringLiteral("ARM")));
-        QCOMPARE(w.grid.LockedCells()->Count(), 5);
-        QCOMPARE(w.grid.FoundCircles()->Count(), 2);
-    }
-
-    void findWord_data()
-    {
-        QTest::addColumn<QString>("word");
-        QTest::addColumn<bool>("found");
-        QTest::addColumn<QList<qint32>>("cells");
-        // 5 x 4 grid:
-        //  K E Y S Z
-        //  Q Q Q E Z
-        //  Q Q B Q D
-        //  Q A Q Q Z
-        QTest::newRow("right") << "KEYS" << true << QList<qint32>{1, 2, 3, 4};
-        QTest::newRow("left") << "SYEK" << true << QList<qint32>{4, 3, 2, 1};
-        QTest::newRow("down") << "ZZDZ" << true << QList<qint32>{5, 10, 15, 20};
-        QTest::newRow("up") << "ZDZZ" << true << QList<qint32>{20, 15, 10, 5};
-        QTest::newRow("down left") << "ZEBA" << true << QList<qint32>{5, 9, 13, 17};
-        QTest::newRow("up right") << "ABEZ" << true << QList<qint32>{17, 13, 9, 5};
-        QTest::newRow("one letter, first in row order") << "Q" << true << QList<qint32>{6};
-        QTest::newRow("first letter nowhere") << "WORD" << false << QList<qint32>{};
-        QTest::newRow("no wrap onto the next row") << "SZQ" << false << QList<qint32>{};
-        QTest::newRow("not past the bottom") << "ZZDZZ" << false << QList<qint32>{};
-        QTest::newRow("letter case matters") << "keys" << false << QList<qint32>{};
-        QTest::newRow("empty word") << "" << false << QList<qint32>{};
-    }
-    void findWord()
-    {
-        QFETCH(QString, word);
-        QFETCH(bool, found);
-        QFETCH(QList<qint32>, cells);
-        TestEnv env;
-        GridControls w;
-        loadRows(w.grid, {"KEYSZ", "QQQEZ", "QQBQD", "QAQQZ"});
-        const QImage before = w.grid.backSurface().copy();
-        QCOMPARE(w.grid.FindWord(word), found);
-        QList<qint32> locked;
-        for (const CellPtr& c : *w.grid.LockedCells())
-            locked << c->Index;
-        QCOMPARE(locked, cells);
-        QCOMPARE(w.grid.FoundCircles()->Count(), found ? 1 : 0);
-        if (!found) {
-            QCOMPARE(w.grid.backSurface(), before); // nothing drawn
-            return;
-        }
-        const CCircle* m = w.grid.FoundCircles()->Item(1);
-        const cell* first = w.grid.GridCells()->Item(cells.first());
-        const cell* last = w.grid.GridCells()->Item(cells.last());
-        QCOMPARE(m->Circle1X, float(first->CenterX()));
-        QCOMPARE(m->Circle1Y, float(first->CenterY()));
-        QCOMPARE(m->Circle2X, float(last->CenterX()));
-        QCOMPARE(m->Circle2Y, float(last->CenterY()));
-        QCOMPARE(m->Circle1Radius, 9.0f);
-        QVERIFY(w.grid.backSurface() != before);
-        // The finder leaves the cells' Tag alone.
-        for (qint32 i : cells)
-            QCOMPARE(w.grid.GridCells()->Item(i)->Tag, QString());
-    }
-
-    void findWordEmptyCaptionMatchesAnything()
-    {
-        TestEnv env;
-        GridControls w;
-        loadRows(w.grid, {"C.T", "QQQ"});
-        QVERIFY(w.grid.FindWord(QStringLiteral("CAT")));
-        QVERIFY(w.grid.FindWord(QStringLiteral("COT")));
-        // Found again at the same place with a second, identical mark.
-        QVERIFY(w.grid.FindWord(QStringLiteral("CAT")));
-        QCOMPARE(w.grid.FoundCircles()->Count(), 3);
-        QCOMPARE(w.grid.LockedCells()->Count(), 3);
-    }
-
-    void findAllTriesEveryWord()
-    {
-        TestEnv env;
-        GridControls w;
-        loadRows(w.grid, {"DOGQ", "QQQQ", "CATQ"});
-        QVERIFY(!w.grid.FindAll({"DOG", "BIRD", "CAT", ""}));
-        QCOMPARE(w.grid.FoundCircles()->Count(), 2);
-        QCOMPARE(w.grid.LockedCells()->Count(), 6);
-        // Only the trailing slot: nothing to search.
-        QVERIFY(w.grid.FindAll({""}));
-        QVERIFY(w.grid.FindAll({}));
-        QVERIFY(w.grid.FindAll({"DOG", ""}));
-        QCOMPARE(w.grid.FoundCircles()->Count(), 3);
     }
 
     void savedGridRoundTrip()
@@ -359,25 +153,6 @@ private slots:
         }());
     }
 
-    void freshGridNumbersItsCells()
-    {
-        TestEnv env;
-        GridControls w;
-        auto data = snapshotOf({"ABC", "DEF"});
-        data->Cells().Item(2).Tag = QStringLiteral("1"); // ignored for a new grid
-        data->Circles().Add(11, 11, 11, 11);            // so are marks
-        w.grid.LoadGrid(*data, false, 3, 2);
-        const GridDataPtr snap = w.grid.GetGridValues();
-        QCOMPARE(snap->Cells().Count(), 6);
-        for (qint32 i = 1; i <= 6; ++i) {
-            QCOMPARE(snap->Cells().Item(i).Index, i);
-            QCOMPARE(snap->Cells().Item(i).Caption, QString(QChar(u'A' + i - 1)));
-            QVERIFY(snap->Cells().Item(i).Tag.isEmpty());
-        }
-        QCOMPARE(snap->Circles().Count(), 0);
-        QCOMPARE(w.grid.LockedCells()->Count(), 0);
-    }
-
     void badSnapshotKeepsTheShownGrid()
     {
         TestEnv env;
@@ -394,21 +169,6 @@ private slots:
         QCOMPARE(w.grid.GridColumns(), 2);
         QCOMPARE(w.grid.GridCells()->Item(1)->Caption, QStringLiteral("A"));
         QVERIFY(w.grid.LockSelection(QStringLiteral("AB")));
-    }
-
-    void loadGridResetsTheAnchor()
-    {
-        TestEnv env;
-        GridControls w;
-        loadRows(w.grid, QStringList(10, QString(10, u'A')));
-        press(w.grid, 9, 9);
-        QVERIFY(w.grid.AnchorCell());
-        loadRows(w.grid, {"AB", "CD"});
-        QVERIFY(!w.grid.AnchorCell());
-        QVERIFY(!w.grid.NewCircle());
-        moveTo(w.grid, 1, 1);
-        QCOMPARE(w.grid.SelectedCells()->Count(), 0);
-        QVERIFY(!w.grid.LockSelection(QStringLiteral("ABCD")));
     }
 
     void nothingLoadedOrNothingThere()
@@ -454,27 +214,45 @@ private slots:
         QCOMPARE(selectedText(w.grid), QStringLiteral("AD"));
     }
 
-    void hitTestAgreesWithCellScan()
+    void findDrawsOnlyWhatItFinds()
     {
         TestEnv env;
         GridControls w;
-        loadRows(w.grid, distinctRows(4, 3));
-        const Cells* cells = w.grid.GridCells();
-        for (int y = -2; y <= 3 * 22 + 2; ++y) {
-            for (int x = -2; x <= 4 * 22 + 2; ++x) {
-                press(w.grid, 0, 0);
-                w.grid.MouseDown(1, 0, x, y);
-                const cell* expected = cells->GetCurrentCell(x, y);
-                const cell* anchor = w.grid.AnchorCell();
-                QVERIFY2(expected ? anchor == expected : anchor->Index == 1,
-                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
-            }
+        loadRows(w.grid, {"KEYSZ", "QQQEZ", "QQBQD", "QAQQZ"});
+        QCOMPARE(w.grid.GridCells(), w.grid.model().gridCells());
+        const QImage before = w.grid.backSurface().copy();
+        QVERIFY(!w.grid.FindWord(QStringLiteral("WORD")));
+        QVERIFY(!w.grid.FindWord(QString()));
+        QCOMPARE(w.grid.backSurface(), before); // nothing drawn
+        QVERIFY(w.grid.FindWord(QStringLiteral("ZEBA")));
+        QCOMPARE(w.grid.FoundCircles()->Count(), 1);
+        QCOMPARE(w.grid.LockedCells()->Count(), 4);
+        QVERIFY(w.grid.backSurface() != before);
+    }
+
+    void findAllDrawsAsFindWordDoes_data()
+    {
+        QTest::addColumn<int>("circleMode");
+        QTest::newRow("outlines") << 0;
+        QTest::newRow("highlight") << 1;
+    }
+    void findAllDrawsAsFindWordDoes()
+    {
+        QFETCH(int, circleMode);
+        TestEnv env;
+        const QStringList rows = {"DOGQ", "QAQQ", "CATQ"};
+        GridControls all, one;
+        for (GridControls* w : {&all, &one}) {
+            w->grid.setCircleMode(circleMode);
+            loadRows(w->grid, rows);
         }
-        // Positions are rounded half to even before the test.
-        w.grid.MouseDown(1, 0, 22.5, 11); // rounds to 22: a grid line
-        QCOMPARE(w.grid.AnchorCell()->Index, 1);
-        w.grid.MouseDown(1, 0, 23.5, 11); // rounds to 24
-        QCOMPARE(w.grid.AnchorCell()->Index, 2);
+        QVERIFY(!all.grid.FindAll({"DOG", "BIRD", "CAT", "OAA", ""}));
+        for (const char* word : {"DOG", "CAT", "OAA"})
+            QVERIFY(one.grid.FindWord(QString::fromLatin1(word)));
+        QCOMPARE(all.grid.FoundCircles()->Count(), 3);
+        QCOMPARE(all.grid.LockedCells()->Count(), 7);
+        QCOMPARE(all.grid.backSurface(), one.grid.backSurface());
+        QCOMPARE(all.grid.renderFront(), one.grid.renderFront());
     }
 };
 

@@ -48,6 +48,24 @@ private slots:
         cells.AddObject(other);
         QCOMPARE(cells.Count(), 2);
         QCOMPARE(cells.Item(QStringLiteral("1"))->Caption, QStringLiteral("A"));
+
+        // A key is text: an Index's key is its decimal text, and no other spelling of the number.
+        cells.Add(12, {}, 22, 22, 0, 44, QStringLiteral("C"));
+        QVERIFY_THROWS_EXCEPTION(AppError, cells.Add(5, {}, 22, 22, 0, 66, QStringLiteral("D"), QStringLiteral("12")));
+        for (const char* other : {"012", "+12", "12 ", "１２", "-12", "-0", "99999999999"})
+            QVERIFY2(!cells.Contains(QString::fromUtf8(other)), other);
+        cells.Add(6, {}, 22, 22, 0, 66, QStringLiteral("E"), QStringLiteral("012"));
+        cells.Add(7, {}, 22, 22, 0, 88, QStringLiteral("F"), QStringLiteral("-0"));
+        cells.Add(-3, {}, 22, 22, 0, 110, QStringLiteral("G"));
+        cells.Add(8, {}, 22, 22, 0, 132, QStringLiteral("H"), QStringLiteral("Ab"));
+        QCOMPARE(cells.Item(QStringLiteral("12"))->Caption, QStringLiteral("C"));
+        QCOMPARE(cells.Item(QStringLiteral("012"))->Caption, QStringLiteral("E"));
+        QCOMPARE(cells.Item(QStringLiteral("-0"))->Caption, QStringLiteral("F"));
+        QCOMPARE(cells.Item(QStringLiteral("-3"))->Caption, QStringLiteral("G"));
+        QCOMPARE(cells.Item(QStringLiteral("aB"))->Caption, QStringLiteral("H"));
+        QVERIFY(!cells.Contains(QStringLiteral("0")));
+        QCOMPARE(cells.Count(), 7);
+        QCOMPARE(cells.Item(7)->Caption, QStringLiteral("H"));
     }
 
     void hitTestIsStrict_data()

@@ -476,6 +476,123 @@ private slots:
         QCOMPARE(w.HScroll1->value(), stopped);
         QVERIFY(w.grid.LockSelection(selectedText(w.grid)));
     }
+
+    void newGridOnTheOldSurfaceLooksFresh_data()
+    {
+        QTest::addColumn<qreal>("scale");
+        QTest::addColumn<int>("circleMode");
+        QTest::newRow("outlines") << 1.0 << 0;
+        QTest::newRow("highlight") << 1.0 << 1;
+        QTest::newRow("outlines, ratio 2") << 2.0 << 0;
+        QTest::newRow("highlight, ratio 2") << 2.0 << 1;
+        QTest::newRow("ratio 1.5") << 1.5 << 0;
+    }
+    void newGridOnTheOldSurfaceLooksFresh()
+    {
+        QFETCH(qreal, scale);
+        QFETCH(int, circleMode);
+        TestEnv env;
+        // Two grids of one size sharing some letters at the same places.
+        const QStringList first = {"CATSQWERTY", "OXLMNBVCXZ", "DQXQQPOIUY", "EQQQQASDFG", "KLMNOPQRST"};
+        const QStringList second = {"CARSQWERTY", "OXLMNBVCXA", "DQYQQPOIUY", "EQQQQASDFG", "éàüñßWWWgj"};
+        auto fresh = [&](const QStringList& rows, qint32 fore) {
+            GridControls f;
+            f.grid.setSurfaceScale(scale);
+            f.grid.setCircleMode(circleMode);
+            f.grid.setForeColor(fore);
+            loadRows(f.grid, rows);
+            return f.grid.backSurface().copy();
+        };
+        GridControls w;
+        w.grid.setSurfaceScale(scale);
+        w.grid.setCircleMode(circleMode);
+        loadRows(w.grid, first);
+        drag(w.grid, 0, 0, 3, 0);
+        QVERIFY(w.grid.LockSelection(QStringLiteral("CODE")));
+        QVERIFY(w.grid.FindWord(QStringLiteral("CATS")));
+        QVERIFY(w.grid.FindWord(QStringLiteral("QWERTY")));
+        const uchar* memory = w.grid.backSurface().constBits();
+
+        // Letters and marks of the old grid leave nothing behind, in the same memory.
+        loadRows(w.grid, second);
+        QCOMPARE(w.grid.backSurface(), fresh(second, 0));
+        QCOMPARE(w.grid.backSurface().constBits(), memory);
+
+        // A copy someone holds keeps the old picture.
+        const QImage held = w.grid.backSurface();
+        const QImage heldCopy = held.copy();
+        loadRows(w.grid, first);
+        QCOMPARE(held, heldCopy);
+        QCOMPARE(w.grid.backSurface(), fresh(first, 0));
+
+        // Drawing on the surface from outside is not taken for letters.
+        QPainter(&w.Picture2).fillRect(QRect(3, 3, 100, 40), Qt::red);
+        loadRows(w.grid, first);
+        QCOMPARE(w.grid.backSurface(), fresh(first, 0));
+
+        // Nor is a cleared surface, nor one lettered in another colour.
+        w.grid.ClearGrid();
+        loadRows(w.grid, second);
+        QCOMPARE(w.grid.backSurface(), fresh(second, 0));
+        w.grid.setForeColor(0x0000FF);
+        loadRows(w.grid, second);
+        QCOMPARE(w.grid.backSurface(), fresh(second, 0x0000FF));
+        QVERIFY(w.grid.backSurface() != fresh(second, 0));
+    }
+
+    void repaintsLeaveTheScrollBarsAlone()
+    {
+        TestEnv env;
+        GridControls w;
+        w.window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+        loadRows(w.grid, QStringList(50, QString(50, u'A')));
+        QCoreApplication::processEvents();
+        struct Counter : QObject {
+            int paints = 0;
+            bool eventFilter(QObject*, QEvent* e) override
+            {
+                paints += e->type() == QEvent::Paint;
+                return false;
+            }
+        } bars, surface;
+        for (QWidget* c : {static_cast<QWidget*>(w.VScroll1), static_cast<QWidget*>(w.HScroll1),
+                           static_cast<QWidget*>(w.cmdCorner)})
+            c->installEventFilter(&bars);
+        w.Picture1->installEventFilter(&surface);
+        // A new grid of the same size and a drag repaint the grid only.
+        loadRows(w.grid, QStringList(50, QString(50, u'B')));
+        drag(w.grid, 0, 0, 0, 40);
+        QCoreApplication::processEvents();
+        QVERIFY(surface.paints > 0);
+        QCOMPARE(bars.paints, 0);
+
+        // The window shows the grid's picture, before a scroll and after it.
+        auto checkShown = [&] {
+            const QImage shown = w.window.screen()->grabWindow(w.window.winId()).toImage();
+            const QImage grid = w.grid.renderFront();
+            const QPoint origin = w.Picture1->mapTo(&w.window, QPoint(0, 0));
+            const QRect view(w.PicContainer->pos(), QSize(w.VScroll1->x(), w.HScroll1->y()));
+            const qreal s = shown.devicePixelRatio();
+            int compared = 0;
+            for (int y = view.top(); y <= view.bottom(); y += 3) {
+                for (int x = view.left(); x <= view.right(); x += 3) {
+                    const QPoint g = QPoint(x, y) - origin;
+                    if (!QRect(QPoint(0, 0), QSize(50 * 22, 50 * 22)).contains(g))
+                        continue;
+                    if (shown.pixelColor(int(x * s), int(y * s)) != px(grid, g.x(), g.y()))
+                        return false;
+                    ++compared;
+                }
+            }
+            return compared > 10000;
+        };
+        QVERIFY(checkShown());
+        w.VScroll1->setValue(w.VScroll1->maximum());
+        w.HScroll1->setValue(w.HScroll1->maximum());
+        QCoreApplication::processEvents();
+        QVERIFY(checkShown());
+    }
 };
 
 QTEST_MAIN(tst_WordGridView)

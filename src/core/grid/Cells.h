@@ -54,7 +54,11 @@ public:
 
 private:
     bool insert(const CellPtr& c, const QString& key);
+    bool insertNumber(const CellPtr& c, qint32 key);
 
     std::vector<CellPtr> m_items;
+    // Keys that are numbers as QString::number writes them (the usual ones,
+    // a cell's Index) are kept as numbers; other keys case folded.
+    QHash<qint32, qint32> m_numbers;
     QHash<QString, qint32> m_keys;
 };

@@ -1,14 +1,12 @@
 #include "gridview/WordGrid.h"
 
 #include "gridview/GridAccessible.h"
-#include "grid/SortedList.h"
+#include "grid/GridModel.h"
 #include "platform/AppError.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Prompts.h"
-#include "widgets/QtDialogs.h"
-#include "platform/Rounding.h"
 #include "platform/Twips.h"
-#include "puzzle/WordFinder.h"
+#include "widgets/QtDialogs.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -26,18 +24,18 @@
 #include <QWheelEvent>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
+#include <cstring>
 #include <numbers>
+#include <unordered_map>
 
 namespace {
 
-constexpr qint32 kCellPixels = 22;
-constexpr qint32 kCellTwips = kCellPixels * kTwipsPerPixel;
 constexpr qint32 kSmallChange = 300;
 constexpr qint32 kLargeChange = 600;
 constexpr int kAutoScrollMs = 40;
-constexpr double kPi = 3.14159265;
-
 
 qint32 buttonMask(Qt::MouseButtons b)
 {
@@ -69,10 +67,41 @@ struct Overlay {
     }
 };
 
+/// A caption drawn once: on a clear ground for drawing over anything, and
+/// over the cells' own ground for copying straight onto a blank cell.
 struct Stamp {
     QImage image;
     QPoint offset; ///< from the cell's top-left corner, logical pixels
+    QImage tile;   ///< image over tileGround, opaque; null until asked for
+    QRgb tileGround = 0;
 };
+
+/// What a stamp is drawn from, in numbers: a cell's one character (or a
+/// longer caption as it stands), the font, the colour and the pixel ratio.
+struct StampKey {
+    char32_t character = 0;
+    quint32 font = 0;
+    QRgb colour = 0;
+    quint64 ratio = 0; ///< the bits of the pixel ratio
+    QString longer;    ///< a caption of more than one character, else null
+
+    bool operator==(const StampKey&) const = default;
+};
+
+struct StampKeyHash {
+    size_t operator()(const StampKey& k) const
+    {
+        return qHashMulti(0, quint32(k.character), k.font, k.colour, k.ratio, k.longer);
+    }
+};
+
+/// Pixels of one colour as a Format_RGB32 image stores them.
+quint32 rgb32Pixel(const QColor& colour)
+{
+    QImage one(1, 1, QImage::Format_RGB32);
+    one.fill(colour);
+    return *reinterpret_cast<const quint32*>(one.constBits());
+}
 
 QFont surfaceFont()
 {
@@ -124,7 +153,7 @@ void drawOutline(QPainter& p, const CCircle& m, const QColor& colour, bool smoot
 
 /// What an outline can touch: squares along the run, big enough for the band
 /// and its pen on straight and diagonal runs.
-QRegion outlineRegion(const CCircle& m)
+QRegion outlineRegion(const CCircle& m, qint32 cellSize)
 {
     const double x1 = m.Circle1X, y1 = m.Circle1Y, x2 = m.Circle2X, y2 = m.Circle2Y;
     const double dx = x2 - x1, dy = y2 - y1;
@@ -135,7 +164,7 @@ QRegion outlineRegion(const CCircle& m)
         const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
         return QRegion(box.adjusted(-h, -h, h, h).toAlignedRect());
     }
-    const int steps = int(std::ceil(std::max(std::abs(dx), std::abs(dy)) / kCellPixels));
+    const int steps = int(std::ceil(std::max(std::abs(dx), std::abs(dy)) / cellSize));
     QRegion region;
     for (int i = 0; i <= steps; ++i) {
         const double t = steps == 0 ? 0.0 : double(i) / steps;
@@ -162,12 +191,9 @@ struct WordGrid::Impl {
     QImage ownBack;
     QLineF ownLine;
 
-    qint32 gridColumns = 0, gridRows = 0, gridWidthTwips = 0, gridHeightTwips = 0;
+    GridModel model;
+    qint32 gridWidthTwips = 0, gridHeightTwips = 0;
     qint32 lastH = 0, lastV = 0;
-    std::unique_ptr<Cells> gridCells, selectedCells, lockedCells;
-    std::unique_ptr<CCircles> found;
-    CellPtr anchor;
-    CirclePtr newCircle;
 
     // The back surface's own colours, taken at LoadGrid.
     QColor backText = Qt::black;
@@ -180,7 +206,20 @@ struct WordGrid::Impl {
 
     qreal scaleOverride = 0;
     QFont font = surfaceFont();
-    QHash<QString, Stamp> stamps;
+    quint32 fontSerial = 1; ///< changes with font, so stamps of another font are not taken for its own
+    // Node based, so a stamp stays where it is while others are added.
+    std::unordered_map<StampKey, Stamp, StampKeyHash> stamps;
+
+    /// What the back surface holds as last drawn here, so that a new grid of
+    /// the same size repaints only the cells that change.
+    struct Lettering {
+        qint64 cacheKey = 0; ///< the surface's key then: any other change to it gives another
+        QRgb ground = 0, ink = 0;
+        quint32 font = 0;
+        qint32 columns = 0, rows = 0;
+        std::vector<const Stamp*> stamps; ///< the letter tile copied in, by grid position from 0
+        std::vector<quint8> marked;    ///< 1 where a mark or a fill lies over the letters
+    } shown;
     // Colour each outline was last drawn in on the back surface: an outline is
     // drawn again only in a new colour, so smoothed edges do not thicken.
     QHash<const CCircle*, QRgb> outlineDrawn;
@@ -203,7 +242,11 @@ struct WordGrid::Impl {
     const QImage& backSurface() const { return backImage ? *backImage : ownBack; }
     QLineF& selectionLine() { return line ? *line : ownLine; }
 
-    QRect gridRect() const { return QRect(0, 0, gridColumns * kCellPixels, gridRows * kCellPixels); }
+    qint32 cellSize() const { return model.cellSize(); }
+    QRect gridRect() const { return QRect(0, 0, model.columns() * cellSize(), model.rows() * cellSize()); }
+    QRect cellRect(const cell& c) const { return QRect(c.Left, c.Top, c.Width, c.Height); }
+    /// The selection line the main window's Line1 shows, taken from the model.
+    void syncLine() { selectionLine() = model.selectionLine(); }
 
     qreal scale() const
     {
@@ -215,16 +258,22 @@ struct WordGrid::Impl {
     }
 
     /// A cell's caption drawn once at the surfaces' ratio, reused for every cell with the same text.
-    const Stamp& stamp(const QString& text, const QColor& colour, qreal s)
+    Stamp& stamp(const QString& text, const QColor& colour, qreal s)
     {
-        const QString key = text + QChar(0x1f) + QString::number(colour.rgb(), 16) + QChar(0x1f)
-            + QString::number(s);
-        auto it = stamps.constFind(key);
-        if (it != stamps.constEnd())
-            return it.value();
+        StampKey key;
+        if (text.size() == 1)
+            key.character = text.front().unicode();
+        else
+            key.longer = text;
+        key.font = fontSerial;
+        key.colour = colour.rgb();
+        key.ratio = std::bit_cast<quint64>(double(s));
+        auto it = stamps.find(key);
+        if (it != stamps.end())
+            return it->second;
         const QFontMetricsF fm(font);
         // The text's top-left corner sits 7.5 pixels right of and 4 below the cell's corner.
-        const QPointF baseline(kCellPixels / 2.0 - 3.5, kCellPixels / 2.0 - 7 + fm.ascent());
+        const QPointF baseline(cellSize() / 2.0 - 3.5, cellSize() / 2.0 - 7 + fm.ascent());
         const QRect box = fm.boundingRect(text).translated(baseline).toAlignedRect().adjusted(-1, -1, 1, 1);
         Stamp st;
         st.offset = box.topLeft();
@@ -239,7 +288,21 @@ struct WordGrid::Impl {
             p.translate(-box.topLeft());
             p.drawText(baseline, text);
         }
-        return stamps.insert(key, st).value();
+        return stamps.emplace(std::move(key), std::move(st)).first->second;
+    }
+
+    /// The stamp over a ground colour, drawn as the back surface would draw it there.
+    static const QImage& tileOf(Stamp& st, const QColor& ground)
+    {
+        if (st.tile.isNull() || st.tileGround != ground.rgb()) {
+            st.tile = QImage(st.image.size(), QImage::Format_RGB32);
+            st.tile.setDevicePixelRatio(st.image.devicePixelRatio());
+            st.tile.fill(ground);
+            QPainter p(&st.tile);
+            p.drawImage(QPoint(0, 0), st.image);
+            st.tileGround = ground.rgb();
+        }
+        return st.tile;
     }
 
     void drawCaption(QPainter& p, const cell& c, const QColor& colour, qreal s)
@@ -250,50 +313,53 @@ struct WordGrid::Impl {
         p.drawImage(QPoint(c.Left + st.offset.x(), c.Top + st.offset.y()), st.image);
     }
 
-    /// Hit test on GridCells. The cells lie row by row in 22-pixel squares, so
-    /// the cell is found by arithmetic; the strict bounds give the same cell as
-    /// a scan of every cell would (a point on a grid line hits none).
-    CellPtr hit(qint32 X, qint32 Y) const
-    {
-        if (!gridCells || gridColumns <= 0 || X <= 0 || Y <= 0)
-            return nullptr;
-        const qint32 col = X / kCellPixels, row = Y / kCellPixels;
-        if (col >= gridColumns || row >= gridRows)
-            return nullptr;
-        CellPtr c = gridCells->ItemPtr(row * gridColumns + col + 1);
-        if (!c || !(c->Left < X && X < c->Right() && c->Top < Y && Y < c->Bottom()))
-            return nullptr;
-        return c;
-    }
-
     void requestRepaint(const QRegion& region)
     {
         lastChanged = region;
         if (front && !region.isEmpty())
-            front->update(region);
+            front->update(region & uncovered());
+    }
+
+    /// The part of the front surface the viewport shows, less what the scroll
+    /// bars and the corner cover: a repaint under them would repaint them too.
+    /// The rest is drawn when a scroll moves it into view.
+    QRegion uncovered() const
+    {
+        if (!front || !cont || front->parentWidget() != cont)
+            return QRegion(front ? front->rect() : QRect());
+        QRegion shown(cont->rect());
+        for (QWidget* w : {static_cast<QWidget*>(vbar.data()), static_cast<QWidget*>(hbar.data()),
+                           static_cast<QWidget*>(corner.data())})
+            if (w && w->parentWidget() == cont && w->isVisibleTo(cont))
+                shown -= w->geometry();
+        return shown.translated(-front->pos()) & front->rect();
     }
 
     /// Marks of found words on the back surface; false when there is none.
     bool drawMarks()
     {
+        const CCircles* found = model.foundCircles();
         if (!found || found->Count() == 0)
             return false;
         QImage& surface = backSurface();
         if (surface.isNull())
             return false;
         const QColor colour = colorFromBgr(selOld);
+        const bool tracked = letteringIsCurrent();
         QPainter p(&surface);
         if (circleMode != 0) {
             // One fill per cell gives what one fill per mark would; a cell
             // already filled in this colour is left as it is.
             const qreal s = surface.devicePixelRatio();
-            for (const CellPtr& c : *lockedCells) {
+            for (const CellPtr& c : *model.lockedCells()) {
                 auto it = fillDrawn.find(c.get());
                 if (it != fillDrawn.end() && it.value() == colour.rgb())
                     continue;
-                p.fillRect(QRect(c->Left, c->Top, c->Width, c->Height), colour);
+                p.fillRect(cellRect(*c), colour);
                 drawCaption(p, *c, backText, s);
                 fillDrawn.insert(c.get(), colour.rgb());
+                if (tracked)
+                    markShown(model.rowOf(*c), model.rowOf(*c), model.columnOf(*c), model.columnOf(*c));
             }
             outlineDrawn.clear();
         } else {
@@ -304,39 +370,170 @@ struct WordGrid::Impl {
                 drawOutline(p, *m, colour);
                 outlineDrawn.insert(m.get(), colour.rgb());
                 fillDrawn.clear();
+                if (tracked) {
+                    // The band stays within a cell of the line between its centres.
+                    const qint32 cs = cellSize();
+                    const auto lo = [cs](float a, float b) { return qint32(std::floor(std::min(a, b) / cs)) - 1; };
+                    const auto hi = [cs](float a, float b) { return qint32(std::floor(std::max(a, b) / cs)) + 1; };
+                    markShown(lo(m->Circle1Y, m->Circle2Y), hi(m->Circle1Y, m->Circle2Y), lo(m->Circle1X, m->Circle2X),
+                              hi(m->Circle1X, m->Circle2X));
+                }
             }
         }
+        p.end();
+        shown.cacheKey = tracked ? surface.cacheKey() : 0;
         return true;
     }
 
+    /// True while the back surface holds just what shown describes.
+    bool letteringIsCurrent() const
+    {
+        const QImage& surface = backSurface();
+        return !surface.isNull() && shown.cacheKey != 0 && surface.cacheKey() == shown.cacheKey;
+    }
+
+    /// Notes marks over the cells of some rows and columns (clamped to the grid).
+    void markShown(qint32 row0, qint32 row1, qint32 col0, qint32 col1)
+    {
+        row0 = std::max(row0, 0);
+        col0 = std::max(col0, 0);
+        row1 = std::min(row1, shown.rows - 1);
+        col1 = std::min(col1, shown.columns - 1);
+        for (qint32 r = row0; r <= row1; ++r)
+            for (qint32 c = col0; c <= col1; ++c)
+                shown.marked[size_t(r * shown.columns + c)] = 1;
+    }
+
+    /// Notes a back surface cleared to backBg, with no letters on it.
+    void noteBlank()
+    {
+        const qint32 n = model.columns() * model.rows();
+        shown.ground = backBg.rgb();
+        shown.ink = backText.rgb();
+        shown.font = fontSerial;
+        shown.columns = model.columns();
+        shown.rows = model.rows();
+        shown.stamps.assign(size_t(n), nullptr);
+        shown.marked.assign(size_t(n), 0);
+        shown.cacheKey = backSurface().isNull() ? 0 : backSurface().cacheKey();
+    }
+
     /// A back surface of the grid's size at ratio s, cleared and lettered.
+    /// The surface is kept when its size and ratio fit; at a whole ratio each
+    /// letter is copied in from its tile, and over a surface that holds a
+    /// grid of this size only the cells that change are drawn again.
     void newBackSurface(qreal s)
     {
         QImage& surface = backSurface();
-        surface = QImage(std::max(1, int(std::ceil(gridColumns * kCellPixels * s))),
-                         std::max(1, int(std::ceil(gridRows * kCellPixels * s))), QImage::Format_RGB32);
-        surface.setDevicePixelRatio(s);
-        surface.fill(backBg);
+        const QRect grid = gridRect();
+        const QSize size(std::max(1, int(std::ceil(grid.width() * s))), std::max(1, int(std::ceil(grid.height() * s))));
+        const bool kept = !surface.isNull() && surface.size() == size && surface.format() == QImage::Format_RGB32
+            && surface.devicePixelRatio() == s;
+        const bool tracked = kept && letteringIsCurrent() && shown.ground == backBg.rgb()
+            && shown.ink == backText.rgb() && shown.font == fontSerial && shown.columns == model.columns()
+            && shown.rows == model.rows();
+        if (!kept) {
+            surface = QImage(size, QImage::Format_RGB32);
+            surface.setDevicePixelRatio(s);
+        }
         outlineDrawn.clear();
         fillDrawn.clear();
-        if (!gridCells)
+        shown.cacheKey = 0;
+        const Cells* cells = model.gridCells();
+        if (!cells) {
+            surface.fill(backBg);
             return;
-        QPainter p(&surface);
-        for (const CellPtr& c : *gridCells)
-            drawCaption(p, *c, backText, s);
+        }
+
+        // Copying needs whole device pixels and every letter inside its own cell.
+        const qint32 cs = cellSize();
+        const int whole = int(s);
+        const int side = cs * whole;
+        bool copy = whole >= 1 && double(whole) == s;
+        std::vector<const Stamp*> now(size_t(cells->Count()), nullptr);
+        std::array<const Stamp*, 256> latin{};
+        for (qint32 i = 0; copy && i < cells->Count(); ++i) {
+            const cell& c = *cells->Item(i + 1);
+            if (c.Caption.isEmpty())
+                continue;
+            const char16_t ch = c.Caption.size() == 1 ? c.Caption.front().unicode() : 0xFFFF;
+            const Stamp*& memo = ch < latin.size() ? latin[ch] : now[size_t(i)];
+            if (!memo) {
+                Stamp& st = stamp(c.Caption, backText, s);
+                const QImage& tile = tileOf(st, backBg);
+                const QPoint at = st.offset * whole;
+                copy = at.x() >= 0 && at.y() >= 0 && at.x() + tile.width() <= side && at.y() + tile.height() <= side;
+                memo = &st;
+            }
+            copy = copy && c.Width == cs && c.Height == cs;
+            now[size_t(i)] = memo;
+        }
+        if (!copy) {
+            surface.fill(backBg);
+            QPainter p(&surface);
+            for (const CellPtr& c : *cells)
+                drawCaption(p, *c, backText, s);
+            return;
+        }
+
+        if (!tracked) {
+            surface.fill(backBg);
+            noteBlank();
+        }
+        const quint32 ground = rgb32Pixel(backBg);
+        uchar* bits = surface.bits();
+        const qsizetype bpl = surface.bytesPerLine();
+        auto clear = [&](int x, int y, int w, int h) {
+            for (int r = y; r < y + h; ++r)
+                std::fill_n(reinterpret_cast<quint32*>(bits + r * bpl) + x, w, ground);
+        };
+        for (qint32 i = 0; i < cells->Count(); ++i) {
+            const size_t k = size_t(i);
+            const Stamp* st = now[k];
+            if (tracked && !shown.marked[k] && shown.stamps[k] == st)
+                continue;
+            const cell& c = *cells->Item(i + 1);
+            const int x0 = c.Left * whole, y0 = c.Top * whole;
+            if (tracked) {
+                // Under marks the whole cell is cleared, otherwise the old letter's tile.
+                if (shown.marked[k])
+                    clear(x0, y0, side, side);
+                else if (const Stamp* old = shown.stamps[k])
+                    clear(x0 + old->offset.x() * whole, y0 + old->offset.y() * whole, old->tile.width(),
+                          old->tile.height());
+            }
+            if (st) {
+                const QImage& tile = st->tile;
+                const int x = x0 + st->offset.x() * whole, y = y0 + st->offset.y() * whole;
+                const size_t bytes = size_t(tile.width()) * 4;
+                for (int r = 0; r < tile.height(); ++r)
+                    std::memcpy(bits + (y + r) * bpl + x * 4, tile.constScanLine(r), bytes);
+            }
+            shown.stamps[k] = st;
+            shown.marked[k] = 0;
+        }
+        shown.cacheKey = surface.cacheKey();
     }
 
     /// After a move to a screen with another pixel ratio the back surface is
     /// drawn again at the new ratio, so letters and marks stay crisp.
     void followScale()
     {
-        if (!gridCells || backSurface().isNull())
+        if (!model.gridCells() || backSurface().isNull())
             return;
         const qreal s = scale();
         if (qFuzzyCompare(s, backSurface().devicePixelRatio()))
             return;
         newBackSurface(s);
         drawMarks();
+    }
+
+    void clearFront()
+    {
+        frontBlank = true;
+        frontBg = colorFromBgr(cellBack);
+        overlay = Overlay();
+        requestRepaint(gridRect());
     }
 
     QRect visibleViewport() const
@@ -469,62 +666,17 @@ void WordGrid::SetControls(QWidget* PicCont, GridSurface* Pic1, QImage* Pic2, QS
 
 void WordGrid::LoadGrid(const CGridData& data, bool bSavedGrid, qint32 X, qint32 Y)
 {
-    if (X < 0 || Y < 0)
-        throw AppError(AppError::InvalidArgument, QStringLiteral("Invalid grid size %1 x %2").arg(X).arg(Y),
-                       QStringLiteral("WordGrid.LoadGrid"));
-    const qint64 count = qint64(X) * Y;
-    if (data.Cells().Count() < count)
-        throw AppError(9,
-                       QStringLiteral("Subscript out of range: the grid needs %1 cells but the snapshot holds %2")
-                           .arg(count)
-                           .arg(data.Cells().Count()),
-                       QStringLiteral("WordGrid.LoadGrid"));
-
-    // Everything is built before anything changes, so a bad snapshot leaves the shown grid alone.
-    auto cells = std::make_unique<Cells>();
-    auto locked = std::make_unique<Cells>();
-    cells->reserve(count);
-    for (qint32 r = 0; r < Y; ++r) {
-        for (qint32 c = 0; c < X; ++c) {
-            const qint32 n = r * X + c + 1;
-            const CCellInfo& rec = data.Cells().Item(n);
-            const qint32 index = bSavedGrid ? rec.Index : n;
-            const QString tag = bSavedGrid ? rec.Tag : QString();
-            cells->Add(index, tag, kCellPixels, kCellPixels, kCellPixels * r, kCellPixels * c, rec.Caption);
-            if (bSavedGrid && !tag.isEmpty())
-                locked->Add(index, tag, kCellPixels, kCellPixels, kCellPixels * r, kCellPixels * c, rec.Caption);
-        }
-    }
-    auto marks = std::make_unique<CCircles>();
-    if (bSavedGrid) {
-        for (const CCircleInfo& m : data.Circles()) {
-            auto circle = std::make_shared<CCircle>();
-            circle->Circle1X = float(m.BeginX);
-            circle->Circle1Y = float(m.BeginY);
-            circle->Circle2X = float(m.EndX);
-            circle->Circle2Y = float(m.EndY);
-            circle->Circle1Radius = circle->Circle2Radius = CCircles::DefaultRadius();
-            circle->CalculateLinePositions();
-            marks->AddObject(circle);
-        }
-    }
+    // The model refuses a bad snapshot before anything here changes.
+    d->model.Load(data, bSavedGrid, X, Y);
 
     d->autoScroll.stop();
     d->dragging = false;
-    d->gridColumns = X;
-    d->gridRows = Y;
-    d->gridWidthTwips = X * kCellTwips;
-    d->gridHeightTwips = Y * kCellTwips;
-    ClearGrid();
+    d->gridWidthTwips = X * d->cellSize() * kTwipsPerPixel;
+    d->gridHeightTwips = Y * d->cellSize() * kTwipsPerPixel;
+    // The back surface is lettered anew below; only the front is cleared here.
+    d->clearFront();
 
-    d->gridCells = std::move(cells);
-    d->selectedCells = std::make_unique<Cells>();
-    d->lockedCells = std::move(locked);
-    d->found = std::make_unique<CCircles>();
-    // A stale anchor could lie outside a smaller grid: start without one.
-    d->anchor.reset();
-    d->newCircle.reset();
-    d->selectionLine() = QLineF();
+    d->syncLine();
     d->keyAnchored = false;
     d->cursorRow = 0;
     d->cursorColumn = 0;
@@ -534,11 +686,8 @@ void WordGrid::LoadGrid(const CGridData& data, bool bSavedGrid, qint32 X, qint32
     // Sized to the new grid, cleared to its background and lettered.
     d->newBackSurface(d->scale());
 
-    if (marks->Count() > 0) {
-        for (const CirclePtr& m : *marks)
-            d->found->AddObject(m);
+    if (d->model.foundCircles()->Count() > 0)
         DrawCircles();
-    }
     ResizeControls();
     notifyAccessibility(true, true);
 }
@@ -548,10 +697,8 @@ void WordGrid::ClearGrid()
     d->backSurface().fill(d->backBg);
     d->outlineDrawn.clear();
     d->fillDrawn.clear();
-    d->frontBlank = true;
-    d->frontBg = colorFromBgr(d->cellBack);
-    d->overlay = Overlay();
-    d->requestRepaint(d->gridRect());
+    d->noteBlank();
+    d->clearFront();
 }
 
 void WordGrid::Refresh()
@@ -600,10 +747,17 @@ void WordGrid::ResizeControls()
 
         copyToFront();
         SetScrollBars(hEnabled, vEnabled, hMax, vMax);
-        for (QWidget* w : {static_cast<QWidget*>(d->vbar.data()), static_cast<QWidget*>(d->hbar.data()),
-                           static_cast<QWidget*>(d->corner.data())})
+        // Raising repaints a control even when it is on top already, so only out of order.
+        std::vector<QObject*> onTop;
+        for (QObject* w : {static_cast<QObject*>(d->vbar.data()), static_cast<QObject*>(d->hbar.data()),
+                           static_cast<QObject*>(d->corner.data())})
             if (w)
-                w->raise();
+                onTop.push_back(w);
+        const QObjectList& stack = d->cont->children();
+        if (stack.size() < qsizetype(onTop.size())
+            || !std::equal(onTop.begin(), onTop.end(), stack.end() - qsizetype(onTop.size())))
+            for (QObject* w : onTop)
+                static_cast<QWidget*>(w)->raise();
     } catch (...) {
         const AppError e = AppError::fromCurrentException();
         MsgBox(QStringLiteral("Error!\n%1\n%2").arg(e.number()).arg(e.description()), Prompts::Buttons::Ok,
@@ -709,55 +863,32 @@ void WordGrid::DrawCircles()
 
 void WordGrid::MouseDown(qint32 /*Button*/, qint32 /*Shift*/, double X, double Y)
 {
-    const CellPtr c = d->hit(roundHalfEven(X), roundHalfEven(Y));
-    if (!c)
-        return;
-    auto circle = std::make_shared<CCircle>();
-    circle->Circle1X = float(c->CenterX());
-    circle->Circle1Y = float(c->CenterY());
-    circle->Circle1Radius = circle->Circle2Radius = float(c->Width / 2.0 - 2);
-    d->newCircle = circle;
-    d->selectedCells = std::make_unique<Cells>();
-    d->anchor = c;
+    d->model.Anchor(X, Y);
 }
 
 void WordGrid::MouseMove(qint32 Button, qint32 /*Shift*/, double X, double Y)
 {
     if (Button != 1)
         return;
-    if (!d->anchor || !d->newCircle)
+    if (!d->model.Extend(X, Y))
         return;
-    const CellPtr c = d->hit(roundHalfEven(X), roundHalfEven(Y));
-    if (!c)
-        return;
-    // Only the anchor's row, column and diagonals; anything else keeps the last selection.
-    const qint32 dx = c->CenterX() - d->anchor->CenterX();
-    const qint32 dy = c->CenterY() - d->anchor->CenterY();
-    if (!(dx == 0 || dy == 0 || std::abs(dx) == std::abs(dy)))
-        return;
-
-    CCircle& circle = *d->newCircle;
-    circle.Circle2X = float(c->CenterX());
-    circle.Circle2Y = float(c->CenterY());
-    d->selectionLine() = QLineF(d->anchor->CenterX(), d->anchor->CenterY(), c->CenterX(), c->CenterY());
-    GetSelectedCells();
-    circle.CalculateLinePositions();
+    d->syncLine();
 
     Overlay o;
     if (d->circleMode != 0) {
         o.kind = Overlay::Fill;
         o.colour = colorFromBgr(d->selNew);
         o.textColour = colorFromBgr(d->fore);
-        for (const CellPtr& sc : *d->selectedCells) {
-            const QRect r(sc->Left, sc->Top, sc->Width, sc->Height);
+        for (const CellPtr& sc : *d->model.selectedCells()) {
+            const QRect r = d->cellRect(*sc);
             o.cells.emplace_back(r, sc->Caption);
             o.region += r;
         }
     } else {
         o.kind = Overlay::Outline;
         o.colour = colorFromBgr(d->selNew);
-        o.circle = circle;
-        o.region = outlineRegion(circle);
+        o.circle = *d->model.newCircle();
+        o.region = outlineRegion(o.circle, d->cellSize());
     }
     if (!d->frontBlank && o.sameDrawing(d->overlay))
         return;
@@ -768,71 +899,10 @@ void WordGrid::MouseMove(qint32 Button, qint32 /*Shift*/, double X, double Y)
     notifyAccessibility(false, true);
 }
 
-void WordGrid::GetSelectedCells()
-{
-    const QLineF& ln = d->selectionLine();
-    const CellPtr start = d->hit(roundHalfEven(ln.x1()), roundHalfEven(ln.y1()));
-    const CellPtr finish = d->hit(roundHalfEven(ln.x2()), roundHalfEven(ln.y2()));
-    d->selectedCells = std::make_unique<Cells>();
-    if (!start || !finish)
-        return;
-    const double dx = ln.x2() - ln.x1();
-    const double dy = ln.y2() - ln.y1();
-    const qint32 a = dx == 0 ? 0 : qint32(std::trunc(std::atan(dy / dx) * 180.0 / kPi));
-    const qint32 C = d->gridColumns;
-    qint32 s = 0;
-    if (a == 0) {
-        if (dy == 0)
-            s = dx > 0 ? 1 : dx < 0 ? -1 : 0;
-        else
-            s = dy < 0 ? -C : C;
-    } else if (a == 45 || a == -45) {
-        if (dy > 0)
-            s = dx > 0 ? C + 1 : C - 1;
-        else
-            s = dx > 0 ? 1 - C : -1 - C;
-    }
-    if (s == 0) {
-        if (start->Index == finish->Index)
-            d->selectedCells->AddObject(start);
-        return;
-    }
-    for (qint32 i = start->Index; s > 0 ? i <= finish->Index : i >= finish->Index; i += s) {
-        if (const CellPtr c = d->gridCells->ItemPtr(QString::number(i)))
-            d->selectedCells->AddObject(c);
-    }
-}
-
 bool WordGrid::LockSelection(const QString& strWord)
 {
-    // Without a mark of its own (already locked, or never dragged) a selection
-    // cannot be locked: each found word keeps one mark.
-    if (!d->selectedCells || !d->newCircle || !d->lockedCells || !d->found)
+    if (!d->model.LockSelection(strWord))
         return false;
-    QString copy = strWord;
-    SortedList list;
-    for (const CellPtr& c : *d->selectedCells)
-        list.Add(c->Index, c->Caption);
-    const auto letters = list.GetListArray();
-    const qint32 n = d->selectedCells->Count();
-    if (n == 0 || n != copy.size())
-        return false;
-    for (qint32 i = 0; i < n; ++i) {
-        const QString& letter = letters[size_t(i)][2];
-        const qsizetype at = letter.isEmpty() ? -1 : copy.indexOf(letter, 0, Qt::CaseSensitive);
-        if (at < 0)
-            return false;
-        copy.replace(at, letter.size(), QStringLiteral("*"));
-    }
-    for (const CellPtr& c : *d->selectedCells) {
-        const QString key = QString::number(c->Index);
-        if (!d->lockedCells->Contains(key)) {
-            c->Tag = QStringLiteral("1");
-            d->lockedCells->AddObject(c, key);
-        }
-    }
-    d->found->AddObject(d->newCircle);
-    d->newCircle.reset();
     d->keyAnchored = false;
     DrawCircles();
     notifyAccessibility(false, true);
@@ -843,55 +913,23 @@ bool WordGrid::LockSelection(const QString& strWord)
 
 bool WordGrid::FindWord(const QString& strWord)
 {
-    if (!d->gridCells || d->gridColumns <= 0 || strWord.isEmpty())
+    if (!d->model.FindWord(strWord))
         return false;
-    const Cells& grid = *d->gridCells;
-    const QList<qint32> run = FindWordCells(strWord, d->gridColumns, grid.Count(), [&grid](qint32 p) {
-        const cell* c = grid.Item(p);
-        return c ? c->Caption : QString();
-    });
-    if (run.isEmpty())
-        return false;
-    for (qint32 position : run)
-        d->lockedCells->AddObject(grid.ItemPtr(position));
-    const CellPtr firstCell = grid.ItemPtr(run.front());
-    const CellPtr lastCell = grid.ItemPtr(run.back());
-    auto mark = std::make_shared<CCircle>();
-    mark->Circle1X = float(firstCell->CenterX());
-    mark->Circle1Y = float(firstCell->CenterY());
-    mark->Circle2X = float(lastCell->CenterX());
-    mark->Circle2Y = float(lastCell->CenterY());
-    mark->Circle1Radius = mark->Circle2Radius = CCircles::DefaultRadius();
-    mark->CalculateLinePositions();
-    d->found->AddObject(mark);
     DrawCircles();
     return true;
 }
 
 bool WordGrid::FindAll(const QStringList& vntWords)
 {
-    bool all = true;
-    for (qsizetype i = 0; i + 1 < vntWords.size(); ++i)
-        if (!FindWord(vntWords.at(i)))
-            all = false;
+    const qint32 before = d->model.foundCircles() ? d->model.foundCircles()->Count() : 0;
+    const bool all = d->model.FindAll(vntWords);
+    // The marks are drawn in the order they were found, so once for all gives the same picture.
+    if (d->model.foundCircles() && d->model.foundCircles()->Count() > before)
+        DrawCircles();
     return all;
 }
 
-GridDataPtr WordGrid::GetGridValues() const
-{
-    auto data = std::make_shared<CGridData>();
-    if (d->gridCells) {
-        data->Cells().reserve(d->gridCells->Count());
-        for (const CellPtr& c : *d->gridCells)
-            data->Cells().Add(c->Index, c->Tag, c->Caption);
-    }
-    if (d->found) {
-        for (const CirclePtr& m : *d->found)
-            data->Circles().Add(roundHalfEven(m->Circle2Y), roundHalfEven(m->Circle2X), roundHalfEven(m->Circle1Y),
-                                roundHalfEven(m->Circle1X));
-    }
-    return data;
-}
+GridDataPtr WordGrid::GetGridValues() const { return d->model.GetGridValues(); }
 
 // ---- front surface ----
 
@@ -951,19 +989,18 @@ QRegion WordGrid::lastChangedRegion() const { return d->lastChanged; }
 const QImage& WordGrid::backSurface() const { return d->backSurface(); }
 void WordGrid::setSurfaceScale(qreal scale) { d->scaleOverride = scale; }
 
-const cell* WordGrid::CellAt(double X, double Y) const
-{
-    return d->hit(roundHalfEven(X), roundHalfEven(Y)).get();
-}
+const cell* WordGrid::CellAt(double X, double Y) const { return d->model.cellAt(X, Y).get(); }
 
-qint32 WordGrid::GridColumns() const { return d->gridColumns; }
-qint32 WordGrid::GridRows() const { return d->gridRows; }
-const Cells* WordGrid::GridCells() const { return d->gridCells.get(); }
-const Cells* WordGrid::SelectedCells() const { return d->selectedCells.get(); }
-const Cells* WordGrid::LockedCells() const { return d->lockedCells.get(); }
-const CCircles* WordGrid::FoundCircles() const { return d->found.get(); }
-const cell* WordGrid::AnchorCell() const { return d->anchor.get(); }
-const CCircle* WordGrid::NewCircle() const { return d->newCircle.get(); }
+qint32 WordGrid::GridColumns() const { return d->model.columns(); }
+qint32 WordGrid::GridRows() const { return d->model.rows(); }
+const Cells* WordGrid::GridCells() const { return d->model.gridCells(); }
+const Cells* WordGrid::SelectedCells() const { return d->model.selectedCells(); }
+const Cells* WordGrid::LockedCells() const { return d->model.lockedCells(); }
+const CCircles* WordGrid::FoundCircles() const { return d->model.foundCircles(); }
+const cell* WordGrid::AnchorCell() const { return d->model.anchorCell(); }
+const CCircle* WordGrid::NewCircle() const { return d->model.newCircle(); }
+const GridModel& WordGrid::model() const { return d->model; }
+qint32 WordGrid::cellSize() const { return d->model.cellSize(); }
 GridSurface* WordGrid::surface() const { return d->front; }
 
 // ---- Qt events of the controls ----
@@ -978,9 +1015,9 @@ void WordGrid::surfaceMousePress(QMouseEvent* event)
         d->keyboardUsed = false;
         repaintCursor();
     }
-    if (const CellPtr c = d->hit(roundHalfEven(pos.x()), roundHalfEven(pos.y()))) {
-        d->cursorRow = c->Top / kCellPixels;
-        d->cursorColumn = c->Left / kCellPixels;
+    if (const CellPtr c = d->model.cellAt(pos.x(), pos.y())) {
+        d->cursorRow = d->model.rowOf(*c);
+        d->cursorColumn = d->model.columnOf(*c);
         notifyAccessibility(true, false);
     }
     if (event->button() == Qt::LeftButton) {
@@ -1023,15 +1060,15 @@ qint32 WordGrid::CursorColumn() const { return d->cursorColumn; }
 bool WordGrid::isKeyAnchored() const { return d->keyAnchored; }
 bool WordGrid::isCursorShown() const
 {
-    return d->hasFocus && d->keyboardUsed && d->gridCells && d->gridColumns > 0 && d->gridRows > 0;
+    return d->hasFocus && d->keyboardUsed && d->model.gridCells() && d->model.columns() > 0 && d->model.rows() > 0;
 }
 
 void WordGrid::setCursorCell(qint32 row, qint32 column)
 {
-    if (d->gridColumns <= 0 || d->gridRows <= 0)
+    if (d->model.columns() <= 0 || d->model.rows() <= 0)
         return;
-    row = std::clamp(row, 0, d->gridRows - 1);
-    column = std::clamp(column, 0, d->gridColumns - 1);
+    row = std::clamp(row, 0, d->model.rows() - 1);
+    column = std::clamp(column, 0, d->model.columns() - 1);
     const bool moved = row != d->cursorRow || column != d->cursorColumn;
     if (moved) {
         repaintCursor();
@@ -1048,7 +1085,7 @@ void WordGrid::setCursorCell(qint32 row, qint32 column)
 
 bool WordGrid::surfaceKeyPress(QKeyEvent* event)
 {
-    if (!d->gridCells || d->gridColumns <= 0 || d->gridRows <= 0)
+    if (!d->model.gridCells() || d->model.columns() <= 0 || d->model.rows() <= 0)
         return false;
     // Shortcuts with Ctrl or Alt belong to the window.
     if (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::MetaModifier))
@@ -1071,7 +1108,7 @@ bool WordGrid::surfaceKeyPress(QKeyEvent* event)
         notifyAccessibility(false, true);
         return true;
     case Qt::Key_Escape:
-        if (!d->keyAnchored && !d->newCircle)
+        if (!d->keyAnchored && !d->model.newCircle())
             return false;
         keyClear();
         return true;
@@ -1103,7 +1140,8 @@ void WordGrid::showCursor(bool shown)
 
 QRect WordGrid::cursorRect() const
 {
-    return QRect(d->cursorColumn * kCellPixels, d->cursorRow * kCellPixels, kCellPixels, kCellPixels);
+    const qint32 s = d->cellSize();
+    return QRect(d->cursorColumn * s, d->cursorRow * s, s, s);
 }
 
 void WordGrid::repaintCursor()
@@ -1133,7 +1171,7 @@ void WordGrid::paintCursor(QPainter& p, const QRegion& region) const
 
 void WordGrid::scrollCursorIntoView()
 {
-    if (!d->front || !d->cont || d->gridColumns <= 0)
+    if (!d->front || !d->cont || d->model.columns() <= 0)
         return;
     const QRect vis = d->visibleViewport();
     const QRect r = cursorRect().translated(d->front->pos());
@@ -1155,7 +1193,7 @@ void WordGrid::keyAnchor()
     // so the one-letter selection shows at once.
     const QPoint p = CellCentre(d->cursorRow, d->cursorColumn);
     trap(QStringLiteral("WordGrid.Picture1_MouseDown"), [&] { MouseDown(1, 0, p.x(), p.y()); });
-    d->keyAnchored = d->anchor != nullptr && d->newCircle != nullptr;
+    d->keyAnchored = d->model.anchorCell() != nullptr && d->model.newCircle() != nullptr;
     keyExtend();
 }
 
@@ -1169,10 +1207,8 @@ void WordGrid::keyClear()
 {
     // A selection given up cannot be locked: it goes with its mark.
     d->keyAnchored = false;
-    d->anchor.reset();
-    d->newCircle.reset();
-    d->selectedCells = std::make_unique<Cells>();
-    d->selectionLine() = QLineF();
+    d->model.ClearSelection();
+    d->syncLine();
     const QRegion changed = d->overlay.region;
     d->overlay = Overlay();
     d->requestRepaint(changed);
@@ -1190,9 +1226,9 @@ QString letterName(const QString& caption)
 
 QString WordGrid::accessibleName() const
 {
-    if (!d->gridCells || d->gridColumns <= 0 || d->gridRows <= 0)
+    if (!d->model.gridCells() || d->model.columns() <= 0 || d->model.rows() <= 0)
         return QStringLiteral("Letter grid, empty");
-    const cell* c = d->gridCells->Item(d->cursorRow * d->gridColumns + d->cursorColumn + 1);
+    const cell* c = d->model.cellAtRowColumn(d->cursorRow, d->cursorColumn);
     return QStringLiteral("Letter grid, %1, row %2, column %3")
         .arg(letterName(c ? c->Caption : QString()))
         .arg(d->cursorRow + 1)
@@ -1201,31 +1237,23 @@ QString WordGrid::accessibleName() const
 
 QString WordGrid::accessibleDescription() const
 {
-    if (!d->selectedCells || !d->newCircle || d->selectedCells->Count() == 0)
+    const Cells* selected = d->model.selectedCells();
+    if (!selected || !d->model.newCircle() || selected->Count() == 0)
         return QStringLiteral("No letters selected");
-    QString word;
+    const QString word = d->model.selectedLetters();
     QStringList spelled;
-    for (const CellPtr& c : *d->selectedCells) {
-        word += c->Caption;
+    for (const CellPtr& c : *selected)
         spelled << letterName(c->Caption);
-    }
-    const cell& first = **d->selectedCells->begin();
-    const cell& last = **(d->selectedCells->end() - 1);
+    const cell& first = **selected->begin();
+    const cell& last = **(selected->end() - 1);
+    const GridModel& m = d->model;
     // One arg() call: a chained one would read a "%1" in the letters as a place for the next number.
     return QStringLiteral("Selected %1: %2, from row %3, column %4 to row %5, column %6")
-        .arg(word, spelled.join(u' '), QString::number(first.Top / kCellPixels + 1),
-             QString::number(first.Left / kCellPixels + 1), QString::number(last.Top / kCellPixels + 1),
-             QString::number(last.Left / kCellPixels + 1));
+        .arg(word, spelled.join(u' '), QString::number(m.rowOf(first) + 1), QString::number(m.columnOf(first) + 1),
+             QString::number(m.rowOf(last) + 1), QString::number(m.columnOf(last) + 1));
 }
 
-QString WordGrid::selectedLetters() const
-{
-    QString word;
-    if (d->selectedCells && d->newCircle)
-        for (const CellPtr& c : *d->selectedCells)
-            word += c->Caption;
-    return word;
-}
+QString WordGrid::selectedLetters() const { return d->model.selectedLetters(); }
 
 void WordGrid::notifyAccessibility(bool cursorChanged, bool selectionChanged)
 {
@@ -1317,9 +1345,9 @@ QPointF WordGrid::edgePointOnSurface() const
         p.setY(std::clamp(p.y(), vis.top() + 1, std::max(vis.top() + 1, vis.bottom() - 1)));
     QPoint s = d->front ? p - d->front->pos() : p;
     // A point on a grid line hits no cell: step one pixel back into the view.
-    if (d->scrollDirX != 0 && s.x() % kCellPixels == 0)
+    if (d->scrollDirX != 0 && s.x() % d->cellSize() == 0)
         s.rx() -= d->scrollDirX;
-    if (d->scrollDirY != 0 && s.y() % kCellPixels == 0)
+    if (d->scrollDirY != 0 && s.y() % d->cellSize() == 0)
         s.ry() -= d->scrollDirY;
     return QPointF(s);
 }
@@ -1337,7 +1365,7 @@ void WordGrid::followPointer()
 
 void WordGrid::autoScrollTick()
 {
-    if (!d->dragging || !d->newCircle) {
+    if (!d->dragging || !d->model.newCircle()) {
         stopAutoScroll();
         return;
     }

@@ -2,6 +2,7 @@
 
 #include "grid/CCircle.h"
 #include "grid/Cells.h"
+#include "grid/GridModel.h"
 #include "puzzle/CGridData.h"
 
 #include <QImage>
@@ -46,8 +47,10 @@ private:
     WordGrid* m_grid = nullptr;
 };
 
-/// The grid view: cells, layout, scrolling, painting, selection, locking,
-/// the word finder and the snapshot export. It owns no window; the main
+/// The grid view: layout, scrolling, painting, the mouse, the keyboard and
+/// what a screen reader hears. The rules (cells, selection, locking, the word
+/// finder and the snapshot) are its GridModel's; the routines below that
+/// carry them keep their names and hand them on. It owns no window; the main
 /// window hands it its controls with SetControls.
 class WordGrid : public QObject {
     Q_OBJECT
@@ -107,8 +110,14 @@ public:
     /// The cell under a surface point (rounded half to even), or null: a point
     /// on a grid line or outside the grid hits none.
     const cell* CellAt(double X, double Y) const;
-    /// Pixel centre of a cell on the surfaces: (22 * column + 11, 22 * row + 11).
-    static QPoint CellCentre(qint32 row, qint32 column) { return {22 * column + 11, 22 * row + 11}; }
+    /// Pixel centre of a cell of the normal size on the surfaces: (22 * column + 11, 22 * row + 11).
+    static QPoint CellCentre(qint32 row, qint32 column)
+    {
+        constexpr qint32 s = GridModel::DefaultCellSize;
+        return {s * column + s / 2, s * row + s / 2};
+    }
+    /// The side of a cell on the surfaces, in logical pixels.
+    qint32 cellSize() const;
 
     // Read access to the state, for the main window's checks and for tests.
     qint32 GridColumns() const;
@@ -119,6 +128,8 @@ public:
     const CCircles* FoundCircles() const;
     const cell* AnchorCell() const;
     const CCircle* NewCircle() const;
+    /// The rules under this view.
+    const GridModel& model() const;
     GridSurface* surface() const;
 
     /// The back surface (letters and marks), at the surfaces' pixel ratio.

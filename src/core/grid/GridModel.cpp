@@ -1,0 +1,273 @@
+#include "grid/GridModel.h"
+
+#include "grid/SortedList.h"
+#include "platform/AppError.h"
+#include "platform/Rounding.h"
+#include "puzzle/WordFinder.h"
+
+#include <cmath>
+
+namespace {
+constexpr double kPi = 3.14159265;
+}
+
+GridModel::GridModel() = default;
+GridModel::~GridModel() = default;
+
+void GridModel::Load(const CGridData& data, bool bSavedGrid, qint32 X, qint32 Y)
+{
+    if (X < 0 || Y < 0)
+        throw AppError(AppError::InvalidArgument, QStringLiteral("Invalid grid size %1 x %2").arg(X).arg(Y),
+                       QStringLiteral("WordGrid.LoadGrid"));
+    const qint64 count = qint64(X) * Y;
+    if (data.Cells().Count() < count)
+        throw AppError(9,
+                       QStringLiteral("Subscript out of range: the grid needs %1 cells but the snapshot holds %2")
+                           .arg(count)
+                           .arg(data.Cells().Count()),
+                       QStringLiteral("WordGrid.LoadGrid"));
+
+    // Everything is built before anything changes, so a bad snapshot leaves the grid alone.
+    const qint32 s = m_cellSize;
+    auto cells = std::make_unique<Cells>();
+    auto locked = std::make_unique<Cells>();
+    cells->reserve(count);
+    for (qint32 r = 0; r < Y; ++r) {
+        for (qint32 c = 0; c < X; ++c) {
+            const qint32 n = r * X + c + 1;
+            const CCellInfo& rec = data.Cells().Item(n);
+            const qint32 index = bSavedGrid ? rec.Index : n;
+            const QString tag = bSavedGrid ? rec.Tag : QString();
+            cells->Add(index, tag, s, s, s * r, s * c, rec.Caption);
+            if (bSavedGrid && !tag.isEmpty())
+                locked->Add(index, tag, s, s, s * r, s * c, rec.Caption);
+        }
+    }
+    auto marks = std::make_unique<CCircles>();
+    if (bSavedGrid) {
+        for (const CCircleInfo& m : data.Circles()) {
+            auto circle = std::make_shared<CCircle>();
+            circle->Circle1X = float(m.BeginX);
+            circle->Circle1Y = float(m.BeginY);
+            circle->Circle2X = float(m.EndX);
+            circle->Circle2Y = float(m.EndY);
+            circle->Circle1Radius = circle->Circle2Radius = CCircles::DefaultRadius();
+            circle->CalculateLinePositions();
+            marks->AddObject(circle);
+        }
+    }
+
+    m_columns = X;
+    m_rows = Y;
+    m_cells = std::move(cells);
+    m_selected = std::make_unique<Cells>();
+    m_locked = std::move(locked);
+    m_found = std::move(marks);
+    // A stale anchor could lie outside a smaller grid: start without one.
+    m_anchor.reset();
+    m_newCircle.reset();
+    m_line = QLineF();
+}
+
+CellPtr GridModel::hit(qint32 X, qint32 Y) const
+{
+    // The cells lie row by row in squares, so the cell is found by
+    // arithmetic; the strict bounds give the same cell as a scan of every
+    // cell would.
+    if (!m_cells || m_columns <= 0 || X <= 0 || Y <= 0)
+        return nullptr;
+    const qint32 col = X / m_cellSize, row = Y / m_cellSize;
+    if (col >= m_columns || row >= m_rows)
+        return nullptr;
+    CellPtr c = m_cells->ItemPtr(row * m_columns + col + 1);
+    if (!c || !(c->Left < X && X < c->Right() && c->Top < Y && Y < c->Bottom()))
+        return nullptr;
+    return c;
+}
+
+CellPtr GridModel::cellAt(double X, double Y) const { return hit(roundHalfEven(X), roundHalfEven(Y)); }
+
+const cell* GridModel::cellAtRowColumn(qint32 row, qint32 column) const
+{
+    if (!m_cells || row < 0 || column < 0 || row >= m_rows || column >= m_columns)
+        return nullptr;
+    return m_cells->Item(row * m_columns + column + 1);
+}
+
+bool GridModel::Anchor(double X, double Y)
+{
+    const CellPtr c = cellAt(X, Y);
+    if (!c)
+        return false;
+    auto circle = std::make_shared<CCircle>();
+    circle->Circle1X = float(c->CenterX());
+    circle->Circle1Y = float(c->CenterY());
+    circle->Circle1Radius = circle->Circle2Radius = float(c->Width / 2.0 - 2);
+    m_newCircle = circle;
+    m_selected = std::make_unique<Cells>();
+    m_anchor = c;
+    return true;
+}
+
+bool GridModel::Extend(double X, double Y)
+{
+    if (!m_anchor || !m_newCircle)
+        return false;
+    const CellPtr c = cellAt(X, Y);
+    if (!c)
+        return false;
+    const qint32 dx = c->CenterX() - m_anchor->CenterX();
+    const qint32 dy = c->CenterY() - m_anchor->CenterY();
+    if (!(dx == 0 || dy == 0 || std::abs(dx) == std::abs(dy)))
+        return false;
+
+    CCircle& circle = *m_newCircle;
+    circle.Circle2X = float(c->CenterX());
+    circle.Circle2Y = float(c->CenterY());
+    m_line = QLineF(m_anchor->CenterX(), m_anchor->CenterY(), c->CenterX(), c->CenterY());
+    GetSelectedCells();
+    circle.CalculateLinePositions();
+    return true;
+}
+
+void GridModel::GetSelectedCells()
+{
+    const CellPtr start = cellAt(m_line.x1(), m_line.y1());
+    const CellPtr finish = cellAt(m_line.x2(), m_line.y2());
+    m_selected = std::make_unique<Cells>();
+    if (!start || !finish)
+        return;
+    // The step between cell numbers follows from the line's angle in whole degrees.
+    const double dx = m_line.x2() - m_line.x1();
+    const double dy = m_line.y2() - m_line.y1();
+    const qint32 a = dx == 0 ? 0 : qint32(std::trunc(std::atan(dy / dx) * 180.0 / kPi));
+    const qint32 C = m_columns;
+    qint32 s = 0;
+    if (a == 0) {
+        if (dy == 0)
+            s = dx > 0 ? 1 : dx < 0 ? -1 : 0;
+        else
+            s = dy < 0 ? -C : C;
+    } else if (a == 45 || a == -45) {
+        if (dy > 0)
+            s = dx > 0 ? C + 1 : C - 1;
+        else
+            s = dx > 0 ? 1 - C : -1 - C;
+    }
+    if (s == 0) {
+        if (start->Index == finish->Index)
+            m_selected->AddObject(start);
+        return;
+    }
+    for (qint32 i = start->Index; s > 0 ? i <= finish->Index : i >= finish->Index; i += s) {
+        if (const CellPtr c = m_cells->ItemPtr(QString::number(i)))
+            m_selected->AddObject(c);
+    }
+}
+
+void GridModel::ClearSelection()
+{
+    m_anchor.reset();
+    m_newCircle.reset();
+    m_selected = std::make_unique<Cells>();
+    m_line = QLineF();
+}
+
+bool GridModel::SpellsWord(const Cells& selection, const QString& strWord)
+{
+    QString copy = strWord;
+    SortedList list;
+    for (const CellPtr& c : selection)
+        list.Add(c->Index, c->Caption);
+    const auto letters = list.GetListArray();
+    const qint32 n = selection.Count();
+    if (n == 0 || n != copy.size())
+        return false;
+    for (qint32 i = 0; i < n; ++i) {
+        const QString& letter = letters[size_t(i)][2];
+        const qsizetype at = letter.isEmpty() ? -1 : copy.indexOf(letter, 0, Qt::CaseSensitive);
+        if (at < 0)
+            return false;
+        copy.replace(at, letter.size(), QStringLiteral("*"));
+    }
+    return true;
+}
+
+bool GridModel::LockSelection(const QString& strWord)
+{
+    // Without a mark of its own a selection cannot be locked: each found word keeps one mark.
+    if (!m_selected || !m_newCircle || !m_locked || !m_found)
+        return false;
+    if (!SpellsWord(*m_selected, strWord))
+        return false;
+    for (const CellPtr& c : *m_selected) {
+        const QString key = QString::number(c->Index);
+        if (!m_locked->Contains(key)) {
+            c->Tag = QStringLiteral("1");
+            m_locked->AddObject(c, key);
+        }
+    }
+    m_found->AddObject(m_newCircle);
+    m_newCircle.reset();
+    return true;
+}
+
+bool GridModel::FindWord(const QString& strWord)
+{
+    if (!m_cells || m_columns <= 0 || strWord.isEmpty())
+        return false;
+    const Cells& grid = *m_cells;
+    const QList<qint32> run = FindWordCells(strWord, m_columns, grid.Count(), [&grid](qint32 p) {
+        const cell* c = grid.Item(p);
+        return c ? c->Caption : QString();
+    });
+    if (run.isEmpty())
+        return false;
+    for (qint32 position : run)
+        m_locked->AddObject(grid.ItemPtr(position));
+    const CellPtr firstCell = grid.ItemPtr(run.front());
+    const CellPtr lastCell = grid.ItemPtr(run.back());
+    auto mark = std::make_shared<CCircle>();
+    mark->Circle1X = float(firstCell->CenterX());
+    mark->Circle1Y = float(firstCell->CenterY());
+    mark->Circle2X = float(lastCell->CenterX());
+    mark->Circle2Y = float(lastCell->CenterY());
+    mark->Circle1Radius = mark->Circle2Radius = CCircles::DefaultRadius();
+    mark->CalculateLinePositions();
+    m_found->AddObject(mark);
+    return true;
+}
+
+bool GridModel::FindAll(const QStringList& vntWords)
+{
+    bool all = true;
+    for (qsizetype i = 0; i + 1 < vntWords.size(); ++i)
+        if (!FindWord(vntWords.at(i)))
+            all = false;
+    return all;
+}
+
+GridDataPtr GridModel::GetGridValues() const
+{
+    auto data = std::make_shared<CGridData>();
+    if (m_cells) {
+        data->Cells().reserve(m_cells->Count());
+        for (const CellPtr& c : *m_cells)
+            data->Cells().Add(c->Index, c->Tag, c->Caption);
+    }
+    if (m_found) {
+        for (const CirclePtr& m : *m_found)
+            data->Circles().Add(roundHalfEven(m->Circle2Y), roundHalfEven(m->Circle2X), roundHalfEven(m->Circle1Y),
+                                roundHalfEven(m->Circle1X));
+    }
+    return data;
+}
+
+QString GridModel::selectedLetters() const
+{
+    QString word;
+    if (m_selected && m_newCircle)
+        for (const CellPtr& c : *m_selected)
+            word += c->Caption;
+    return word;
+}
