@@ -17,6 +17,7 @@
 #include "settings/frmProperties.h"
 #include "support/MainWindowPlay.h"
 #include "support/TestEnv.h"
+#include "widgets/ReadablePalette.h"
 
 #include <QtTest>
 #include <QAbstractButton>
@@ -52,8 +53,9 @@ double ratio(QRgb a, QRgb b)
 }
 
 /// The contrast of the text in the rectangle: its most common colour is the
-/// background, its ink the pixel that stands out most from it. A rectangle
-/// with no ink at all has nothing to measure (-1).
+/// background, its ink the pixel that stands out most from it. Callers ask
+/// only where there is text, so a rectangle of one colour is text drawn in
+/// the background's colour (1 : 1); one outside the picture is not measured (-1).
 double inkContrast(const QImage& image, const QRect& area)
 {
     const QRect r = area.intersected(image.rect());
@@ -73,7 +75,7 @@ double inkContrast(const QImage& image, const QRect& area)
     double best = 1.0;
     for (const auto& [colour, n] : counts)
         best = std::max(best, ratio(colour, background));
-    return counts.size() == 1 ? -1 : best;
+    return best;
 }
 
 QPalette darkPalette()
@@ -203,7 +205,12 @@ QString report(const QList<Shortfall>& list)
 class tst_Contrast : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion"))); }
+    void initTestCase()
+    {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        // As the game does: every palette set below is mended as it comes.
+        keepPaletteReadable(*qApp);
+    }
 
     void init()
     {
