@@ -4,6 +4,7 @@
 #include "widgets/DialogPrompts.h"
 #include "platform/ErrorHandler.h"
 #include "widgets/QtDialogs.h"
+#include "widgets/ReadablePalette.h"
 
 #include <QFont>
 #include <QLibraryInfo>
@@ -22,6 +23,9 @@ KelmoraApplication::KelmoraApplication(int& argc, char** argv) : QApplication(ar
     FileDialogs::install(std::make_unique<QtFileDialogs>());
     ColourChooser::install(std::make_unique<QtColourChooser>());
     installFontSubstitutes();
+    // Some desktop palettes pair colours that fall short of 4.5 : 1 (Fusion's
+    // light selection is one); they are mended here, once for every window.
+    keepPaletteReadable(*this);
     installTranslators(QLocale());
 }
 

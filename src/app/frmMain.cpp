@@ -87,12 +87,30 @@ QLabel* makeLabel(const QString& text, const QFont& font, QWidget* parent)
     return l;
 }
 
-void paintWhite(QWidget* w)
+// The window's white is the palette's paper colour (white in a light
+// palette), so the window follows the desktop's light, dark or high-contrast
+// colours; the role is inherited, so the labels on it take the paper's text.
+void paintPaper(QWidget* w)
+{
+    w->setBackgroundRole(QPalette::Base);
+    w->setAutoFillBackground(true);
+}
+
+// The picture band stays pale whatever the palette, so the texts on it are
+// dark whatever the palette: the palette's text would vanish on it in a dark
+// scheme. Time and clock keep their white boxes.
+void inkOnBand(QWidget* w, bool whiteBox)
 {
     QPalette p = w->palette();
-    p.setColor(QPalette::Window, Qt::white);
+    p.setColor(QPalette::WindowText, Qt::black);
+    if (whiteBox)
+        p.setColor(QPalette::Window, Qt::white);
     w->setPalette(p);
-    w->setAutoFillBackground(true);
+    w->setForegroundRole(QPalette::WindowText);
+    if (whiteBox) {
+        w->setBackgroundRole(QPalette::Window);
+        w->setAutoFillBackground(true);
+    }
 }
 
 // The decoration along the top edge: pale letter tiles with two found-word
@@ -172,7 +190,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
 {
     setWindowTitle(tr("Kelmora"));
     auto* central = new QWidget(this);
-    paintWhite(central);
+    paintPaper(central);
     central->setMinimumSize(kMinClientWidth, kMinClientHeight);
     setCentralWidget(central);
 
@@ -204,17 +222,19 @@ void frmMain::buildControls(QWidget* central)
     Label1 = makeLabel(tr("Category:"), sansSerif(18, true), central);
     moveTwips(Label1, 1890, 105);
     Label1->adjustSize();
+    inkOnBand(Label1, false);
 
     lblCategory = makeLabel(QString(), faceFont(QStringLiteral("Impact"), 20.25, true), central);
     placeTwips(lblCategory, 3675, 105, 6105, 540);
+    inkOnBand(lblCategory, false);
 
     Label2 = makeLabel(tr("Time:"), sansSerif(9.75, true), central);
-    paintWhite(Label2);
+    inkOnBand(Label2, true);
     placeTwips(Label2, 8505, 420, 645, 225);
 
     lblTime = makeLabel(QStringLiteral("0"), sansSerif(9.75, true), central);
     lblTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    paintWhite(lblTime);
+    inkOnBand(lblTime, true);
     placeTwips(lblTime, 9240, 420, 1275, 225);
 
     cmdHideTimer = new QPushButton(hideTimerCaption(), central);
@@ -224,6 +244,7 @@ void frmMain::buildControls(QWidget* central)
 
     Label3 = makeLabel(tr("Word List:"), sansSerif(9.75, true), central);
     placeTwips(Label3, 210, 630, 2115, 225);
+    inkOnBand(Label3, false);
 
     lstWords = new QListWidget(central);
     lstWords->setFont(sansSerif(9.75, false));
@@ -262,7 +283,7 @@ void frmMain::buildControls(QWidget* central)
 
     fraPaused = new QFrame(central);
     fraPaused->setFrameShape(QFrame::Box);
-    paintWhite(fraPaused);
+    paintPaper(fraPaused);
     const QFont message = sansSerif(12, true);
     auto makeMessage = [&](const QString& text, qint32 w, qint32 h) {
         QLabel* l = makeLabel(text, message, fraPaused);

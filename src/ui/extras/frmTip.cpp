@@ -22,17 +22,18 @@ namespace {
 const QString kOptions = QStringLiteral("Options");
 const QString kShowTips = QStringLiteral("ShowTips");
 
-/// The white tip area with our picture at its left.
+/// The tip area with our picture at its left: white in a light palette, the
+/// palette's paper colour in any other, and its labels take the paper's text.
 class TipPanel : public QWidget {
 public:
-    using QWidget::QWidget;
+    explicit TipPanel(QWidget* parent) : QWidget(parent) { setBackgroundRole(QPalette::Base); }
 
 protected:
     void paintEvent(QPaintEvent*) override
     {
         QPainter p(this);
-        p.fillRect(rect(), Qt::white);
-        p.setPen(QColor(160, 160, 160));
+        p.fillRect(rect(), palette().color(QPalette::Base));
+        p.setPen(palette().color(QPalette::Mid));
         p.drawRect(rect().adjusted(0, 0, -1, -1));
         const int side = TwipsToPixels(540);
         p.drawImage(QPoint(TwipsToPixels(120), TwipsToPixels(120)),

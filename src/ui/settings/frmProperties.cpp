@@ -5,6 +5,7 @@
 #include "platform/FileDialogs.h"
 #include "platform/Prompts.h"
 #include "widgets/QtDialogs.h"
+#include "widgets/ReadablePalette.h"
 #include "settings/SettingsStore.h"
 
 #include <QButtonGroup>
@@ -82,7 +83,7 @@ ColourSample::ColourSample(Part part, const QString& caption, QWidget* parent)
     f.setPointSize(12);
     setFont(f);
     setFixedSize(44, 28);
-    setAutoFillBackground(part == Part::Background);
+    setAutoFillBackground(true);
 }
 
 qint32 ColourSample::colour() const
@@ -93,9 +94,12 @@ qint32 ColourSample::colour() const
 
 void ColourSample::setColour(qint32 bgr)
 {
+    // The chosen colour is the player's, so the "A" with it is not the
+    // palette's: black or white, whichever reads on (or under) the sample.
+    const QColor chosen = colorFromBgr(bgr);
     QPalette p = palette();
-    p.setColor(m_part == Part::Background ? QPalette::Window : QPalette::WindowText,
-               colorFromBgr(bgr));
+    p.setColor(m_part == Part::Background ? QPalette::Window : QPalette::WindowText, chosen);
+    p.setColor(m_part == Part::Background ? QPalette::WindowText : QPalette::Window, inkFor(chosen));
     setPalette(p);
 }
 
@@ -118,8 +122,9 @@ void MarkSample::paintEvent(QPaintEvent*)
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     const QRectF band = QRectF(rect()).adjusted(1.5, 1.5, -1.5, -1.5);
+    const QColor highlight(128, 255, 255);
     if (m_style == Style::Highlight) {
-        p.fillRect(rect(), QColor(128, 255, 255));
+        p.fillRect(rect(), highlight);
     } else {
         // A small circle at each end, joined by a line above and below the text.
         const qreal d = band.height();
@@ -133,7 +138,9 @@ void MarkSample::paintEvent(QPaintEvent*)
         p.drawLine(QPointF(left.center().x(), band.bottom()),
                    QPointF(right.center().x(), band.bottom()));
     }
-    p.setPen(palette().color(QPalette::WindowText));
+    // The highlight's fill is fixed, so its text is too; the outline sample
+    // lies on the dialog's own background.
+    p.setPen(m_style == Style::Highlight ? inkFor(highlight) : palette().color(QPalette::WindowText));
     p.drawText(rect(), Qt::AlignCenter, text());
 }
 
