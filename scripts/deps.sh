@@ -12,7 +12,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   fonts-dejavu-core fonts-liberation2 fonts-bebas-neue
   xvfb xauth poppler-utils
-  xdotool desktop-file-utils
+  xdotool desktop-file-utils libx11-dev libxtst-dev
   "$@"
 )
 
