@@ -79,6 +79,9 @@ void WarnIfReadOnly()
 {
     bool readOnly = false;
     try {
+        // The probe needs no key, so the usual start waits for no key derivation.
+        if (!Connection::opensReadOnly(gConnectionString))
+            return;
         Connection cn;
         cn.Open(gConnectionString);
         readOnly = cn.IsReadOnly();
