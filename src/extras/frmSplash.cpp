@@ -17,6 +17,10 @@
 #include <QUrl>
 #include <QVideoWidget>
 
+namespace {
+constexpr int kVideoDelayMs = 50;
+}
+
 frmSplash::frmSplash(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
@@ -170,9 +174,11 @@ bool frmSplash::eventFilter(QObject* watched, QEvent* event)
 {
     if (event->type() == QEvent::Expose && watched == windowHandle() && !m_videoQueued
         && windowHandle()->isExposed()) {
-        // Mapped: the video starts right after this first picture is drawn.
+        // Mapped: the video starts just after this first picture is drawn,
+        // late enough that a click already on its way closes the window
+        // without loading the media stack at all.
         m_videoQueued = true;
-        QTimer::singleShot(0, this, [this] {
+        QTimer::singleShot(kVideoDelayMs, this, [this] {
             if (isVisible() && !m_videoTried)
                 Form_Load();
         });
