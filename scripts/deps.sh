@@ -13,7 +13,7 @@ packages=(
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   fonts-dejavu-core fonts-liberation2 fonts-bebas-neue
   xvfb xauth poppler-utils
-  xdotool desktop-file-utils appstream groff-base qt6ct
+  xdotool desktop-file-utils appstream groff-base qt6ct libx11-dev libxtst-dev
   "$@"
 )
 

@@ -146,6 +146,53 @@ private slots:
         QVERIFY(!QFile::exists(file + QStringLiteral("-wal")) || kind != u"password");
     }
 
+    void keyedInBackground_data()
+    {
+        QTest::addColumn<QString>("kind");
+        QTest::newRow("good file") << "good";
+        QTest::newRow("wrong password") << "password";
+        QTest::newRow("not a database") << "text";
+        QTest::newRow("empty file") << "empty";
+        QTest::newRow("missing file") << "missing";
+    }
+    void keyedInBackground()
+    {
+        // The worker's handle serves the next Open; a failure is reported by
+        // that Open exactly as without the worker.
+        QFETCH(QString, kind);
+        TestEnv env;
+        const QString file = env.file(QStringLiteral("WordLists.sdb"));
+        QString password = kPassword;
+        if (kind == u"good" || kind == u"password") {
+            makeDatabase(env.folder());
+            if (kind == u"password")
+                password = QStringLiteral("wrong!");
+        } else if (kind != u"missing") {
+            QFile f(file);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            if (kind == u"text")
+                f.write(QByteArray("Birds;Common birds\r\nEMU;\r\n").repeated(200));
+        }
+        const QString cs = BuildConnectionString(env.folder(), password);
+        const QString direct = openError(cs);
+        Connection::releaseIdleHandles();
+
+        const qint64 before = Connection::keyDerivations();
+        Connection::keyInBackground(cs);
+        QCOMPARE(openError(cs), direct);
+        if (kind == u"good") {
+            QVERIFY(direct.isEmpty());
+            QCOMPARE(Connection::keyDerivations() - before, 1); // the worker's key was used
+            Connection cn;
+            cn.Open(cs);
+            cn.Execute(QStringLiteral("INSERT INTO t (a) VALUES (?)"), {QStringLiteral("x")});
+        } else {
+            QVERIFY(!direct.isEmpty());
+        }
+        QVERIFY(!QFile::exists(file) || kind != u"missing");
+        QVERIFY(!Connection::opensReadOnly(cs)); // writable here (or absent)
+    }
+
     void missingFileIsNotCreated()
     {
         TestEnv env;

@@ -4,8 +4,10 @@
 
 #include <QFile>
 #include <QLabel>
+#include <QMediaPlayer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QVideoWidget>
 #include <QWindow>
 #include <QtTest>
 
@@ -200,6 +202,7 @@ private slots:
         frmSplash w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY(w.videoTried());
         if (w.videoStarted()) {
             QVERIFY(!w.Label1->isVisible());
             QTRY_VERIFY_WITH_TIMEOUT(w.Label1->isVisible(), 30000);
@@ -218,6 +221,7 @@ private slots:
         frmSplash w;
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY(w.videoTried());
         if (!w.videoStarted())
             QSKIP("no multimedia backend here: there is no video window to click");
         QTest::qWait(200);
@@ -240,6 +244,40 @@ private slots:
         QVERIFY(!w.isVisible());
         QVERIFY(!w.videoStarted()); // the player was closed
         QTest::qWait(100);
+    }
+
+    void mediaStackOnlyWhileOnScreen()
+    {
+        TestEnv env;
+        QVERIFY(QFile::copy(kIntro, env.file(QStringLiteral("Intro.avi"))));
+        frmSplash w;
+        // Nothing of the media stack before the window is on screen: it would delay it.
+        QVERIFY(!w.videoTried());
+        QVERIFY(w.findChildren<QMediaPlayer*>().isEmpty());
+        QVERIFY(w.findChildren<QVideoWidget*>().isEmpty());
+        w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY(w.videoTried());
+        if (!w.videoStarted())
+            QSKIP("no multimedia backend here: there is no player to take down");
+        QCOMPARE(w.findChildren<QMediaPlayer*>().size(), 1);
+        QTest::mouseClick(w.Picture1, Qt::LeftButton);
+        QVERIFY(!w.isVisible());
+        // Player and video output are gone once the event loop is back, though the window lives on.
+        QTRY_VERIFY(w.findChildren<QMediaPlayer*>().isEmpty());
+        QTRY_VERIFY(w.findChildren<QVideoWidget*>().isEmpty());
+    }
+
+    void closedBeforeOnScreenNeverLoadsTheVideo()
+    {
+        TestEnv env;
+        QVERIFY(QFile::copy(kIntro, env.file(QStringLiteral("Intro.avi"))));
+        frmSplash w;
+        w.show();
+        w.accept(); // a click already queued when the window appeared
+        QTest::qWait(200);
+        QVERIFY(!w.videoTried());
+        QVERIFY(w.findChildren<QMediaPlayer*>().isEmpty());
     }
 };
 

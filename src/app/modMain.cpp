@@ -4,6 +4,7 @@
 #include "app/modGlobals.h"
 #include "data/DatabaseFile.h"
 #include "gridview/WordGrid.h"
+#include "platform/Connection.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Folders.h"
 #include "saved/frmSave.h"
@@ -81,6 +82,8 @@ void Main(const StartOptions& options)
 {
     gConnectionString = BuildConnectionString(DataFolder::path(), DatabasePassword());
     DatabaseFile::EnsureDatabase(); // a new player starts from the shipped word lists
+    // Keying the file takes tens of milliseconds: the main window is built meanwhile.
+    Connection::keyInBackground(gConnectionString);
     DatabaseFile::WarnIfReadOnly();
 
     frmMain& form = MainForm();

@@ -13,6 +13,7 @@
 #include <sys/stat.h>
 
 #include <atomic>
+#include <future>
 #include <vector>
 
 #ifndef SQLITE_HAS_CODEC
@@ -126,12 +127,39 @@ struct Handle {
     }
 };
 
+std::unique_ptr<Handle> openHandle(const QString& file, const QString& password, bool create);
+
 /// Idle keyed handles, reused by the next Open of the same file and password.
 struct Pool {
     std::vector<std::unique_ptr<Handle>> idle;
+    /// Handles being keyed on a worker; only the worker touches one until it is joined.
+    struct Keying {
+        QString file;
+        std::future<std::unique_ptr<Handle>> result;
+    };
+    std::vector<Keying> keying;
+
+    /// Joins the workers keying a file (all of them when empty); their handles become idle.
+    void settle(const QString& file = {})
+    {
+        for (auto it = keying.begin(); it != keying.end();) {
+            if (!file.isEmpty() && it->file != file) {
+                ++it;
+                continue;
+            }
+            try {
+                if (auto h = it->result.get())
+                    give(std::move(h));
+            } catch (...) {
+                // The Open that follows keys the file itself and reports what is wrong.
+            }
+            it = keying.erase(it);
+        }
+    }
 
     std::unique_ptr<Handle> take(const QString& file, const QString& password)
     {
+        settle(file);
         const FileIdentity now = identityOf(file);
         for (auto it = idle.begin(); it != idle.end(); ++it) {
             if ((*it)->file != file)
@@ -167,7 +195,7 @@ Pool& pool()
 
 void checkCipher(sqlite3* db, const QString& file)
 {
-    static bool checked = false;
+    static std::atomic<bool> checked{false};
     if (checked)
         return;
     sqlite3_stmt* s = nullptr;
@@ -536,7 +564,41 @@ void Connection::Rekey(const QString& newPassword)
 sqlite3* Connection::handle() const { return IsOpen() ? d->ref->db() : nullptr; }
 QString Connection::filePath() const { return IsOpen() ? d->ref->file() : QString(); }
 
-void Connection::releaseIdleHandles() { pool().idle.clear(); }
+void Connection::keyInBackground(const QString& connectionString)
+{
+    if (sqlite3_threadsafe() == 0)
+        return; // an engine built for one thread: the first Open keys it there
+    Target t;
+    try {
+        t = parseConnectionString(connectionString);
+    } catch (...) {
+        return; // Open reports it
+    }
+    Pool& p = pool();
+    p.settle(t.file);
+    // The handle crosses to this thread only through the future, once the worker is done.
+    p.keying.push_back({t.file, std::async(std::launch::async, [file = t.file, password = t.password] {
+                            return openHandle(file, password, false);
+                        })});
+}
+
+bool Connection::opensReadOnly(const QString& connectionString)
+{
+    const Target t = parseConnectionString(connectionString);
+    if (!QFileInfo(t.file).isFile())
+        return false;
+    sqlite3* db = nullptr;
+    const int rc = sqlite3_open_v2(QFile::encodeName(t.file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const bool readOnly = rc == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1;
+    sqlite3_close_v2(db);
+    return readOnly;
+}
+
+void Connection::releaseIdleHandles()
+{
+    pool().settle();
+    pool().idle.clear();
+}
 qint64 Connection::keyDerivations() { return g_keyDerivations.load(); }
 
 Transaction::Transaction(Connection& connection) : m_connection(connection)

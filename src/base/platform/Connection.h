@@ -55,6 +55,14 @@ public:
     };
     static Target parseConnectionString(const QString& connectionString);
 
+    /// Starts keying the file of a connection string on a worker thread; the
+    /// next Open of that file waits for it instead of keying again. Failures
+    /// are left to that Open, which reports them as it always does.
+    static void keyInBackground(const QString& connectionString);
+    /// True when the file exists and the engine would open it for reading
+    /// only (its file or folder refuses writes). Needs no key, so it is quick.
+    static bool opensReadOnly(const QString& connectionString);
+
     /// Closes the pooled handles no connection is using (before a file is
     /// replaced or removed; at program end this happens by itself).
     static void releaseIdleHandles();

@@ -77,6 +77,9 @@ void WarnIfReadOnly()
 {
     bool readOnly = false;
     try {
+        // The probe needs no key, so the usual start waits for no key derivation.
+        if (!Connection::opensReadOnly(CurrentConnectionString()))
+            return;
         Connection cn;
         cn.Open(CurrentConnectionString());
         readOnly = cn.IsReadOnly();

@@ -4,7 +4,13 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLibraryInfo>
+#include <QLoggingCategory>
 #include <QPluginLoader>
+
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
 
 namespace {
 
@@ -34,9 +40,47 @@ bool usable(const QString& backend)
     return true;
 }
 
+/// Turns FFmpeg's own log down to fatal errors when the backend has loaded it.
+/// Looked up in the running process, so the game needs no FFmpeg headers.
+void quietFfmpeg()
+{
+    const char* loaded = nullptr;
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, size_t, void* out) {
+            const char* slash = std::strrchr(info->dlpi_name, '/');
+            if (std::strncmp(slash ? slash + 1 : info->dlpi_name, "libavutil.so", 12) != 0)
+                return 0;
+            *static_cast<const char**>(out) = info->dlpi_name;
+            return 1;
+        },
+        &loaded);
+    if (!loaded)
+        return;
+    void* lib = dlopen(loaded, RTLD_NOW | RTLD_NOLOAD);
+    if (!lib)
+        return;
+    constexpr int kAvLogFatal = 8;
+    if (auto* setLevel = reinterpret_cast<void (*)(int)>(dlsym(lib, "av_log_set_level")))
+        setLevel(kAvLogFatal);
+    dlclose(lib);
+}
+
+bool quietWanted() { return !qEnvironmentVariableIsSet("QT_LOGGING_RULES"); }
+
 } // namespace
 
 namespace VideoBackend {
+
+void quietLogs()
+{
+    if (!quietWanted())
+        return;
+    // Qt 6.4's FFmpeg backend writes its codec and hardware probes as plain
+    // debug lines; nothing of ours writes any.
+    QLoggingCategory::setFilterRules(QStringLiteral("qt.multimedia*=false\n"
+                                                    "default.debug=false"));
+}
+
 
 QString qtPluginFile(const QString& backend)
 {
@@ -85,16 +129,28 @@ bool gstreamerPluginsPresent(const QStringList& folders)
 
 bool prepare()
 {
+    quietLogs();
+    // Qt's video widget draws with OpenGL; where that is Mesa's software
+    // renderer, its default of a thread per core (kept for the whole run once
+    // started) buys nothing for one small picture.
+    if (!qEnvironmentVariableIsSet("LP_NUM_THREADS"))
+        qputenv("LP_NUM_THREADS", "1");
+    bool ok = false;
     const QString chosen = qEnvironmentVariable("QT_MEDIA_BACKEND");
-    if (!chosen.isEmpty())
-        return usable(chosen);
-    for (const char* backend : {"ffmpeg", "gstreamer"}) {
-        if (usable(QLatin1String(backend))) {
-            qputenv("QT_MEDIA_BACKEND", backend);
-            return true;
+    if (!chosen.isEmpty()) {
+        ok = usable(chosen);
+    } else {
+        for (const char* backend : {"ffmpeg", "gstreamer"}) {
+            if (usable(QLatin1String(backend))) {
+                qputenv("QT_MEDIA_BACKEND", backend);
+                ok = true;
+                break;
+            }
         }
     }
-    return false;
+    if (ok && quietWanted())
+        quietFfmpeg(); // its plugin, loaded above, brought FFmpeg in
+    return ok;
 }
 
 } // namespace VideoBackend

@@ -16,6 +16,11 @@ QStringList gstreamerPluginFolders();
 /// Whether the GStreamer elements our Motion JPEG AVI needs are all present.
 bool gstreamerPluginsPresent(const QStringList& folders);
 
+/// Keeps the media stack's chatter (Qt Multimedia's debug lines, FFmpeg's own
+/// log) off the standard error output, unless QT_LOGGING_RULES asks for logs.
+/// Call before the media stack loads; prepare() does.
+void quietLogs();
+
 /// Picks the backend for this process (FFmpeg first: it needs no GStreamer
 /// plugins) and sets QT_MEDIA_BACKEND to it; an explicit QT_MEDIA_BACKEND is
 /// honoured when it can work. Returns false when no video can be played.

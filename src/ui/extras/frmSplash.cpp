@@ -17,6 +17,10 @@
 #include <QUrl>
 #include <QVideoWidget>
 
+namespace {
+constexpr int kVideoDelayMs = 50;
+}
+
 frmSplash::frmSplash(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
@@ -44,14 +48,15 @@ frmSplash::frmSplash(QWidget* parent)
     Label1->setGeometry(0, Picture1->geometry().bottom() + TwipsToPixels(150), width(), TwipsToPixels(360));
     Label1->installEventFilter(this);
     Label1->hide();
-
-    Form_Load();
+    // The video starts once the window is on screen (eventFilter): loading the
+    // media stack first would keep the window off the screen for its load time.
 }
 
 frmSplash::~frmSplash() { stopVideo(); }
 
 void frmSplash::Form_Load()
 {
+    m_videoTried = true;
     const QString file = ProgramFolder::file(QStringLiteral("Intro.avi"));
     // A missing file or no working backend leaves the picture black, quietly.
     if (!QFileInfo(file).isFile() || !VideoBackend::prepare())
@@ -108,6 +113,10 @@ void frmSplash::watchVideoWindows()
 void frmSplash::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
+    if (QWindow* top = windowHandle()) {
+        top->removeEventFilter(this);
+        top->installEventFilter(this);
+    }
     watchVideoWindows();
     QTimer::singleShot(0, this, &frmSplash::watchVideoWindows);
 }
@@ -116,13 +125,14 @@ void frmSplash::MMControl1_Done() { Label1->show(); }
 
 void frmSplash::stopVideo()
 {
+    // Player, video widget and their decoder and render threads go as soon as
+    // the event loop is back, so nothing of the intro stays for the session.
     if (m_player) {
         QMediaPlayer* player = m_player;
         m_player = nullptr;
         player->disconnect(this);
         player->stop();
-        player->deleteLater(); // closing the file; never inside its own signal
-
+        player->deleteLater(); // never inside its own signal
     }
     if (m_video) {
         m_video->hide();
@@ -162,6 +172,17 @@ void frmSplash::keyPressEvent(QKeyEvent* event)
 
 bool frmSplash::eventFilter(QObject* watched, QEvent* event)
 {
+    if (event->type() == QEvent::Expose && watched == windowHandle() && !m_videoQueued
+        && windowHandle()->isExposed()) {
+        // Mapped: the video starts just after this first picture is drawn,
+        // late enough that a click already on its way closes the window
+        // without loading the media stack at all.
+        m_videoQueued = true;
+        QTimer::singleShot(kVideoDelayMs, this, [this] {
+            if (isVisible() && !m_videoTried)
+                Form_Load();
+        });
+    }
     if (event->type() == QEvent::MouseButtonPress
         && (watched == Picture1 || watched == Label1 || watched == m_video || watched->isWindowType())) {
         accept();

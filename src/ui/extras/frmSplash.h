@@ -17,6 +17,9 @@ public:
 
     /// True while a player was opened on the video and told to play.
     bool videoStarted() const { return m_player != nullptr; }
+    /// True once the window, first on screen, has tried to start the video
+    /// (the media stack is loaded only then, so the window shows at once).
+    bool videoTried() const { return m_videoTried; }
     /// Native windows the video output placed inside this window (clicks on them close it too).
     QList<QWindow*> videoWindows() const;
     /// The player's one notification (the video has finished): reveals Label1.
@@ -43,6 +46,8 @@ private:
 
     QMediaPlayer* m_player = nullptr;
     QVideoWidget* m_video = nullptr;
+    bool m_videoQueued = false;
+    bool m_videoTried = false;
 };
 
 /// Shows the splash window modally until the player clicks it.
