@@ -45,10 +45,10 @@ void finish(Puzzle& p, const std::vector<int>& board, bool numbers, RandomSource
             p.cells[size_t(r * w + c)] = QChar(char16_t(working[size_t(r * (w + 1) + c)]));
 }
 
-/// floor(r * m) for a uniform r in [0, 1) of 64 bits: one multiplication.
+/// floor(r * m) for a uniform r in [0, 1) of 64 bits.
 inline int drawBelow(RandomSource& random, int m)
 {
-    return int((unsigned __int128)random.nextBits() * unsigned(m) >> 64);
+    return int(MultiplyHigh64x32(random.nextBits(), std::uint32_t(m)));
 }
 
 /// A word's characters as UTF-16 codes.
