@@ -30,25 +30,88 @@ std::vector<int> codesOf(const QString& word)
 
 long long attemptsPerWord(int width, int height) { return 5LL * width * height; }
 
-/// Fills the free cells and drops the spare column and row.
-void finish(Puzzle& p, const std::vector<int>& board, bool numbers, RandomSource& random)
-{
-    const int w = p.width;
-    const int h = p.height;
-    std::vector<int> working(size_t(w + 1) * size_t(h + 1), kEmptyCell);
-    for (int r = 0; r < h; ++r)
-        std::copy_n(board.begin() + ptrdiff_t(r) * w, w, working.begin() + ptrdiff_t(r) * (w + 1));
-    FillFreeCells(working, w + 1, h + 1, numbers, random);
-    p.cells.resize(size_t(w) * size_t(h));
-    for (int r = 0; r < h; ++r)
-        for (int c = 0; c < w; ++c)
-            p.cells[size_t(r * w + c)] = QChar(char16_t(working[size_t(r * (w + 1) + c)]));
-}
-
 /// floor(r * m) for a uniform r in [0, 1) of 64 bits.
 inline int drawBelow(RandomSource& random, int m)
 {
     return int(MultiplyHigh64x32(random.nextBits(), std::uint32_t(m)));
+}
+
+bool isVowel(int letter)
+{
+    constexpr std::uint32_t vowelBits = (1u << 0) | (1u << 4) | (1u << 8) | (1u << 14) |
+                                        (1u << 20) | (1u << 24);
+    return (vowelBits >> letter) & 1u;
+}
+
+/// Draws the characters of count free cells in fill order and hands the i-th to
+/// put(i, code): digits, or letters in groups of four whose fourth gives way to a
+/// vowel when the three before it have none (a short last group stays as drawn).
+template <class Put>
+void drawFill(size_t count, bool numbers, RandomSource& source, Put put)
+{
+    static constexpr char16_t vowels[6] = {u'A', u'E', u'I', u'O', u'U', u'Y'};
+    // A local copy keeps the generator's state in registers.
+    RandomSource random = source;
+    size_t i = 0;
+    if (numbers) {
+        for (; i < count; ++i)
+            put(i, u'0' + drawBelow(random, 10));
+    } else {
+        // Whole groups go without a branch per cell; only the vowel draw is conditional.
+        for (; i + 4 <= count; i += 4) {
+            const int first = drawBelow(random, 26), second = drawBelow(random, 26),
+                      third = drawBelow(random, 26);
+            int fourth = u'A' + drawBelow(random, 26);
+            if (!(isVowel(first) | isVowel(second) | isVowel(third)))
+                fourth = vowels[drawBelow(random, 6)];
+            put(i, u'A' + first);
+            put(i + 1, u'A' + second);
+            put(i + 2, u'A' + third);
+            put(i + 3, fourth);
+        }
+        for (; i < count; ++i)
+            put(i, u'A' + drawBelow(random, 26));
+    }
+    source = random;
+}
+
+/// Appends to order the indexes of the cells of a row that hold kEmptyCell,
+/// left to right, without a branch per cell (whether a cell is free is random).
+void appendFreeCells(const int* row, int columns, int firstIndex, std::vector<int>& order)
+{
+    const size_t at = order.size();
+    order.resize(at + size_t(columns));
+    int* out = order.data() + at;
+    size_t n = 0;
+    for (int c = 0; c < columns; ++c) {
+        out[n] = firstIndex + c;
+        n += row[c] == kEmptyCell;
+    }
+    order.resize(at + n);
+}
+
+/// Fills the free cells as a working grid with a spare column and row would be
+/// filled, and drops the spare cells: their characters are drawn (they count in
+/// the vowel groups) into one slot past the grid.
+void finish(Puzzle& p, const std::vector<int>& board, bool numbers, RandomSource& random)
+{
+    const int w = p.width;
+    const int h = p.height;
+    const int spare = w * h;
+    std::vector<int> order;
+    order.reserve(size_t(w + 1) * size_t(h + 1));
+    for (int r = 0; r < h; ++r) {
+        appendFreeCells(board.data() + ptrdiff_t(r) * w, w, r * w, order);
+        order.push_back(spare);
+    }
+    order.insert(order.end(), size_t(w + 1), spare);
+
+    p.cells.resize(size_t(spare) + 1);
+    for (int i = 0; i < spare; ++i)
+        p.cells[size_t(i)] = QChar(char16_t(board[size_t(i)]));
+    drawFill(order.size(), numbers, random,
+             [&](size_t i, int code) { p.cells[size_t(order[i])] = QChar(char16_t(code)); });
+    p.cells.pop_back();
 }
 
 /// A word's characters as UTF-16 codes.
@@ -351,38 +414,14 @@ GridDataPtr PuzzleSnapshot(const Puzzle& puzzle)
 }
 
 void FillFreeCells(std::vector<int>& working, int columns, int rows, bool numbers,
-                   RandomSource& source)
+                   RandomSource& random)
 {
-    // A local copy keeps the generator's state in registers.
-    RandomSource random = source;
-    static constexpr char16_t vowels[6] = {u'A', u'E', u'I', u'O', u'U', u'Y'};
-    constexpr std::uint32_t vowelBits = (1u << 0) | (1u << 4) | (1u << 8) | (1u << 14) |
-                                        (1u << 20) | (1u << 24);
-    // Of the three remembered fill letters only whether one was a vowel matters.
-    unsigned rememberedVowel = 0;
-    int count = 0;
-    const size_t n = size_t(columns) * size_t(rows);
-    for (size_t i = 0; i < n; ++i) {
-        int& v = working[i];
-        if (v != kEmptyCell)
-            continue;
-        if (numbers) {
-            v = u'0' + drawBelow(random, 10);
-            continue;
-        }
-        const int letter = drawBelow(random, 26);
-        v = u'A' + letter;
-        if (count < 3) {
-            rememberedVowel |= (vowelBits >> letter) & 1u;
-            ++count;
-        } else {
-            if (!rememberedVowel)
-                v = vowels[drawBelow(random, 6)];
-            count = 0;
-            rememberedVowel = 0;
-        }
-    }
-    source = random;
+    std::vector<int> order;
+    order.reserve(working.size());
+    for (int r = 0; r < rows; ++r)
+        appendFreeCells(working.data() + ptrdiff_t(r) * columns, columns, r * columns, order);
+    drawFill(order.size(), numbers, random,
+             [&](size_t i, int code) { working[size_t(order[i])] = code; });
 }
 
 Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, bool numbers,
