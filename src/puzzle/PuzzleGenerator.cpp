@@ -150,6 +150,7 @@ public:
         const std::uint64_t full = w == 64 ? ~0ull : ((1ull << w) - 1);
         emptyRows.assign(size_t(h), full);
         charRows.assign(size_t(chars) * size_t(h), 0);
+        fitRows.resize(8 * size_t(h));
     }
 
     int emptyCount() const { return int(emptyList.size()); }
@@ -159,13 +160,15 @@ public:
     /// (the start cell is empty and the word's end lies inside the grid).
     bool lettersFit(int start, int step, WordText word) const
     {
+        // Every letter is checked: whether a cell clashes is a coin toss that the
+        // branch predictor loses, and words are short.
         const int* p = cell.data() + start;
+        bool clash = false;
         for (int k = 1; k < word.len; ++k) {
             p += step;
-            if (*p != kEmptyCell && *p != word.at[k])
-                return false;
+            clash |= (*p != kEmptyCell) & (*p != word.at[k]);
         }
-        return true;
+        return !clash;
     }
 
     bool fits(int start, int d, WordText word) const
@@ -205,6 +208,7 @@ public:
     {
         chance = success;
         allowed = &dirs;
+        candidates.clear();
         return bits ? weighFitsBits(word) : weighFitsScan(word);
     }
 
@@ -219,6 +223,30 @@ public:
     std::vector<int> cell;
 
 private:
+    std::pair<int, unsigned> pickFitScan(double target) const
+    {
+        double sum = 0;
+        for (const Candidate& c : candidates) {
+            sum += c.weight;
+            if (target < sum)
+                return {c.cell, c.mask};
+        }
+        return {candidates.back().cell, candidates.back().mask};
+    }
+
+    /// A start cell where the word fits, with its fitting directions and its weight.
+    struct Candidate {
+        int cell;
+        unsigned mask;
+        double weight;
+    };
+
+    double addCandidate(int start, unsigned mask, int fitting)
+    {
+        candidates.push_back({start, mask, chance[fitting]});
+        return chance[fitting];
+    }
+
     int charIndex(int ch) const
     {
         if (ch < 128)
@@ -231,30 +259,105 @@ private:
 
     double weighFitsScan(WordText word)
     {
-        candidates.clear();
         double total = 0;
         for (int start : emptyList) {
             unsigned mask = 0;
+            int fitting = 0;
             for (int d : *allowed)
-                if (fits(start, d, word))
+                if (fits(start, d, word)) {
                     mask |= 1u << d;
-            if (mask) {
-                candidates.push_back({start, mask});
-                total += chance[std::popcount(mask)];
-            }
+                    ++fitting;
+                }
+            if (mask)
+                total += addCandidate(start, mask, fitting);
         }
         return total;
     }
 
-    std::pair<int, unsigned> pickFitScan(double target) const
+    /// Row k * h + y of okRows: the cells of row y that letter k may go into
+    /// (empty, or holding that letter already); the start cell (k = 0) must be empty.
+    void buildLetterRows(WordText word)
     {
-        double sum = 0;
-        for (const auto& c : candidates) {
-            sum += chance[std::popcount(c.second)];
-            if (target < sum)
-                return c;
+        const size_t hh = size_t(h);
+        okRows.resize(size_t(word.len) * hh);
+        std::copy(emptyRows.begin(), emptyRows.end(), okRows.begin());
+        for (int k = 1; k < word.len; ++k) {
+            const std::uint64_t* holding = &charRows[size_t(charIndex(word.at[k])) * hh];
+            std::uint64_t* ok = &okRows[size_t(k) * hh];
+            for (size_t y = 0; y < hh; ++y)
+                ok[y] = emptyRows[y] | holding[y];
         }
-        return candidates.back();
+    }
+
+    /// Row k's cells shifted so that column c holds the cell of letter k of a word
+    /// starting in column c (cells past the grid's side drop out).
+    template <int ColumnStep>
+    static std::uint64_t lineUp(std::uint64_t row, int k)
+    {
+        if constexpr (ColumnStep > 0)
+            return row >> k;
+        else if constexpr (ColumnStep < 0)
+            return row << k;
+        else
+            return row;
+    }
+
+    /// m[r] for start rows first to last: the start cells whose letters all fit,
+    /// letter k of start row r read from okRows row k * h + r + k * dr. Two letters
+    /// a pass over the rows, and none more once no start cell is left.
+    template <int ColumnStep>
+    bool fitLetters(std::uint64_t* m, int first, int last, int len, int dr) const
+    {
+        const auto rows = [&](int k) { return okRows.data() + (ptrdiff_t(k) * (h + dr)); };
+        for (int k = 0; k < len; k += 2) {
+            const std::uint64_t* a = rows(k);
+            std::uint64_t any = 0;
+            if (k + 1 < len) {
+                const std::uint64_t* b = rows(k + 1);
+                if (k == 0)
+                    for (int r = first; r <= last; ++r)
+                        any |= m[r] = a[r] & lineUp<ColumnStep>(b[r], 1);
+                else
+                    for (int r = first; r <= last; ++r)
+                        any |= m[r] &= lineUp<ColumnStep>(a[r], k) &
+                                       lineUp<ColumnStep>(b[r], k + 1);
+            } else if (k == 0) {
+                for (int r = first; r <= last; ++r)
+                    any |= m[r] = a[r];
+            } else {
+                for (int r = first; r <= last; ++r)
+                    any |= m[r] &= lineUp<ColumnStep>(a[r], k);
+            }
+            if (!any)
+                return false;
+        }
+        return true;
+    }
+
+    /// Row d * h + r of fitRows: the start cells of row r where the word fits in
+    /// direction d (none outside startRange[d], none in a direction not allowed).
+    /// Whether any does.
+    bool fitDirection(int d, WordText word)
+    {
+        const int len = word.len;
+        const int dc = kColumnStep[d], dr = kRowStep[d];
+        std::uint64_t* m = &fitRows[size_t(d) * size_t(h)];
+        startRange[d] = {1, 0};
+        if ((dc != 0 && len > w) || (dr != 0 && len > h)) {
+            std::fill(m, m + h, 0);
+            return false;
+        }
+        // Start rows that keep the word's end inside the grid; the rest fit nowhere.
+        const int first = dr < 0 ? len - 1 : 0;
+        const int last = dr > 0 ? h - len : h - 1;
+        std::fill(m, m + first, 0);
+        std::fill(m + last + 1, m + h, 0);
+        const bool any = dc > 0   ? fitLetters<+1>(m, first, last, len, dr)
+                         : dc < 0 ? fitLetters<-1>(m, first, last, len, dr)
+                                  : fitLetters<0>(m, first, last, len, dr);
+        if (any)
+            startRange[d] = {first, last};
+        return any;
     }
 
     static int bitCount(std::uint64_t x)
@@ -265,77 +368,64 @@ private:
         return int((x * 0x0101010101010101ull) >> 56);
     }
 
-    /// The cells of row r with exactly f fitting directions.
-    std::uint64_t withCount(int r, int f) const
+    /// The start cells of row r where the word fits in each direction code.
+    void rowFits(int r, std::uint64_t (&fit)[8]) const
     {
-        const std::uint64_t* b = &counts[size_t(r) * 4];
-        return (f & 1 ? b[0] : ~b[0]) & (f & 2 ? b[1] : ~b[1]) & (f & 4 ? b[2] : ~b[2]) &
-               (f & 8 ? b[3] : ~b[3]);
+        for (int d = 0; d < 8; ++d)
+            fit[d] = fitRows[size_t(d) * size_t(h) + size_t(r)];
+    }
+
+    /// The sum over a row's start cells of chance[number of fitting directions],
+    /// by levels: the cells that fit in at least f directions add chance[f] -
+    /// chance[f - 1] each. No loop over the cells, however many fit.
+    double rowWeight(const std::uint64_t (&fit)[8]) const
+    {
+        // A sorting network on the eight masks, bit by bit (the larger of two bits
+        // is their or, the smaller their and): after it, level[f - 1] holds the
+        // cells that fit in at least f directions.
+        std::uint64_t level[8];
+        std::copy(std::begin(fit), std::end(fit), level);
+        const auto order = [&level](int i, int j) {
+            const std::uint64_t high = level[i] | level[j];
+            level[j] &= level[i];
+            level[i] = high;
+        };
+        order(0, 1), order(2, 3), order(4, 5), order(6, 7);
+        order(0, 2), order(1, 3), order(4, 6), order(5, 7);
+        order(1, 2), order(5, 6);
+        order(0, 4), order(1, 5), order(2, 6), order(3, 7);
+        order(2, 4), order(3, 5);
+        order(1, 2), order(3, 4), order(5, 6);
+        double weight = 0;
+        for (int f = 1; f <= 8 && level[f - 1]; ++f)
+            weight += (chance[f] - chance[f - 1]) * bitCount(level[f - 1]);
+        return weight;
     }
 
     double weighFitsBits(WordText word)
     {
-        const int len = word.len;
-        const size_t hh = size_t(h);
-        // Row k * h + y: the cells of row y that letter k may go into (empty or holding it).
-        okRows.resize(size_t(len) * hh);
-        for (int k = 1; k < len; ++k) {
-            const std::uint64_t* holding = &charRows[size_t(charIndex(word.at[k])) * hh];
-            std::uint64_t* ok = &okRows[size_t(k) * hh];
-            for (size_t y = 0; y < hh; ++y)
-                ok[y] = emptyRows[y] | holding[y];
-        }
-        // Row d * h + r: the start cells of row r where the word fits in direction d.
-        fitRows.assign(8 * hh, 0);
+        buildLetterRows(word);
+        rowsFitting.assign(size_t(h), 0);
+        bool anyDirection = false;
         for (int d : *allowed) {
-            const int dc = kColumnStep[d], dr = kRowStep[d];
-            if ((dc != 0 && len > w) || (dr != 0 && len > h))
+            if (!fitDirection(d, word))
                 continue;
-            const int r0 = dr < 0 ? len - 1 : 0;
-            const int r1 = dr > 0 ? h - len : h - 1;
-            std::uint64_t* m = &fitRows[size_t(d) * hh];
-            std::copy(emptyRows.begin() + r0, emptyRows.begin() + r1 + 1, m + r0);
-            for (int k = 1; k < len; ++k) {
-                // src[r] is letter k's row for start row r.
-                const std::uint64_t* src = okRows.data() + (ptrdiff_t(k) * h + ptrdiff_t(k) * dr);
-                std::uint64_t any = 0;
-                if (dc > 0)
-                    for (int r = r0; r <= r1; ++r)
-                        any |= m[r] &= src[r] >> k;
-                else if (dc < 0)
-                    for (int r = r0; r <= r1; ++r)
-                        any |= m[r] &= src[r] << k;
-                else
-                    for (int r = r0; r <= r1; ++r)
-                        any |= m[r] &= src[r];
-                if (!any)
-                    break;
-            }
+            anyDirection = true;
+            const std::uint64_t* m = &fitRows[size_t(d) * size_t(h)];
+            for (int r = startRange[d].first; r <= startRange[d].last; ++r)
+                rowsFitting[size_t(r)] |= m[r];
         }
-        // Per row, the number of fitting directions of each cell, as four bit planes.
-        counts.assign(4 * hh, 0);
-        rowWeights.assign(hh, 0.0);
+        rowWeights.assign(size_t(h), 0.0);
+        if (!anyDirection)
+            return 0;
         double total = 0;
-        for (size_t r = 0; r < hh; ++r) {
-            std::uint64_t b0 = 0, b1 = 0, b2 = 0, b3 = 0;
-            for (int d : *allowed) {
-                const std::uint64_t m = fitRows[size_t(d) * hh + r];
-                const std::uint64_t c0 = b0 & m, c1 = b1 & c0, c2 = b2 & c1;
-                b0 ^= m;
-                b1 ^= c0;
-                b2 ^= c1;
-                b3 |= c2;
-            }
-            if (!(b0 | b1 | b2 | b3))
+        for (int r = 0; r < h; ++r) {
+            if (!rowsFitting[size_t(r)])
                 continue;
-            std::uint64_t* b = &counts[r * 4];
-            b[0] = b0, b[1] = b1, b[2] = b2, b[3] = b3;
-            double weight = 0;
-            for (int f = 1; f <= int(allowed->size()); ++f)
-                if (const std::uint64_t cells = withCount(int(r), f))
-                    weight += chance[f] * bitCount(cells);
-            rowWeights[r] = weight;
-            total += weight;
+            std::uint64_t fit[8];
+            rowFits(r, fit);
+            rowWeights[size_t(r)] = rowWeight(fit);
+            total += rowWeights[size_t(r)];
         }
         return total;
     }
@@ -351,26 +441,21 @@ private:
                 break;
             target -= rowWeights[size_t(r)];
         }
-        std::uint64_t cells = 0;
-        for (int f = 1; f <= int(allowed->size()); ++f) {
-            if (const std::uint64_t with = withCount(row, f)) {
-                cells = with;
-                const double stretch = chance[f] * bitCount(with);
-                if (target < stretch) {
-                    // Every cell of the class has the same weight.
-                    for (int skip = std::min(int(target / chance[f]), bitCount(with) - 1);
-                         skip > 0; --skip)
-                        cells &= cells - 1;
-                    break;
-                }
-                target -= stretch;
-            }
+        std::uint64_t fit[8];
+        rowFits(row, fit);
+        std::pair<int, unsigned> picked{-1, 0};
+        for (std::uint64_t cells = rowsFitting[size_t(row)]; cells; cells &= cells - 1) {
+            const int c = std::countr_zero(cells);
+            unsigned mask = 0;
+            for (int d = 0; d < 8; ++d)
+                mask |= unsigned((fit[d] >> c) & 1u) << d;
+            picked = {row * w + c, mask};
+            const double weight = chance[std::popcount(mask)];
+            if (target < weight)
+                break;
+            target -= weight;
         }
-        const int c = std::countr_zero(cells);
-        unsigned mask = 0;
-        for (int d : *allowed)
-            mask |= unsigned((fitRows[size_t(d) * size_t(h) + size_t(row)] >> c) & 1) << d;
-        return {row * w + c, mask};
+        return picked;
     }
 
     bool bits;
@@ -378,9 +463,13 @@ private:
     int asciiIndex[128];
     std::vector<std::pair<int, int>> otherIndex;
     int chars = 0;
-    std::vector<std::uint64_t> emptyRows, charRows, okRows, fitRows, counts;
+    std::vector<std::uint64_t> emptyRows, charRows, okRows, fitRows, rowsFitting;
     std::vector<double> rowWeights;
-    std::vector<std::pair<int, unsigned>> candidates;
+    /// Per direction, the start rows whose fitRows are up to date (first > last: none).
+    struct {
+        int first = 1, last = 0;
+    } startRange[8];
+    std::vector<Candidate> candidates;
     const double* chance = nullptr;
     const std::vector<int>* allowed = nullptr;
 };
@@ -489,8 +578,12 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
         for (long long t = 0; t < literal && !done; ++t) {
             const int start = board.emptyCell(drawBelow(random, board.emptyCount()));
             const int c = start % w, r = start / w;
+            // A direction that failed at this cell fails again: check each once.
+            unsigned failed = 0;
             for (int k = 0; k < kTriesPerStart; ++k) {
                 const int j = drawBelow(random, a);
+                if ((failed >> j) & 1u)
+                    continue;
                 const Span& s = spans[j];
                 if (unsigned(c - s.column) <= unsigned(s.columns) &&
                     unsigned(r - s.row) <= unsigned(s.rows) &&
@@ -499,6 +592,7 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
                     done = true;
                     break;
                 }
+                failed |= 1u << j;
             }
         }
         missed = !done;
