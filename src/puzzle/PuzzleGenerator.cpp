@@ -116,7 +116,7 @@ void finish(Puzzle& p, const std::vector<int>& board, bool numbers, RandomSource
 
 /// A word's characters as UTF-16 codes.
 struct WordText {
-    const ushort* at;
+    const char16_t* at;
     int len;
 };
 
@@ -183,7 +183,9 @@ public:
     {
         const int step = kRowStep[d] * w + kColumnStep[d];
         int at = start;
-        for (int k = 0; k < word.len; ++k, at += step) {
+        // Row and column step along with the cell (no division per letter).
+        int r = start / w, c = start % w;
+        for (int k = 0; k < word.len; ++k, at += step, r += kRowStep[d], c += kColumnStep[d]) {
             if (cell[size_t(at)] != kEmptyCell)
                 continue;
             const int ch = word.at[k];
@@ -194,8 +196,7 @@ public:
             emptyPos[size_t(last)] = pos;
             emptyList.pop_back();
             if (bits) {
-                const int r = at / w;
-                const std::uint64_t bit = 1ull << (at % w);
+                const std::uint64_t bit = 1ull << c;
                 emptyRows[size_t(r)] &= ~bit;
                 charRows[size_t(charIndex(ch)) * size_t(h) + size_t(r)] |= bit;
             }
@@ -536,33 +537,57 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
 
     // Chance that nine tries at a start cell with f fitting directions find one.
     double success[9] = {0};
-    for (int f = 1; f <= a; ++f)
+    // And that the eight tries after a missed first one do.
+    double laterTries[9] = {0};
+    for (int f = 1; f <= a; ++f) {
         success[f] = 1.0 - std::pow(1.0 - double(f) / a, kTriesPerStart);
+        laterTries[f] = 1.0 - std::pow(1.0 - double(f) / a, kTriesPerStart - 1);
+    }
+
+    // Per word length, per allowed direction: the start columns and rows that keep
+    // the word inside (words of one length share them).
+    struct Span {
+        int column, columns, row, rows, step;
+    };
+    struct StartSpans {
+        bool known = false, anyRoom = false;
+        Span of[8];
+        const Span& operator[](int j) const { return of[j]; }
+    };
+    std::vector<StartSpans> spansByLength;
+    const auto spansOf = [&](int len) -> const StartSpans& {
+        if (size_t(len) >= spansByLength.size())
+            spansByLength.resize(size_t(len) + 1);
+        StartSpans& spans = spansByLength[size_t(len)];
+        if (spans.known)
+            return spans;
+        spans.known = true;
+        for (int j = 0; j < a; ++j) {
+            const int dc = kColumnStep[dirs[size_t(j)]], dr = kRowStep[dirs[size_t(j)]];
+            const int reach = len - 1;
+            Span& s = spans.of[j];
+            s = {dc < 0 ? reach : 0, dc > 0 ? w - 1 - reach : w - 1, dr < 0 ? reach : 0,
+                 dr > 0 ? h - 1 - reach : h - 1, dr * w + dc};
+            s.columns -= s.column;
+            s.rows -= s.row;
+            if (s.columns < 0 || s.rows < 0)
+                s = {w, 0, h, 0, 0}; // no start column lies in it
+            else
+                spans.anyRoom = true;
+        }
+        return spans;
+    };
 
     const long long attempts = attemptsPerWord(w, h);
     bool missed = false;
     for (size_t i = 0; i < words.size(); ++i) {
-        const WordText word{words[i].utf16(), int(words[i].size())};
+        // The text as UTF-16 codes, read in place (QChar holds one code).
+        const WordText word{reinterpret_cast<const char16_t*>(words[i].constData()),
+                            int(words[i].size())};
         if (word.len == 0 || a == 0 || board.emptyCount() == 0)
             continue;
-        // Per allowed direction: the start columns and rows that keep the word inside.
-        struct Span {
-            int column, columns, row, rows, step;
-        } spans[8];
-        bool anyRoom = false;
-        for (int j = 0; j < a; ++j) {
-            const int dc = kColumnStep[dirs[size_t(j)]], dr = kRowStep[dirs[size_t(j)]];
-            const int reach = word.len - 1;
-            spans[j] = {dc < 0 ? reach : 0, dc > 0 ? w - 1 - reach : w - 1, dr < 0 ? reach : 0,
-                        dr > 0 ? h - 1 - reach : h - 1, dr * w + dc};
-            spans[j].columns -= spans[j].column;
-            spans[j].rows -= spans[j].row;
-            if (spans[j].columns < 0 || spans[j].rows < 0)
-                spans[j] = {w, 0, h, 0, 0}; // no start column lies in it
-            else
-                anyRoom = true;
-        }
-        if (!anyRoom)
+        const StartSpans& spans = spansOf(word.len);
+        if (!spans.anyRoom)
             continue;
         WordPlacement& out = p.placements[i];
         const auto place = [&](int start, int d) {
@@ -574,26 +599,43 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
         // once the grid has begun to turn words away.
         const long long literal = std::clamp(
             missed ? tuning.literalAttemptsAfterMiss : tuning.literalAttempts, 0LL, attempts);
+        // Per attempt the first of the nine tries is drawn as the rules say (it often
+        // fits while the grid is roomy). After it misses, the other eight depend only
+        // on the f directions that fit at the cell: they find one with chance
+        // laterTries[f], and the first they find is any of the f alike.
+        const auto fittingAt = [&](int start, int c, int r) {
+            unsigned fitting = 0;
+            for (int j = 0; j < a; ++j) {
+                const Span& s = spans[j];
+                const bool inside = (unsigned(c - s.column) <= unsigned(s.columns)) &
+                                    (unsigned(r - s.row) <= unsigned(s.rows));
+                // Outside, the letters are read at step 0 (the empty start cell) so no
+                // read leaves the grid; no branch on a coin toss.
+                fitting |= unsigned(inside & board.lettersFit(start, inside ? s.step : 0, word))
+                           << j;
+            }
+            return fitting;
+        };
         bool done = false;
         for (long long t = 0; t < literal && !done; ++t) {
             const int start = board.emptyCell(drawBelow(random, board.emptyCount()));
             const int c = start % w, r = start / w;
-            // A direction that failed at this cell fails again: check each once.
-            unsigned failed = 0;
-            for (int k = 0; k < kTriesPerStart; ++k) {
-                const int j = drawBelow(random, a);
-                if ((failed >> j) & 1u)
-                    continue;
-                const Span& s = spans[j];
-                if (unsigned(c - s.column) <= unsigned(s.columns) &&
-                    unsigned(r - s.row) <= unsigned(s.rows) &&
-                    board.lettersFit(start, s.step, word)) {
-                    place(start, dirs[size_t(j)]);
-                    done = true;
-                    break;
-                }
-                failed |= 1u << j;
+            const int first = drawBelow(random, a);
+            const Span& s = spans[first];
+            if (unsigned(c - s.column) <= unsigned(s.columns) &&
+                unsigned(r - s.row) <= unsigned(s.rows) && board.lettersFit(start, s.step, word)) {
+                place(start, dirs[size_t(first)]);
+                done = true;
+                break;
             }
+            unsigned fitting = fittingAt(start, c, r);
+            const int f = std::popcount(fitting);
+            if (f == 0 || random.next() >= laterTries[f])
+                continue;
+            for (int skip = drawBelow(random, f); skip > 0; --skip)
+                fitting &= fitting - 1;
+            place(start, dirs[size_t(std::countr_zero(fitting))]);
+            done = true;
         }
         missed = !done;
         if (done || literal == attempts)
