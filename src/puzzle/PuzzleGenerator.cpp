@@ -604,15 +604,30 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
         // on the f directions that fit at the cell: they find one with chance
         // laterTries[f], and the first they find is any of the f alike.
         const auto fittingAt = [&](int start, int c, int r) {
-            unsigned fitting = 0;
+            // Letter by letter across all directions at once: independent reads, no
+            // branch on a coin toss. Outside its span a direction reads at step 0 (the
+            // empty start cell) so that no read leaves the grid.
+            int step[8] = {0};
+            unsigned inside = 0;
             for (int j = 0; j < a; ++j) {
                 const Span& s = spans[j];
-                const bool inside = (unsigned(c - s.column) <= unsigned(s.columns)) &
-                                    (unsigned(r - s.row) <= unsigned(s.rows));
-                // Outside, the letters are read at step 0 (the empty start cell) so no
-                // read leaves the grid; no branch on a coin toss.
-                fitting |= unsigned(inside & board.lettersFit(start, inside ? s.step : 0, word))
-                           << j;
+                const bool in = (unsigned(c - s.column) <= unsigned(s.columns)) &
+                                (unsigned(r - s.row) <= unsigned(s.rows));
+                inside |= unsigned(in) << j;
+                step[j] = in ? s.step : 0;
+            }
+            const int* at = board.cell.data() + start;
+            unsigned fitting = inside;
+            // Once the grid is crowded most cells fit in no direction: stop at the
+            // letter that rules the last one out.
+            for (int k = 1; k < word.len && fitting; ++k) {
+                const int ch = word.at[k];
+                unsigned clash = 0;
+                for (int j = 0; j < 8; ++j) {
+                    const int v = at[k * step[j]];
+                    clash |= unsigned((v != kEmptyCell) & (v != ch)) << j;
+                }
+                fitting &= ~clash;
             }
             return fitting;
         };
