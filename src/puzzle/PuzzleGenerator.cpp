@@ -114,6 +114,16 @@ void finish(Puzzle& p, const std::vector<int>& board, bool numbers, RandomSource
     p.cells.pop_back();
 }
 
+/// The number of set bits, inline: without a popcount instruction in the target
+/// std::popcount becomes a library call.
+int bitCount(std::uint64_t x)
+{
+    x -= (x >> 1) & 0x5555555555555555ull;
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    return int((x * 0x0101010101010101ull) >> 56);
+}
+
 /// A word's characters as UTF-16 codes.
 struct WordText {
     const char16_t* at;
@@ -361,14 +371,6 @@ private:
         return any;
     }
 
-    static int bitCount(std::uint64_t x)
-    {
-        x -= (x >> 1) & 0x5555555555555555ull;
-        x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-        x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
-        return int((x * 0x0101010101010101ull) >> 56);
-    }
-
     /// The start cells of row r where the word fits in each direction code.
     void rowFits(int r, std::uint64_t (&fit)[8]) const
     {
@@ -451,7 +453,7 @@ private:
             for (int d = 0; d < 8; ++d)
                 mask |= unsigned((fit[d] >> c) & 1u) << d;
             picked = {row * w + c, mask};
-            const double weight = chance[std::popcount(mask)];
+            const double weight = chance[bitCount(mask)];
             if (target < weight)
                 break;
             target -= weight;
@@ -644,7 +646,7 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
                 break;
             }
             unsigned fitting = fittingAt(start, c, r);
-            const int f = std::popcount(fitting);
+            const int f = bitCount(fitting);
             if (f == 0 || random.next() >= laterTries[f])
                 continue;
             for (int skip = drawBelow(random, f); skip > 0; --skip)
@@ -668,7 +670,7 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
             continue;
         // The start cell in proportion to its chance, then a fitting direction evenly.
         auto [start, mask] = board.pickFit(random.next() * total);
-        for (int skip = drawBelow(random, std::popcount(mask)); skip > 0; --skip)
+        for (int skip = drawBelow(random, bitCount(mask)); skip > 0; --skip)
             mask &= mask - 1;
         place(start, std::countr_zero(mask));
     }
