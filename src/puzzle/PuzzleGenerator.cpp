@@ -6,6 +6,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -75,19 +76,17 @@ void drawFill(size_t count, bool numbers, RandomSource& source, Put put)
     source = random;
 }
 
-/// Appends to order the indexes of the cells of a row that hold kEmptyCell,
-/// left to right, without a branch per cell (whether a cell is free is random).
-void appendFreeCells(const int* row, int columns, int firstIndex, std::vector<int>& order)
+/// Writes to out the indexes of the cells of a row that hold kEmptyCell, left to
+/// right, without a branch per cell (whether a cell is free is random); returns
+/// how many.
+size_t gatherFreeCells(const int* row, int columns, int firstIndex, int* out)
 {
-    const size_t at = order.size();
-    order.resize(at + size_t(columns));
-    int* out = order.data() + at;
     size_t n = 0;
     for (int c = 0; c < columns; ++c) {
         out[n] = firstIndex + c;
         n += row[c] == kEmptyCell;
     }
-    order.resize(at + n);
+    return n;
 }
 
 /// Fills the free cells as a working grid with a spare column and row would be
@@ -98,18 +97,20 @@ void finish(Puzzle& p, const std::vector<int>& board, bool numbers, RandomSource
     const int w = p.width;
     const int h = p.height;
     const int spare = w * h;
-    std::vector<int> order;
-    order.reserve(size_t(w + 1) * size_t(h + 1));
-    for (int r = 0; r < h; ++r) {
-        appendFreeCells(board.data() + ptrdiff_t(r) * w, w, r * w, order);
-        order.push_back(spare);
-    }
-    order.insert(order.end(), size_t(w + 1), spare);
-
     p.cells.resize(size_t(spare) + 1);
     for (int i = 0; i < spare; ++i)
         p.cells[size_t(i)] = QChar(char16_t(board[size_t(i)]));
-    drawFill(order.size(), numbers, random,
+
+    // Every slot is written before it is read: no zero fill needed.
+    const auto order = std::make_unique_for_overwrite<int[]>(size_t(w + 1) * size_t(h + 1));
+    size_t n = 0;
+    for (int r = 0; r < h; ++r) {
+        n += gatherFreeCells(board.data() + ptrdiff_t(r) * w, w, r * w, order.get() + n);
+        order[n++] = spare;
+    }
+    for (int c = 0; c <= w; ++c)
+        order[n++] = spare;
+    drawFill(n, numbers, random,
              [&](size_t i, int code) { p.cells[size_t(order[i])] = QChar(char16_t(code)); });
     p.cells.pop_back();
 }
@@ -508,12 +509,12 @@ GridDataPtr PuzzleSnapshot(const Puzzle& puzzle)
 void FillFreeCells(std::vector<int>& working, int columns, int rows, bool numbers,
                    RandomSource& random)
 {
-    std::vector<int> order;
-    order.reserve(working.size());
+    const auto order = std::make_unique_for_overwrite<int[]>(working.size());
+    size_t n = 0;
     for (int r = 0; r < rows; ++r)
-        appendFreeCells(working.data() + ptrdiff_t(r) * columns, columns, r * columns, order);
-    drawFill(order.size(), numbers, random,
-             [&](size_t i, int code) { working[size_t(order[i])] = code; });
+        n += gatherFreeCells(working.data() + ptrdiff_t(r) * columns, columns, r * columns,
+                             order.get() + n);
+    drawFill(n, numbers, random, [&](size_t i, int code) { working[size_t(order[i])] = code; });
 }
 
 Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, bool numbers,
