@@ -455,6 +455,47 @@ private slots:
         }
     }
 
+    void multiplyHighWithoutWideType()
+    {
+        // Worked by hand: the edges where a carry out of the low half matters.
+        struct Case {
+            std::uint64_t x;
+            std::uint32_t m, high;
+        };
+        const Case exact[] = {
+            {0, 0xffffffffu, 0},
+            {~0ull, 0, 0},
+            {~0ull, 1, 0},
+            {~0ull, 26, 25},
+            {~0ull, 0xffffffffu, 0xfffffffeu},
+            {1ull << 63, 26, 13},
+            {1ull << 32, 0xffffffffu, 0},
+            {0xffffffff00000000ull, 0xffffffffu, 0xfffffffeu},
+            {0x00000000ffffffffull, 0xffffffffu, 0},
+            {0x8000000080000000ull, 2, 1},
+            {0x5555555555555556ull, 3, 1}, // just past 2^64 / 3
+            {0x5555555555555555ull, 3, 0},
+        };
+        for (const Case& c : exact)
+            QCOMPARE(MultiplyHigh64x32(c.x, c.m), c.high);
+#ifdef __SIZEOF_INT128__
+        const std::uint64_t xs[] = {0, 1, 2, 0xffffffffull, 1ull << 32, (1ull << 32) + 1,
+                                    0x7fffffffffffffffull, 1ull << 63, 0xfffffffffffffffeull,
+                                    ~0ull, 0xdeadbeefcafef00dull, 0x00000001ffffffffull};
+        const std::uint32_t ms[] = {0, 1, 2, 6, 8, 10, 26, 2500, 0x7fffffffu, 0x80000000u,
+                                    0xfffffffeu, 0xffffffffu};
+        RandomSource random(11);
+        for (int round = 0; round < 200; ++round)
+            for (std::uint64_t x : xs)
+                for (std::uint32_t m : ms) {
+                    // The table, then the same moduli against random words.
+                    const std::uint64_t word = round == 0 ? x : random.nextBits();
+                    const auto wide = std::uint32_t((unsigned __int128)word * m >> 64);
+                    QCOMPARE(MultiplyHigh64x32(word, m), wide);
+                }
+#endif
+    }
+
     void sameOutcomesAsLiteral_data()
     {
         QTest::addColumn<int>("kind");

@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <memory>
 
 namespace {
 
@@ -28,30 +29,103 @@ std::vector<int> codesOf(const QString& word)
 
 long long attemptsPerWord(int width, int height) { return 5LL * width * height; }
 
-/// Fills the free cells and drops the spare column and row.
+/// floor(r * m) for a uniform r in [0, 1) of 64 bits.
+inline int drawBelow(RandomSource& random, int m)
+{
+    return int(MultiplyHigh64x32(random.nextBits(), std::uint32_t(m)));
+}
+
+bool isVowel(int letter)
+{
+    constexpr std::uint32_t vowelBits = (1u << 0) | (1u << 4) | (1u << 8) | (1u << 14) |
+                                        (1u << 20) | (1u << 24);
+    return (vowelBits >> letter) & 1u;
+}
+
+/// Draws the characters of count free cells in fill order and hands the i-th to
+/// put(i, code): digits, or letters in groups of four whose fourth gives way to a
+/// vowel when the three before it have none (a short last group stays as drawn).
+template <class Put>
+void drawFill(size_t count, bool numbers, RandomSource& source, Put put)
+{
+    static constexpr char16_t vowels[6] = {u'A', u'E', u'I', u'O', u'U', u'Y'};
+    // A local copy keeps the generator's state in registers.
+    RandomSource random = source;
+    size_t i = 0;
+    if (numbers) {
+        for (; i < count; ++i)
+            put(i, u'0' + drawBelow(random, 10));
+    } else {
+        // Whole groups go without a branch per cell; only the vowel draw is conditional.
+        for (; i + 4 <= count; i += 4) {
+            const int first = drawBelow(random, 26), second = drawBelow(random, 26),
+                      third = drawBelow(random, 26);
+            int fourth = u'A' + drawBelow(random, 26);
+            if (!(isVowel(first) | isVowel(second) | isVowel(third)))
+                fourth = vowels[drawBelow(random, 6)];
+            put(i, u'A' + first);
+            put(i + 1, u'A' + second);
+            put(i + 2, u'A' + third);
+            put(i + 3, fourth);
+        }
+        for (; i < count; ++i)
+            put(i, u'A' + drawBelow(random, 26));
+    }
+    source = random;
+}
+
+/// Writes to out the indexes of the cells of a row that hold kEmptyCell, left to
+/// right, without a branch per cell (whether a cell is free is random); returns
+/// how many.
+size_t gatherFreeCells(const int* row, int columns, int firstIndex, int* out)
+{
+    size_t n = 0;
+    for (int c = 0; c < columns; ++c) {
+        out[n] = firstIndex + c;
+        n += row[c] == kEmptyCell;
+    }
+    return n;
+}
+
+/// Fills the free cells as a working grid with a spare column and row would be
+/// filled, and drops the spare cells: their characters are drawn (they count in
+/// the vowel groups) into one slot past the grid.
 void finish(Puzzle& p, const std::vector<int>& board, bool numbers, RandomSource& random)
 {
     const int w = p.width;
     const int h = p.height;
-    std::vector<int> working(size_t(w + 1) * size_t(h + 1), kEmptyCell);
-    for (int r = 0; r < h; ++r)
-        std::copy_n(board.begin() + ptrdiff_t(r) * w, w, working.begin() + ptrdiff_t(r) * (w + 1));
-    FillFreeCells(working, w + 1, h + 1, numbers, random);
-    p.cells.resize(size_t(w) * size_t(h));
-    for (int r = 0; r < h; ++r)
-        for (int c = 0; c < w; ++c)
-            p.cells[size_t(r * w + c)] = QChar(char16_t(working[size_t(r * (w + 1) + c)]));
+    const int spare = w * h;
+    p.cells.resize(size_t(spare) + 1);
+    for (int i = 0; i < spare; ++i)
+        p.cells[size_t(i)] = QChar(char16_t(board[size_t(i)]));
+
+    // Every slot is written before it is read: no zero fill needed.
+    const auto order = std::make_unique_for_overwrite<int[]>(size_t(w + 1) * size_t(h + 1));
+    size_t n = 0;
+    for (int r = 0; r < h; ++r) {
+        n += gatherFreeCells(board.data() + ptrdiff_t(r) * w, w, r * w, order.get() + n);
+        order[n++] = spare;
+    }
+    for (int c = 0; c <= w; ++c)
+        order[n++] = spare;
+    drawFill(n, numbers, random,
+             [&](size_t i, int code) { p.cells[size_t(order[i])] = QChar(char16_t(code)); });
+    p.cells.pop_back();
 }
 
-/// floor(r * m) for a uniform r in [0, 1) of 64 bits: one multiplication.
-inline int drawBelow(RandomSource& random, int m)
+/// The number of set bits, inline: without a popcount instruction in the target
+/// std::popcount becomes a library call.
+int bitCount(std::uint64_t x)
 {
-    return int((unsigned __int128)random.nextBits() * unsigned(m) >> 64);
+    x -= (x >> 1) & 0x5555555555555555ull;
+    x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
+    x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
+    return int((x * 0x0101010101010101ull) >> 56);
 }
 
 /// A word's characters as UTF-16 codes.
 struct WordText {
-    const ushort* at;
+    const char16_t* at;
     int len;
 };
 
@@ -85,6 +159,7 @@ public:
         const std::uint64_t full = w == 64 ? ~0ull : ((1ull << w) - 1);
         emptyRows.assign(size_t(h), full);
         charRows.assign(size_t(chars) * size_t(h), 0);
+        fitRows.resize(8 * size_t(h));
     }
 
     int emptyCount() const { return int(emptyList.size()); }
@@ -94,13 +169,15 @@ public:
     /// (the start cell is empty and the word's end lies inside the grid).
     bool lettersFit(int start, int step, WordText word) const
     {
+        // Every letter is checked: whether a cell clashes is a coin toss that the
+        // branch predictor loses, and words are short.
         const int* p = cell.data() + start;
+        bool clash = false;
         for (int k = 1; k < word.len; ++k) {
             p += step;
-            if (*p != kEmptyCell && *p != word.at[k])
-                return false;
+            clash |= (*p != kEmptyCell) & (*p != word.at[k]);
         }
-        return true;
+        return !clash;
     }
 
     bool fits(int start, int d, WordText word) const
@@ -115,7 +192,9 @@ public:
     {
         const int step = kRowStep[d] * w + kColumnStep[d];
         int at = start;
-        for (int k = 0; k < word.len; ++k, at += step) {
+        // Row and column step along with the cell (no division per letter).
+        int r = start / w, c = start % w;
+        for (int k = 0; k < word.len; ++k, at += step, r += kRowStep[d], c += kColumnStep[d]) {
             if (cell[size_t(at)] != kEmptyCell)
                 continue;
             const int ch = word.at[k];
@@ -126,8 +205,7 @@ public:
             emptyPos[size_t(last)] = pos;
             emptyList.pop_back();
             if (bits) {
-                const int r = at / w;
-                const std::uint64_t bit = 1ull << (at % w);
+                const std::uint64_t bit = 1ull << c;
                 emptyRows[size_t(r)] &= ~bit;
                 charRows[size_t(charIndex(ch)) * size_t(h) + size_t(r)] |= bit;
             }
@@ -140,6 +218,7 @@ public:
     {
         chance = success;
         allowed = &dirs;
+        candidates.clear();
         return bits ? weighFitsBits(word) : weighFitsScan(word);
     }
 
@@ -154,6 +233,30 @@ public:
     std::vector<int> cell;
 
 private:
+    std::pair<int, unsigned> pickFitScan(double target) const
+    {
+        double sum = 0;
+        for (const Candidate& c : candidates) {
+            sum += c.weight;
+            if (target < sum)
+                return {c.cell, c.mask};
+        }
+        return {candidates.back().cell, candidates.back().mask};
+    }
+
+    /// A start cell where the word fits, with its fitting directions and its weight.
+    struct Candidate {
+        int cell;
+        unsigned mask;
+        double weight;
+    };
+
+    double addCandidate(int start, unsigned mask, int fitting)
+    {
+        candidates.push_back({start, mask, chance[fitting]});
+        return chance[fitting];
+    }
+
     int charIndex(int ch) const
     {
         if (ch < 128)
@@ -166,111 +269,165 @@ private:
 
     double weighFitsScan(WordText word)
     {
-        candidates.clear();
         double total = 0;
         for (int start : emptyList) {
             unsigned mask = 0;
+            int fitting = 0;
             for (int d : *allowed)
-                if (fits(start, d, word))
+                if (fits(start, d, word)) {
                     mask |= 1u << d;
-            if (mask) {
-                candidates.push_back({start, mask});
-                total += chance[std::popcount(mask)];
-            }
+                    ++fitting;
+                }
+            if (mask)
+                total += addCandidate(start, mask, fitting);
         }
         return total;
     }
 
-    std::pair<int, unsigned> pickFitScan(double target) const
+    /// Row k * h + y of okRows: the cells of row y that letter k may go into
+    /// (empty, or holding that letter already); the start cell (k = 0) must be empty.
+    void buildLetterRows(WordText word)
     {
-        double sum = 0;
-        for (const auto& c : candidates) {
-            sum += chance[std::popcount(c.second)];
-            if (target < sum)
-                return c;
-        }
-        return candidates.back();
-    }
-
-    static int bitCount(std::uint64_t x)
-    {
-        x -= (x >> 1) & 0x5555555555555555ull;
-        x = (x & 0x3333333333333333ull) + ((x >> 2) & 0x3333333333333333ull);
-        x = (x + (x >> 4)) & 0x0f0f0f0f0f0f0f0full;
-        return int((x * 0x0101010101010101ull) >> 56);
-    }
-
-    /// The cells of row r with exactly f fitting directions.
-    std::uint64_t withCount(int r, int f) const
-    {
-        const std::uint64_t* b = &counts[size_t(r) * 4];
-        return (f & 1 ? b[0] : ~b[0]) & (f & 2 ? b[1] : ~b[1]) & (f & 4 ? b[2] : ~b[2]) &
-               (f & 8 ? b[3] : ~b[3]);
-    }
-
-    double weighFitsBits(WordText word)
-    {
-        const int len = word.len;
         const size_t hh = size_t(h);
-        // Row k * h + y: the cells of row y that letter k may go into (empty or holding it).
-        okRows.resize(size_t(len) * hh);
-        for (int k = 1; k < len; ++k) {
+        okRows.resize(size_t(word.len) * hh);
+        std::copy(emptyRows.begin(), emptyRows.end(), okRows.begin());
+        for (int k = 1; k < word.len; ++k) {
             const std::uint64_t* holding = &charRows[size_t(charIndex(word.at[k])) * hh];
             std::uint64_t* ok = &okRows[size_t(k) * hh];
             for (size_t y = 0; y < hh; ++y)
                 ok[y] = emptyRows[y] | holding[y];
         }
-        // Row d * h + r: the start cells of row r where the word fits in direction d.
-        fitRows.assign(8 * hh, 0);
-        for (int d : *allowed) {
-            const int dc = kColumnStep[d], dr = kRowStep[d];
-            if ((dc != 0 && len > w) || (dr != 0 && len > h))
-                continue;
-            const int r0 = dr < 0 ? len - 1 : 0;
-            const int r1 = dr > 0 ? h - len : h - 1;
-            std::uint64_t* m = &fitRows[size_t(d) * hh];
-            std::copy(emptyRows.begin() + r0, emptyRows.begin() + r1 + 1, m + r0);
-            for (int k = 1; k < len; ++k) {
-                // src[r] is letter k's row for start row r.
-                const std::uint64_t* src = okRows.data() + (ptrdiff_t(k) * h + ptrdiff_t(k) * dr);
-                std::uint64_t any = 0;
-                if (dc > 0)
-                    for (int r = r0; r <= r1; ++r)
-                        any |= m[r] &= src[r] >> k;
-                else if (dc < 0)
-                    for (int r = r0; r <= r1; ++r)
-                        any |= m[r] &= src[r] << k;
+    }
+
+    /// Row k's cells shifted so that column c holds the cell of letter k of a word
+    /// starting in column c (cells past the grid's side drop out).
+    template <int ColumnStep>
+    static std::uint64_t lineUp(std::uint64_t row, int k)
+    {
+        if constexpr (ColumnStep > 0)
+            return row >> k;
+        else if constexpr (ColumnStep < 0)
+            return row << k;
+        else
+            return row;
+    }
+
+    /// m[r] for start rows first to last: the start cells whose letters all fit,
+    /// letter k of start row r read from okRows row k * h + r + k * dr. Two letters
+    /// a pass over the rows, and none more once no start cell is left.
+    template <int ColumnStep>
+    bool fitLetters(std::uint64_t* m, int first, int last, int len, int dr) const
+    {
+        const auto rows = [&](int k) { return okRows.data() + (ptrdiff_t(k) * (h + dr)); };
+        for (int k = 0; k < len; k += 2) {
+            const std::uint64_t* a = rows(k);
+            std::uint64_t any = 0;
+            if (k + 1 < len) {
+                const std::uint64_t* b = rows(k + 1);
+                if (k == 0)
+                    for (int r = first; r <= last; ++r)
+                        any |= m[r] = a[r] & lineUp<ColumnStep>(b[r], 1);
                 else
-                    for (int r = r0; r <= r1; ++r)
-                        any |= m[r] &= src[r];
-                if (!any)
-                    break;
+                    for (int r = first; r <= last; ++r)
+                        any |= m[r] &= lineUp<ColumnStep>(a[r], k) &
+                                       lineUp<ColumnStep>(b[r], k + 1);
+            } else if (k == 0) {
+                for (int r = first; r <= last; ++r)
+                    any |= m[r] = a[r];
+            } else {
+                for (int r = first; r <= last; ++r)
+                    any |= m[r] &= lineUp<ColumnStep>(a[r], k);
             }
+            if (!any)
+                return false;
         }
-        // Per row, the number of fitting directions of each cell, as four bit planes.
-        counts.assign(4 * hh, 0);
-        rowWeights.assign(hh, 0.0);
-        double total = 0;
-        for (size_t r = 0; r < hh; ++r) {
-            std::uint64_t b0 = 0, b1 = 0, b2 = 0, b3 = 0;
-            for (int d : *allowed) {
-                const std::uint64_t m = fitRows[size_t(d) * hh + r];
-                const std::uint64_t c0 = b0 & m, c1 = b1 & c0, c2 = b2 & c1;
-                b0 ^= m;
-                b1 ^= c0;
-                b2 ^= c1;
-                b3 |= c2;
-            }
-            if (!(b0 | b1 | b2 | b3))
+        return true;
+    }
+
+    /// Row d * h + r of fitRows: the start cells of row r where the word fits in
+    /// direction d (none outside startRange[d], none in a direction not allowed).
+    /// Whether any does.
+    bool fitDirection(int d, WordText word)
+    {
+        const int len = word.len;
+        const int dc = kColumnStep[d], dr = kRowStep[d];
+        std::uint64_t* m = &fitRows[size_t(d) * size_t(h)];
+        startRange[d] = {1, 0};
+        if ((dc != 0 && len > w) || (dr != 0 && len > h)) {
+            std::fill(m, m + h, 0);
+            return false;
+        }
+        // Start rows that keep the word's end inside the grid; the rest fit nowhere.
+        const int first = dr < 0 ? len - 1 : 0;
+        const int last = dr > 0 ? h - len : h - 1;
+        std::fill(m, m + first, 0);
+        std::fill(m + last + 1, m + h, 0);
+        const bool any = dc > 0   ? fitLetters<+1>(m, first, last, len, dr)
+                         : dc < 0 ? fitLetters<-1>(m, first, last, len, dr)
+                                  : fitLetters<0>(m, first, last, len, dr);
+        if (any)
+            startRange[d] = {first, last};
+        return any;
+    }
+
+    /// The start cells of row r where the word fits in each direction code.
+    void rowFits(int r, std::uint64_t (&fit)[8]) const
+    {
+        for (int d = 0; d < 8; ++d)
+            fit[d] = fitRows[size_t(d) * size_t(h) + size_t(r)];
+    }
+
+    /// The sum over a row's start cells of chance[number of fitting directions],
+    /// by levels: the cells that fit in at least f directions add chance[f] -
+    /// chance[f - 1] each. No loop over the cells, however many fit.
+    double rowWeight(const std::uint64_t (&fit)[8]) const
+    {
+        // A sorting network on the eight masks, bit by bit (the larger of two bits
+        // is their or, the smaller their and): after it, level[f - 1] holds the
+        // cells that fit in at least f directions.
+        std::uint64_t level[8];
+        std::copy(std::begin(fit), std::end(fit), level);
+        const auto order = [&level](int i, int j) {
+            const std::uint64_t high = level[i] | level[j];
+            level[j] &= level[i];
+            level[i] = high;
+        };
+        order(0, 1), order(2, 3), order(4, 5), order(6, 7);
+        order(0, 2), order(1, 3), order(4, 6), order(5, 7);
+        order(1, 2), order(5, 6);
+        order(0, 4), order(1, 5), order(2, 6), order(3, 7);
+        order(2, 4), order(3, 5);
+        order(1, 2), order(3, 4), order(5, 6);
+        double weight = 0;
+        for (int f = 1; f <= 8 && level[f - 1]; ++f)
+            weight += (chance[f] - chance[f - 1]) * bitCount(level[f - 1]);
+        return weight;
+    }
+
+    double weighFitsBits(WordText word)
+    {
+        buildLetterRows(word);
+        rowsFitting.assign(size_t(h), 0);
+        bool anyDirection = false;
+        for (int d : *allowed) {
+            if (!fitDirection(d, word))
                 continue;
-            std::uint64_t* b = &counts[r * 4];
-            b[0] = b0, b[1] = b1, b[2] = b2, b[3] = b3;
-            double weight = 0;
-            for (int f = 1; f <= int(allowed->size()); ++f)
-                if (const std::uint64_t cells = withCount(int(r), f))
-                    weight += chance[f] * bitCount(cells);
-            rowWeights[r] = weight;
-            total += weight;
+            anyDirection = true;
+            const std::uint64_t* m = &fitRows[size_t(d) * size_t(h)];
+            for (int r = startRange[d].first; r <= startRange[d].last; ++r)
+                rowsFitting[size_t(r)] |= m[r];
+        }
+        rowWeights.assign(size_t(h), 0.0);
+        if (!anyDirection)
+            return 0;
+        double total = 0;
+        for (int r = 0; r < h; ++r) {
+            if (!rowsFitting[size_t(r)])
+                continue;
+            std::uint64_t fit[8];
+            rowFits(r, fit);
+            rowWeights[size_t(r)] = rowWeight(fit);
+            total += rowWeights[size_t(r)];
         }
         return total;
     }
@@ -286,26 +443,21 @@ private:
                 break;
             target -= rowWeights[size_t(r)];
         }
-        std::uint64_t cells = 0;
-        for (int f = 1; f <= int(allowed->size()); ++f) {
-            if (const std::uint64_t with = withCount(row, f)) {
-                cells = with;
-                const double stretch = chance[f] * bitCount(with);
-                if (target < stretch) {
-                    // Every cell of the class has the same weight.
-                    for (int skip = std::min(int(target / chance[f]), bitCount(with) - 1);
-                         skip > 0; --skip)
-                        cells &= cells - 1;
-                    break;
-                }
-                target -= stretch;
-            }
+        std::uint64_t fit[8];
+        rowFits(row, fit);
+        std::pair<int, unsigned> picked{-1, 0};
+        for (std::uint64_t cells = rowsFitting[size_t(row)]; cells; cells &= cells - 1) {
+            const int c = std::countr_zero(cells);
+            unsigned mask = 0;
+            for (int d = 0; d < 8; ++d)
+                mask |= unsigned((fit[d] >> c) & 1u) << d;
+            picked = {row * w + c, mask};
+            const double weight = chance[bitCount(mask)];
+            if (target < weight)
+                break;
+            target -= weight;
         }
-        const int c = std::countr_zero(cells);
-        unsigned mask = 0;
-        for (int d : *allowed)
-            mask |= unsigned((fitRows[size_t(d) * size_t(h) + size_t(row)] >> c) & 1) << d;
-        return {row * w + c, mask};
+        return picked;
     }
 
     bool bits;
@@ -313,9 +465,13 @@ private:
     int asciiIndex[128];
     std::vector<std::pair<int, int>> otherIndex;
     int chars = 0;
-    std::vector<std::uint64_t> emptyRows, charRows, okRows, fitRows, counts;
+    std::vector<std::uint64_t> emptyRows, charRows, okRows, fitRows, rowsFitting;
     std::vector<double> rowWeights;
-    std::vector<std::pair<int, unsigned>> candidates;
+    /// Per direction, the start rows whose fitRows are up to date (first > last: none).
+    struct {
+        int first = 1, last = 0;
+    } startRange[8];
+    std::vector<Candidate> candidates;
     const double* chance = nullptr;
     const std::vector<int>* allowed = nullptr;
 };
@@ -341,38 +497,14 @@ GridDataPtr PuzzleSnapshot(const Puzzle& puzzle)
 }
 
 void FillFreeCells(std::vector<int>& working, int columns, int rows, bool numbers,
-                   RandomSource& source)
+                   RandomSource& random)
 {
-    // A local copy keeps the generator's state in registers.
-    RandomSource random = source;
-    static constexpr char16_t vowels[6] = {u'A', u'E', u'I', u'O', u'U', u'Y'};
-    constexpr std::uint32_t vowelBits = (1u << 0) | (1u << 4) | (1u << 8) | (1u << 14) |
-                                        (1u << 20) | (1u << 24);
-    // Of the three remembered fill letters only whether one was a vowel matters.
-    unsigned rememberedVowel = 0;
-    int count = 0;
-    const size_t n = size_t(columns) * size_t(rows);
-    for (size_t i = 0; i < n; ++i) {
-        int& v = working[i];
-        if (v != kEmptyCell)
-            continue;
-        if (numbers) {
-            v = u'0' + drawBelow(random, 10);
-            continue;
-        }
-        const int letter = drawBelow(random, 26);
-        v = u'A' + letter;
-        if (count < 3) {
-            rememberedVowel |= (vowelBits >> letter) & 1u;
-            ++count;
-        } else {
-            if (!rememberedVowel)
-                v = vowels[drawBelow(random, 6)];
-            count = 0;
-            rememberedVowel = 0;
-        }
-    }
-    source = random;
+    const auto order = std::make_unique_for_overwrite<int[]>(working.size());
+    size_t n = 0;
+    for (int r = 0; r < rows; ++r)
+        n += gatherFreeCells(working.data() + ptrdiff_t(r) * columns, columns, r * columns,
+                             order.get() + n);
+    drawFill(n, numbers, random, [&](size_t i, int code) { working[size_t(order[i])] = code; });
 }
 
 Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, bool numbers,
@@ -398,33 +530,57 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
 
     // Chance that nine tries at a start cell with f fitting directions find one.
     double success[9] = {0};
-    for (int f = 1; f <= a; ++f)
+    // And that the eight tries after a missed first one do.
+    double laterTries[9] = {0};
+    for (int f = 1; f <= a; ++f) {
         success[f] = 1.0 - std::pow(1.0 - double(f) / a, kTriesPerStart);
+        laterTries[f] = 1.0 - std::pow(1.0 - double(f) / a, kTriesPerStart - 1);
+    }
+
+    // Per word length, per allowed direction: the start columns and rows that keep
+    // the word inside (words of one length share them).
+    struct Span {
+        int column, columns, row, rows, step;
+    };
+    struct StartSpans {
+        bool known = false, anyRoom = false;
+        Span of[8];
+        const Span& operator[](int j) const { return of[j]; }
+    };
+    std::vector<StartSpans> spansByLength;
+    const auto spansOf = [&](int len) -> const StartSpans& {
+        if (size_t(len) >= spansByLength.size())
+            spansByLength.resize(size_t(len) + 1);
+        StartSpans& spans = spansByLength[size_t(len)];
+        if (spans.known)
+            return spans;
+        spans.known = true;
+        for (int j = 0; j < a; ++j) {
+            const int dc = kColumnStep[dirs[size_t(j)]], dr = kRowStep[dirs[size_t(j)]];
+            const int reach = len - 1;
+            Span& s = spans.of[j];
+            s = {dc < 0 ? reach : 0, dc > 0 ? w - 1 - reach : w - 1, dr < 0 ? reach : 0,
+                 dr > 0 ? h - 1 - reach : h - 1, dr * w + dc};
+            s.columns -= s.column;
+            s.rows -= s.row;
+            if (s.columns < 0 || s.rows < 0)
+                s = {w, 0, h, 0, 0}; // no start column lies in it
+            else
+                spans.anyRoom = true;
+        }
+        return spans;
+    };
 
     const long long attempts = attemptsPerWord(w, h);
     bool missed = false;
     for (size_t i = 0; i < words.size(); ++i) {
-        const WordText word{words[i].utf16(), int(words[i].size())};
+        // The text as UTF-16 codes, read in place (QChar holds one code).
+        const WordText word{reinterpret_cast<const char16_t*>(words[i].constData()),
+                            int(words[i].size())};
         if (word.len == 0 || a == 0 || board.emptyCount() == 0)
             continue;
-        // Per allowed direction: the start columns and rows that keep the word inside.
-        struct Span {
-            int column, columns, row, rows, step;
-        } spans[8];
-        bool anyRoom = false;
-        for (int j = 0; j < a; ++j) {
-            const int dc = kColumnStep[dirs[size_t(j)]], dr = kRowStep[dirs[size_t(j)]];
-            const int reach = word.len - 1;
-            spans[j] = {dc < 0 ? reach : 0, dc > 0 ? w - 1 - reach : w - 1, dr < 0 ? reach : 0,
-                        dr > 0 ? h - 1 - reach : h - 1, dr * w + dc};
-            spans[j].columns -= spans[j].column;
-            spans[j].rows -= spans[j].row;
-            if (spans[j].columns < 0 || spans[j].rows < 0)
-                spans[j] = {w, 0, h, 0, 0}; // no start column lies in it
-            else
-                anyRoom = true;
-        }
-        if (!anyRoom)
+        const StartSpans& spans = spansOf(word.len);
+        if (!spans.anyRoom)
             continue;
         WordPlacement& out = p.placements[i];
         const auto place = [&](int start, int d) {
@@ -436,21 +592,58 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
         // once the grid has begun to turn words away.
         const long long literal = std::clamp(
             missed ? tuning.literalAttemptsAfterMiss : tuning.literalAttempts, 0LL, attempts);
+        // Per attempt the first of the nine tries is drawn as the rules say (it often
+        // fits while the grid is roomy). After it misses, the other eight depend only
+        // on the f directions that fit at the cell: they find one with chance
+        // laterTries[f], and the first they find is any of the f alike.
+        const auto fittingAt = [&](int start, int c, int r) {
+            // Letter by letter across all directions at once: independent reads, no
+            // branch on a coin toss. Outside its span a direction reads at step 0 (the
+            // empty start cell) so that no read leaves the grid.
+            int step[8] = {0};
+            unsigned inside = 0;
+            for (int j = 0; j < a; ++j) {
+                const Span& s = spans[j];
+                const bool in = (unsigned(c - s.column) <= unsigned(s.columns)) &
+                                (unsigned(r - s.row) <= unsigned(s.rows));
+                inside |= unsigned(in) << j;
+                step[j] = in ? s.step : 0;
+            }
+            const int* at = board.cell.data() + start;
+            unsigned fitting = inside;
+            // Once the grid is crowded most cells fit in no direction: stop at the
+            // letter that rules the last one out.
+            for (int k = 1; k < word.len && fitting; ++k) {
+                const int ch = word.at[k];
+                unsigned clash = 0;
+                for (int j = 0; j < 8; ++j) {
+                    const int v = at[k * step[j]];
+                    clash |= unsigned((v != kEmptyCell) & (v != ch)) << j;
+                }
+                fitting &= ~clash;
+            }
+            return fitting;
+        };
         bool done = false;
         for (long long t = 0; t < literal && !done; ++t) {
             const int start = board.emptyCell(drawBelow(random, board.emptyCount()));
             const int c = start % w, r = start / w;
-            for (int k = 0; k < kTriesPerStart; ++k) {
-                const int j = drawBelow(random, a);
-                const Span& s = spans[j];
-                if (unsigned(c - s.column) <= unsigned(s.columns) &&
-                    unsigned(r - s.row) <= unsigned(s.rows) &&
-                    board.lettersFit(start, s.step, word)) {
-                    place(start, dirs[size_t(j)]);
-                    done = true;
-                    break;
-                }
+            const int first = drawBelow(random, a);
+            const Span& s = spans[first];
+            if (unsigned(c - s.column) <= unsigned(s.columns) &&
+                unsigned(r - s.row) <= unsigned(s.rows) && board.lettersFit(start, s.step, word)) {
+                place(start, dirs[size_t(first)]);
+                done = true;
+                break;
             }
+            unsigned fitting = fittingAt(start, c, r);
+            const int f = bitCount(fitting);
+            if (f == 0 || random.next() >= laterTries[f])
+                continue;
+            for (int skip = drawBelow(random, f); skip > 0; --skip)
+                fitting &= fitting - 1;
+            place(start, dirs[size_t(std::countr_zero(fitting))]);
+            done = true;
         }
         missed = !done;
         if (done || literal == attempts)
@@ -468,7 +661,7 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
             continue;
         // The start cell in proportion to its chance, then a fitting direction evenly.
         auto [start, mask] = board.pickFit(random.next() * total);
-        for (int skip = drawBelow(random, std::popcount(mask)); skip > 0; --skip)
+        for (int skip = drawBelow(random, bitCount(mask)); skip > 0; --skip)
             mask &= mask - 1;
         place(start, std::countr_zero(mask));
     }

@@ -7,6 +7,7 @@
 #include <QChar>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 /// Direction codes and their steps, as stored under "Directions".
@@ -74,6 +75,16 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
 /// the benchmark's reference figures.
 Puzzle GeneratePuzzleLiteral(const std::vector<QString>& words, int width, int height,
                              bool numbers, const DirectionSet& allowed, RandomSource& random);
+
+/// floor(x * m / 2^64): the high word of a 64 x 32 bit product, from two
+/// 32 x 32 bit products so that 32-bit targets need no 128-bit type. The two
+/// partial products and their sum stay below 2^64, so the result is exact.
+constexpr std::uint32_t MultiplyHigh64x32(std::uint64_t x, std::uint32_t m)
+{
+    const std::uint64_t low = (x & 0xffffffffu) * m;
+    const std::uint64_t high = (x >> 32) * m;
+    return std::uint32_t((high + (low >> 32)) >> 32);
+}
 
 /// A working-grid cell that holds no character.
 constexpr int kEmptyCell = -1;
