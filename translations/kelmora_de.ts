@@ -571,7 +571,7 @@ Try &apos;%1 --help&apos; for the options.
     </message>
     <message>
         <source>Select a Category from the Categories menu to begin!</source>
-        <translation>Wählen Sie zum Start im Menü „Kategorien“ eine Kategorie!</translation>
+        <translation>Wählen Sie im Menü „Kategorien“ eine aus!</translation>
     </message>
     <message>
         <source>Please Wait while grid loads...</source>
@@ -1140,7 +1140,7 @@ Hinweis: Für jedes Wort erhalten Sie 50 Strafsekunden.</translation>
     </message>
     <message>
         <source>&amp;Next Tip</source>
-        <translation>&amp;Nächster Tipp</translation>
+        <translation>&amp;Nächster</translation>
     </message>
     <message>
         <source>&amp;Show Tips at Startup</source>
