@@ -2,6 +2,17 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>AppError</name>
+    <message>
+        <source>Out of memory</source>
+        <translation>Nicht genügend Speicher</translation>
+    </message>
+    <message>
+        <source>Unknown failure</source>
+        <translation>Unbekannter Fehler</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>%1: %2
@@ -35,6 +46,124 @@ Try &apos;%1 --help&apos; for the options.
     </message>
 </context>
 <context>
+    <name>DatabaseFile</name>
+    <message>
+        <source>the folder cannot be written</source>
+        <translation>in den Ordner kann nicht geschrieben werden</translation>
+    </message>
+    <message>
+        <source>the file could not be moved into place</source>
+        <translation>die Datei konnte nicht an ihren Platz verschoben werden</translation>
+    </message>
+    <message>
+        <source>The word list database %1 is missing and the word lists that come with Kelmora could not be copied there (%2).</source>
+        <translation>Die Wortlisten-Datenbank %1 fehlt, und die mit Kelmora gelieferten Wortlisten konnten nicht dorthin kopiert werden (%2).</translation>
+    </message>
+    <message>
+        <source>Kelmora</source>
+        <translation>Kelmora</translation>
+    </message>
+    <message>
+        <source>The word list database %1 is read-only. You can play, but fastest times, saved games and changes to the word lists cannot be kept.</source>
+        <translation>Die Wortlisten-Datenbank %1 ist schreibgeschützt. Sie können spielen, aber Bestzeiten, gespeicherte Spiele und Änderungen an den Wortlisten können nicht gespeichert werden.</translation>
+    </message>
+</context>
+<context>
+    <name>ErrorHandler</name>
+    <message>
+        <source>There was an error! Continue anyway?</source>
+        <translation>Es ist ein Fehler aufgetreten! Trotzdem fortfahren?</translation>
+    </message>
+    <message>
+        <source>Kelmora</source>
+        <translation>Kelmora</translation>
+    </message>
+</context>
+<context>
+    <name>ExtrasArt</name>
+    <message>
+        <source>find every hidden word</source>
+        <translation>jedes versteckte Wort finden</translation>
+    </message>
+</context>
+<context>
+    <name>SavedGames</name>
+    <message>
+        <source>The saved grid is %1 x %2 cells; a grid is 1 to 50 cells each way.</source>
+        <translation>Das gespeicherte Gitter hat %1 x %2 Zellen; ein Gitter hat in jeder Richtung 1 bis 50 Zellen.</translation>
+    </message>
+    <message>
+        <source>The saved game has no grid.</source>
+        <translation>Das gespeicherte Spiel enthält kein Gitter.</translation>
+    </message>
+    <message>
+        <source>The saved grid holds %1 cells instead of %2.</source>
+        <translation>Das gespeicherte Gitter enthält %1 statt %2 Zellen.</translation>
+    </message>
+    <message>
+        <source>The saved grid&apos;s cells are not numbered 1 to %1.</source>
+        <translation>Die Zellen des gespeicherten Gitters sind nicht von 1 bis %1 nummeriert.</translation>
+    </message>
+    <message>
+        <source>A saved cell holds more than one letter.</source>
+        <translation>Eine gespeicherte Zelle enthält mehr als einen Buchstaben.</translation>
+    </message>
+    <message>
+        <source>A saved mark lies outside the grid.</source>
+        <translation>Eine gespeicherte Markierung liegt außerhalb des Gitters.</translation>
+    </message>
+</context>
+<context>
+    <name>TextFile</name>
+    <message>
+        <source>File not found: %1</source>
+        <translation>Datei nicht gefunden: %1</translation>
+    </message>
+    <message>
+        <source>Not a regular file: %1</source>
+        <translation>Keine reguläre Datei: %1</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>WordListExport</name>
+    <message>
+        <source>Export Word List</source>
+        <translation>Wortliste exportieren</translation>
+    </message>
+    <message>
+        <source>Please select a category first!</source>
+        <translation>Bitte wählen Sie zuerst eine Kategorie aus!</translation>
+    </message>
+    <message>
+        <source>There are no words to export!</source>
+        <translation>Es gibt keine Wörter zum Exportieren!</translation>
+    </message>
+    <message>
+        <source>Export to file:</source>
+        <translation>In Datei exportieren:</translation>
+    </message>
+    <message>
+        <source>Text Documents (*.txt)</source>
+        <translation>Textdokumente (*.txt)</translation>
+    </message>
+    <message>
+        <source>Word List Exported.</source>
+        <translation>Wortliste exportiert.</translation>
+    </message>
+    <message>
+        <source>The word list was not exported.</source>
+        <translation>Die Wortliste wurde nicht exportiert.</translation>
+    </message>
+    <message>
+        <source>Kelmora</source>
+        <translation>Kelmora</translation>
+    </message>
+</context>
+<context>
     <name>frmAbout</name>
     <message>
         <source>Licensed under the GNU General Public License, version 3 or later.</source>
@@ -47,6 +176,65 @@ Try &apos;%1 --help&apos; for the options.
     <message>
         <source>Data folder</source>
         <translation>Datenordner</translation>
+    </message>
+    <message>
+        <source>Version %1.%2.%3</source>
+        <translation>Version %1.%2.%3</translation>
+    </message>
+    <message>
+        <source>About Kelmora</source>
+        <translation>Über Kelmora</translation>
+    </message>
+    <message>
+        <source>Kelmora</source>
+        <translation>Kelmora</translation>
+    </message>
+    <message>
+        <source>Version</source>
+        <translation>Version</translation>
+    </message>
+    <message>
+        <source>A word-search puzzle game.</source>
+        <translation>Ein Wortsuchrätsel.</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>frmGridSize</name>
+    <message>
+        <source>Custom Grid Size</source>
+        <translation>Eigene Gittergröße</translation>
+    </message>
+    <message>
+        <source>Height:</source>
+        <translation>Höhe:</translation>
+    </message>
+    <message>
+        <source>Width:</source>
+        <translation>Breite:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The maximum height and width is 50.</source>
+        <translation>Höhe und Breite betragen höchstens 50.</translation>
+    </message>
+    <message>
+        <source>Kelmora</source>
+        <translation>Kelmora</translation>
+    </message>
+    <message>
+        <source>The width and height must be numbers from 1 to 50.</source>
+        <translation>Breite und Höhe müssen Zahlen von 1 bis 50 sein.</translation>
     </message>
 </context>
 <context>
@@ -198,6 +386,146 @@ Try &apos;%1 --help&apos; for the options.
         <translation>
 %1 Zeilen wurden übersprungen (sie enthielten Steuerzeichen, etwa NUL).</translation>
     </message>
+    <message>
+        <source>Kelmora</source>
+        <translation>Kelmora</translation>
+    </message>
+    <message>
+        <source>Word List Imported.
+
+%1 word imported.</source>
+        <translation>Wortliste importiert.
+
+%1 Wort importiert.</translation>
+    </message>
+    <message>
+        <source>Word List Imported.
+
+%1 words imported.</source>
+        <translation>Wortliste importiert.
+
+%1 Wörter importiert.</translation>
+    </message>
+    <message>
+        <source>
+%1 line was skipped (blank, or a word longer than 50 characters).</source>
+        <translation>
+%1 Zeile wurde übersprungen (leer oder ein Wort mit mehr als 50 Zeichen).</translation>
+    </message>
+    <message>
+        <source>
+%1 lines were skipped (blank, or a word longer than 50 characters).</source>
+        <translation>
+%1 Zeilen wurden übersprungen (leer oder ein Wort mit mehr als 50 Zeichen).</translation>
+    </message>
+    <message>
+        <source>
+%1 line held no &quot;%2&quot;; it was imported as a word without a definition.</source>
+        <translation>
+%1 Zeile enthielt kein „%2“; sie wurde als Wort ohne Definition importiert.</translation>
+    </message>
+    <message>
+        <source>
+%1 lines held no &quot;%2&quot;; each was imported as a word without a definition.</source>
+        <translation>
+%1 Zeilen enthielten kein „%2“; jede wurde als Wort ohne Definition importiert.</translation>
+    </message>
+    <message>
+        <source>Import Word List</source>
+        <translation>Wortliste importieren</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>D&amp;urchsuchen...</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh List</source>
+        <translation>&amp;Aktualisieren</translation>
+    </message>
+    <message>
+        <source>First Row Contains Category &amp;Name</source>
+        <translation>Erste Zeile enthält &amp;Kategorienamen</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>&amp;File Name:</source>
+        <translation>&amp;Dateiname:</translation>
+    </message>
+    <message>
+        <source>&amp;Preview of file:</source>
+        <translation>&amp;Vorschau der Datei:</translation>
+    </message>
+    <message>
+        <source>&amp;Category Name:</source>
+        <translation>Kategorie&amp;name:</translation>
+    </message>
+    <message>
+        <source>&amp;Definition Seperator:</source>
+        <translation>&amp;Trennzeichen der Definition:</translation>
+    </message>
+    <message>
+        <source>Select word list</source>
+        <translation>Wortliste auswählen</translation>
+    </message>
+    <message>
+        <source>Text Documents (*.txt)</source>
+        <translation>Textdokumente (*.txt)</translation>
+    </message>
+    <message>
+        <source>Please specify a correct file name!</source>
+        <translation>Bitte geben Sie einen gültigen Dateinamen an!</translation>
+    </message>
+    <message>
+        <source>The file could not be read.
+%1</source>
+        <translation>Die Datei konnte nicht gelesen werden.
+%1</translation>
+    </message>
+    <message>
+        <source>Please specify a correct filename!</source>
+        <translation>Bitte geben Sie einen gültigen Dateinamen an!</translation>
+    </message>
+    <message>
+        <source>The file does not contain contents!</source>
+        <translation>Die Datei hat keinen Inhalt!</translation>
+    </message>
+    <message>
+        <source>Please specify a category name!</source>
+        <translation>Bitte geben Sie einen Kategorienamen an!</translation>
+    </message>
+    <message>
+        <source>Please specify a seperator!</source>
+        <translation>Bitte geben Sie ein Trennzeichen an!</translation>
+    </message>
+    <message>
+        <source>The file could not be read, so nothing was imported.
+%1</source>
+        <translation>Die Datei konnte nicht gelesen werden, daher wurde nichts importiert.
+%1</translation>
+    </message>
+    <message>
+        <source>Importing words...</source>
+        <translation>Wörter werden importiert...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>The import was cancelled; nothing was imported.</source>
+        <translation>Der Import wurde abgebrochen; es wurde nichts importiert.</translation>
+    </message>
+    <message>
+        <source>The word list was not imported; nothing was written.</source>
+        <translation>Die Wortliste wurde nicht importiert; es wurde nichts geschrieben.</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -243,7 +571,7 @@ Try &apos;%1 --help&apos; for the options.
     </message>
     <message>
         <source>Select a Category from the Categories menu to begin!</source>
-        <translation>Wählen Sie zum Start im Menü „Kategorien“ eine Kategorie!</translation>
+        <translation>Wählen Sie im Menü „Kategorien“ eine aus!</translation>
     </message>
     <message>
         <source>Please Wait while grid loads...</source>
@@ -432,6 +760,608 @@ Hinweis: Für jedes Wort erhalten Sie 50 Strafsekunden.</translation>
     <message>
         <source>All words could not be found.</source>
         <translation>Nicht alle Wörter konnten gefunden werden.</translation>
+    </message>
+</context>
+<context>
+    <name>frmNewHigh</name>
+    <message>
+        <source>Congrats! You came in</source>
+        <translation>Glückwunsch! Sie haben Platz</translation>
+    </message>
+    <message>
+        <source>High Score!</source>
+        <translation>Bestzeit!</translation>
+    </message>
+    <message>
+        <source>You got a Fast Time!</source>
+        <translation>Neue Bestzeit!</translation>
+    </message>
+    <message>
+        <source>place! Please Enter a name, and a victory message in the boxes below:</source>
+        <translation>erreicht! Bitte geben Sie unten einen Namen und eine Siegesbotschaft ein:</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Victory Message:</source>
+        <translation>Siegesbotschaft:</translation>
+    </message>
+    <message>
+        <source>Victory Message</source>
+        <translation>Siegesbotschaft</translation>
+    </message>
+</context>
+<context>
+    <name>frmPrintOptions</name>
+    <message>
+        <source>Print Options</source>
+        <translation>Druckoptionen</translation>
+    </message>
+    <message>
+        <source>Report Heading:</source>
+        <translation>Überschrift:</translation>
+    </message>
+    <message>
+        <source>Print Words</source>
+        <translation>Wörter drucken</translation>
+    </message>
+    <message>
+        <source>Print Definitions</source>
+        <translation>Definitionen drucken</translation>
+    </message>
+    <message>
+        <source>Print Answer Key</source>
+        <translation>Lösung drucken</translation>
+    </message>
+    <message>
+        <source>Preview...</source>
+        <translation>Vorschau...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+</context>
+<context>
+    <name>frmProperties</name>
+    <message>
+        <source>Kelmora</source>
+        <translation>Kelmora</translation>
+    </message>
+    <message>
+        <source>Left</source>
+        <translation>Nach links</translation>
+    </message>
+    <message>
+        <source>Right</source>
+        <translation>Nach rechts</translation>
+    </message>
+    <message>
+        <source>Up</source>
+        <translation>Nach oben</translation>
+    </message>
+    <message>
+        <source>Down</source>
+        <translation>Nach unten</translation>
+    </message>
+    <message>
+        <source>Diagonal Left Up</source>
+        <translation>Diagonal links oben</translation>
+    </message>
+    <message>
+        <source>Diagonal Left Down</source>
+        <translation>Diagonal links unten</translation>
+    </message>
+    <message>
+        <source>Diagonal Right Up</source>
+        <translation>Diagonal rechts oben</translation>
+    </message>
+    <message>
+        <source>Diagonal Right Down</source>
+        <translation>Diagonal rechts unten</translation>
+    </message>
+    <message>
+        <source>Properties</source>
+        <translation>Einstellungen</translation>
+    </message>
+    <message>
+        <source>Grid Properties</source>
+        <translation>Gittereinstellungen</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Grid Background Color:</source>
+        <translation>Hintergrundfarbe des Gitters:</translation>
+    </message>
+    <message>
+        <source>Cell Background Color:</source>
+        <translation>Hintergrundfarbe der Zellen:</translation>
+    </message>
+    <message>
+        <source>Selected Cell Color:</source>
+        <translation>Farbe ausgewählter Zellen:</translation>
+    </message>
+    <message>
+        <source>Locked Cell Color:</source>
+        <translation>Farbe gesperrter Zellen:</translation>
+    </message>
+    <message>
+        <source>Cell Font Color:</source>
+        <translation>Schriftfarbe der Zellen:</translation>
+    </message>
+    <message>
+        <source>Default Width:</source>
+        <translation>Standardbreite:</translation>
+    </message>
+    <message>
+        <source>Default Height:</source>
+        <translation>Standardhöhe:</translation>
+    </message>
+    <message>
+        <source>Circle Mode:</source>
+        <translation>Markierungsart:</translation>
+    </message>
+    <message>
+        <source>C  I  R  C  L  E</source>
+        <translation>K  R  E  I  S</translation>
+    </message>
+    <message>
+        <source>H  I  G  H  L  I  G  H  T</source>
+        <translation>M  A  R  K  I  E  R  T</translation>
+    </message>
+    <message>
+        <source>Circle</source>
+        <translation>Kreis</translation>
+    </message>
+    <message>
+        <source>Highlight</source>
+        <translation>Hervorhebung</translation>
+    </message>
+    <message>
+        <source>Word Directions</source>
+        <translation>Wortrichtungen</translation>
+    </message>
+    <message>
+        <source>Word Mode</source>
+        <translation>Wortmodus</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Definitionen</translation>
+    </message>
+    <message>
+        <source>Change...</source>
+        <translation>Ändern...</translation>
+    </message>
+    <message>
+        <source>Change %1</source>
+        <translation>%1 ändern</translation>
+    </message>
+    <message>
+        <source>The maximum height and width is 50.</source>
+        <translation>Höhe und Breite betragen höchstens 50.</translation>
+    </message>
+    <message>
+        <source>The default width and height must be numbers from 1 to 50.</source>
+        <translation>Standardbreite und -höhe müssen Zahlen von 1 bis 50 sein.</translation>
+    </message>
+    <message>
+        <source>Please select at least one word direction!</source>
+        <translation>Bitte wählen Sie mindestens eine Wortrichtung aus!</translation>
+    </message>
+</context>
+<context>
+    <name>frmSave</name>
+    <message>
+        <source>&amp;Name:</source>
+        <translation>&amp;Name:</translation>
+    </message>
+    <message>
+        <source>&amp;Currently Saved Games:</source>
+        <translation>&amp;Gespeicherte Spiele:</translation>
+    </message>
+    <message>
+        <source>Currently Saved Games</source>
+        <translation>Gespeicherte Spiele</translation>
+    </message>
+    <message>
+        <source>Save</source>
+        <translation>Speichern</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Save Game</source>
+        <translation>Spiel speichern</translation>
+    </message>
+    <message>
+        <source>Open Game</source>
+        <translation>Spiel öffnen</translation>
+    </message>
+    <message>
+        <source>Open</source>
+        <translation>Öffnen</translation>
+    </message>
+    <message>
+        <source>Save Kelmora</source>
+        <translation>Spiel speichern</translation>
+    </message>
+    <message>
+        <source>Please specify a name first!</source>
+        <translation>Bitte geben Sie zuerst einen Namen an!</translation>
+    </message>
+    <message>
+        <source>Would you like to replace the existing game called %1?</source>
+        <translation>Möchten Sie das vorhandene Spiel „%1“ ersetzen?</translation>
+    </message>
+    <message>
+        <source>Kelmora Saved.</source>
+        <translation>Spiel gespeichert.</translation>
+    </message>
+    <message>
+        <source>Please select a saved game in the list.</source>
+        <translation>Bitte wählen Sie ein gespeichertes Spiel in der Liste aus.</translation>
+    </message>
+    <message>
+        <source>Open Kelmora</source>
+        <translation>Spiel öffnen</translation>
+    </message>
+    <message>
+        <source>The saved game no longer exists.</source>
+        <translation>Das gespeicherte Spiel gibt es nicht mehr.</translation>
+    </message>
+    <message>
+        <source>This saved game cannot be opened. %1</source>
+        <translation>Dieses gespeicherte Spiel kann nicht geöffnet werden. %1</translation>
+    </message>
+    <message>
+        <source>Delete Game</source>
+        <translation>Spiel löschen</translation>
+    </message>
+    <message>
+        <source>Please select a game from the list first!</source>
+        <translation>Bitte wählen Sie zuerst ein Spiel aus der Liste aus!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the selected game?</source>
+        <translation>Möchten Sie das ausgewählte Spiel wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>frmScores</name>
+    <message>
+        <source>Fastest Times</source>
+        <translation>Bestenliste</translation>
+    </message>
+    <message>
+        <source>Place</source>
+        <translation>Platz</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Place %1; shows the winner&apos;s message</source>
+        <translation>Platz %1; zeigt die Siegesbotschaft</translation>
+    </message>
+    <message>
+        <source>Clear Scores</source>
+        <translation>Zeiten löschen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Category:</source>
+        <translation>Kategorie:</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Winner&apos;s message:</source>
+        <translation>Siegesbotschaft:</translation>
+    </message>
+    <message>
+        <source>Winner&apos;s message</source>
+        <translation>Siegesbotschaft</translation>
+    </message>
+    <message>
+        <source>    Words</source>
+        <translation>    Wörter</translation>
+    </message>
+    <message>
+        <source>    Definitions</source>
+        <translation>    Definitionen</translation>
+    </message>
+    <message>
+        <source>Please select a category from the list first!</source>
+        <translation>Bitte wählen Sie zuerst eine Kategorie aus der Liste aus!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete the scores for the selected category?</source>
+        <translation>Möchten Sie die Zeiten der ausgewählten Kategorie wirklich löschen?</translation>
+    </message>
+</context>
+<context>
+    <name>frmSplash</name>
+    <message>
+        <source>Click to continue...</source>
+        <translation>Klicken Sie, um fortzufahren...</translation>
+    </message>
+</context>
+<context>
+    <name>frmTip</name>
+    <message>
+        <source>Tip of the Day</source>
+        <translation>Tipp des Tages</translation>
+    </message>
+    <message>
+        <source>Did you know...</source>
+        <translation>Wussten Sie schon...</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+    <message>
+        <source>&amp;Next Tip</source>
+        <translation>&amp;Nächster</translation>
+    </message>
+    <message>
+        <source>&amp;Show Tips at Startup</source>
+        <translation>Tipps beim &amp;Start anzeigen</translation>
+    </message>
+    <message>
+        <source>There are no tips.</source>
+        <translation>Es gibt keine Tipps.</translation>
+    </message>
+</context>
+<context>
+    <name>frmWords</name>
+    <message>
+        <source>--    Instructions    --
+ 
+Select a category from the category list. The words 
+in that category will load in the word list. Type a 
+new word, and click &apos;Add&apos; to add it the list. To 
+delete a word from the list, select it, then press 
+&apos;Delete&apos; on your keyboard.
+ 
+To Add a new category, type the name in the 
+&apos;Categories&apos; box, and type a description in the 
+&apos;Category Description&apos; box. Click &apos;Add Category&apos; to 
+add the category. You can then add words to the 
+new category. Click &apos;Delete Category&apos; to remove 
+the selected category.
+</source>
+        <translation>--    Anleitung    --
+ 
+Wählen Sie eine Kategorie aus der Kategorienliste. 
+Ihre Wörter erscheinen dann in der Wortliste. 
+Geben Sie ein neues Wort ein und klicken Sie auf 
+&apos;Hinzufügen&apos;, um es der Liste hinzuzufügen. Um ein 
+Wort zu löschen, wählen Sie es aus und drücken 
+Sie die Taste &apos;Entf&apos;.
+ 
+Um eine neue Kategorie anzulegen, geben Sie den 
+Namen in das Feld &apos;Kategorien&apos; und eine 
+Beschreibung in das Feld &apos;Kategoriebeschreibung&apos; 
+ein. Klicken Sie auf &apos;Kategorie anlegen&apos;, um die 
+Kategorie anzulegen. Danach können Sie der neuen 
+Kategorie Wörter hinzufügen. Klicken Sie auf 
+&apos;Kategorie löschen&apos;, um die ausgewählte Kategorie 
+zu entfernen.
+</translation>
+    </message>
+    <message>
+        <source>Words Input</source>
+        <translation>Wörter bearbeiten</translation>
+    </message>
+    <message>
+        <source>Select Category...</source>
+        <translation>Kategorie wählen...</translation>
+    </message>
+    <message>
+        <source>C&amp;hange Name</source>
+        <translation>&amp;Umbenennen</translation>
+    </message>
+    <message>
+        <source>&amp;Update</source>
+        <translation>Ä&amp;ndern</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Import</source>
+        <translation>&amp;Importieren</translation>
+    </message>
+    <message>
+        <source>E&amp;xport</source>
+        <translation>E&amp;xportieren</translation>
+    </message>
+    <message>
+        <source>Add &amp;Category</source>
+        <translation>Kategorie &amp;anlegen</translation>
+    </message>
+    <message>
+        <source>U&amp;pdate Category</source>
+        <translation>Kategorie ände&amp;rn</translation>
+    </message>
+    <message>
+        <source>Dele&amp;te</source>
+        <translation>Lö&amp;schen</translation>
+    </message>
+    <message>
+        <source>&amp;Numbers</source>
+        <translation>&amp;Zahlen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Update Word</source>
+        <translation>Wort ändern</translation>
+    </message>
+    <message>
+        <source>Delete Word</source>
+        <translation>Wort löschen</translation>
+    </message>
+    <message>
+        <source>Delete Category</source>
+        <translation>Kategorie löschen</translation>
+    </message>
+    <message>
+        <source>Cate&amp;gories:</source>
+        <translation>&amp;Kategorien:</translation>
+    </message>
+    <message>
+        <source>&amp;Words:</source>
+        <translation>&amp;Wörter:</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>New W&amp;ord:</source>
+        <translation>Neues W&amp;ort:</translation>
+    </message>
+    <message>
+        <source>De&amp;finition:</source>
+        <translation>&amp;Definition:</translation>
+    </message>
+    <message>
+        <source>Category D&amp;escription:</source>
+        <translation>Kategorie&amp;beschreibung:</translation>
+    </message>
+    <message>
+        <source>The category name already exists. Would you like to update the existing category?</source>
+        <translation>Diesen Kategorienamen gibt es bereits. Möchten Sie die vorhandene Kategorie aktualisieren?</translation>
+    </message>
+    <message>
+        <source>Add Category</source>
+        <translation>Kategorie anlegen</translation>
+    </message>
+    <message>
+        <source>Please specify a unique name!</source>
+        <translation>Bitte geben Sie einen eindeutigen Namen an!</translation>
+    </message>
+    <message>
+        <source>Add Word</source>
+        <translation>Wort hinzufügen</translation>
+    </message>
+    <message>
+        <source>Please select a category first!</source>
+        <translation>Bitte wählen Sie zuerst eine Kategorie aus!</translation>
+    </message>
+    <message>
+        <source>Please type in a word first!</source>
+        <translation>Bitte geben Sie zuerst ein Wort ein!</translation>
+    </message>
+    <message>
+        <source>The word: %1 failed to add.</source>
+        <translation>Das Wort %1 konnte nicht hinzugefügt werden.</translation>
+    </message>
+    <message>
+        <source>Please select a word to update first!</source>
+        <translation>Bitte wählen Sie zuerst das Wort aus, das geändert werden soll!</translation>
+    </message>
+    <message>
+        <source>Kelmora</source>
+        <translation>Kelmora</translation>
+    </message>
+    <message>
+        <source>Word Updated.</source>
+        <translation>Wort geändert.</translation>
+    </message>
+    <message>
+        <source>Please select a word from the list first!</source>
+        <translation>Bitte wählen Sie zuerst ein Wort aus der Liste aus!</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this word?</source>
+        <translation>Möchten Sie dieses Wort wirklich löschen?</translation>
+    </message>
+    <message>
+        <source>Please specify a category name!</source>
+        <translation>Bitte geben Sie einen Kategorienamen an!</translation>
+    </message>
+    <message>
+        <source>Update Category</source>
+        <translation>Kategorie ändern</translation>
+    </message>
+    <message>
+        <source>Please select a category to update!</source>
+        <translation>Bitte wählen Sie die Kategorie aus, die geändert werden soll!</translation>
+    </message>
+    <message>
+        <source>Category Updated.</source>
+        <translation>Kategorie geändert.</translation>
+    </message>
+    <message>
+        <source>Change Category Name</source>
+        <translation>Kategorie umbenennen</translation>
+    </message>
+    <message>
+        <source>Please enter new category name:</source>
+        <translation>Bitte geben Sie den neuen Kategorienamen ein:</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to delete this category? All words associated with the category will be lost also.</source>
+        <translation>Möchten Sie diese Kategorie wirklich löschen? Alle Wörter der Kategorie gehen dabei ebenfalls verloren.</translation>
+    </message>
+</context>
+<context>
+    <name>rptSearch</name>
+    <message>
+        <source>Kelmora</source>
+        <translation>Kelmora</translation>
+    </message>
+    <message>
+        <source>Answer Key</source>
+        <translation>Lösung</translation>
     </message>
 </context>
 </TS>

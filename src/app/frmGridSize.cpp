@@ -26,19 +26,19 @@ frmGridSize::frmGridSize(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QStringLiteral("Custom Grid Size"));
+    setWindowTitle(tr("Custom Grid Size"));
     setFixedSize(TwipsToPixels(4680), TwipsToPixels(2100));
     // The twip layout was made for this face and size.
     setFont(QFont(QStringLiteral("MS Sans Serif"), 8));
 
-    Label1 = new QLabel(QStringLiteral("Height:"), this);
+    Label1 = new QLabel(tr("Height:"), this);
     Label1->setGeometry(TwipsRect(315, 315, 630, 330));
     txtHeight = new QLineEdit(QStringLiteral("30"), this);
     txtHeight->setGeometry(TwipsRect(945, 315, 2955, 330));
     VScroll1 = new QScrollBar(Qt::Vertical, this);
     VScroll1->setGeometry(TwipsRect(3900, 300, 240, 315));
 
-    Label2 = new QLabel(QStringLiteral("Width:"), this);
+    Label2 = new QLabel(tr("Width:"), this);
     Label2->setGeometry(TwipsRect(315, 840, 630, 330));
     txtWidth = new QLineEdit(QStringLiteral("30"), this);
     txtWidth->setGeometry(TwipsRect(945, 840, 2955, 330));
@@ -61,10 +61,10 @@ frmGridSize::frmGridSize(QWidget* parent)
     Label1->setBuddy(txtHeight);
     Label2->setBuddy(txtWidth);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setGeometry(TwipsRect(630, 1470, 1590, 435));
     cmdOK->setDefault(true);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
     cmdCancel->setGeometry(TwipsRect(2415, 1470, 1590, 435));
 
     connect(VScroll1, &QScrollBar::valueChanged, this, [this] { scrollChanged(VScroll1, txtHeight); });
@@ -124,8 +124,8 @@ void frmGridSize::cmdOK_Click()
     const double width = sizeOf(txtWidth);
     const double height = sizeOf(txtHeight);
     if (width > kMaxGridSize || height > kMaxGridSize) {
-        MsgBox(QStringLiteral("The maximum height and width is 50."), Prompts::Buttons::Ok,
-               Prompts::Icon::Information, QStringLiteral("Kelmora"));
+        MsgBox(tr("The maximum height and width is 50."), Prompts::Buttons::Ok,
+               Prompts::Icon::Information, tr("Kelmora"));
         if (width > kMaxGridSize)
             txtWidth->setText(QStringLiteral("50"));
         if (height > kMaxGridSize)
@@ -133,8 +133,8 @@ void frmGridSize::cmdOK_Click()
         return;
     }
     if (width < kMinGridSize || height < kMinGridSize) {
-        MsgBox(QStringLiteral("The width and height must be numbers from 1 to 50."),
-               Prompts::Buttons::Ok, Prompts::Icon::Warning, QStringLiteral("Kelmora"));
+        MsgBox(tr("The width and height must be numbers from 1 to 50."),
+               Prompts::Buttons::Ok, Prompts::Icon::Warning, tr("Kelmora"));
         QLineEdit* bad = width < kMinGridSize ? txtWidth : txtHeight;
         bad->setFocus();
         bad->selectAll();

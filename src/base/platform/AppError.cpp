@@ -1,6 +1,14 @@
 #include "platform/AppError.h"
 
+#include <QCoreApplication>
 #include <new>
+
+namespace {
+// Texts the player reads, translated under this file's name.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(AppError)
+};
+}
 
 AppError::AppError(qint32 number, QString description, QString source)
     : m_number(number), m_description(std::move(description)), m_source(std::move(source)),
@@ -15,10 +23,10 @@ AppError AppError::fromCurrentException()
     } catch (const AppError& e) {
         return e;
     } catch (const std::bad_alloc&) {
-        return AppError(7, QStringLiteral("Out of memory"));
+        return AppError(7, Texts::tr("Out of memory"));
     } catch (const std::exception& e) {
         return AppError(-1, QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        return AppError(-1, QStringLiteral("Unknown failure"));
+        return AppError(-1, Texts::tr("Unknown failure"));
     }
 }

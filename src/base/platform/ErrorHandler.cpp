@@ -3,8 +3,16 @@
 #include "platform/ErrorLog.h"
 #include "platform/Prompts.h"
 
+#include <QCoreApplication>
 #include <cstdio>
 #include <cstdlib>
+
+namespace {
+// Texts the player reads, translated under this file's name.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(ErrorHandler)
+};
+}
 
 namespace {
 std::function<void()>& quitAction()
@@ -29,8 +37,8 @@ void handle(const QString& label, const AppError& error)
     } catch (...) {
     }
     const auto answer = Prompts::instance().messageWithDetails(
-        QStringLiteral("There was an error! Continue anyway?"), Prompts::Buttons::YesNo,
-        Prompts::Icon::None, QStringLiteral("Kelmora"), details);
+        Texts::tr("There was an error! Continue anyway?"), Prompts::Buttons::YesNo,
+        Prompts::Icon::None, Texts::tr("Kelmora"), details);
     if (answer == Prompts::Answer::No)
         quitProgram();
 }

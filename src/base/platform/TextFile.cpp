@@ -2,11 +2,19 @@
 
 #include "platform/AppError.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <QStringEncoder>
+
+namespace {
+// Texts the player reads, translated under this file's name.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(TextFile)
+};
+}
 
 namespace {
 bool readsAsOtherUtf8(const QByteArray& bytes)
@@ -79,17 +87,17 @@ QStringList readLines(const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
-        throw AppError(AppError::FileNotFound, QStringLiteral("File not found: %1").arg(path));
+        throw AppError(AppError::FileNotFound, Texts::tr("File not found: %1").arg(path));
     if (!info.isFile())
-        throw AppError(AppError::FileAccess, QStringLiteral("Not a regular file: %1").arg(path));
+        throw AppError(AppError::FileAccess, Texts::tr("Not a regular file: %1").arg(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(AppError::FileAccess,
-                       QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+                       Texts::tr("Cannot read %1: %2").arg(path, file.errorString()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw AppError(AppError::FileAccess,
-                       QStringLiteral("Cannot read %1: %2").arg(path, file.errorString()));
+                       Texts::tr("Cannot read %1: %2").arg(path, file.errorString()));
     return splitLines(decode(bytes));
 }
 

@@ -7,9 +7,17 @@
 #include "platform/Folders.h"
 #include "platform/Prompts.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+namespace {
+// Texts the player reads, translated under this file's name.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(DatabaseFile)
+};
+}
 
 namespace DatabaseFile {
 
@@ -21,7 +29,7 @@ void placeCopy(const QString& shipped, const QString& target)
     const QString stage = target + QStringLiteral(".setup");
     QDir(stage).removeRecursively();
     if (!QDir().mkpath(stage))
-        throw AppError(AppError::FileAccess, QStringLiteral("the folder cannot be written"));
+        throw AppError(AppError::FileAccess, Texts::tr("the folder cannot be written"));
     const QString staged = QDir(stage).filePath(QStringLiteral("WordLists.sdb"));
     struct Cleanup {
         QString folder;
@@ -45,7 +53,7 @@ void placeCopy(const QString& shipped, const QString& target)
         Connection::releaseIdleHandles();
     }
     if (!QFile::rename(staged, target))
-        throw AppError(AppError::FileAccess, QStringLiteral("the file could not be moved into place"));
+        throw AppError(AppError::FileAccess, Texts::tr("the file could not be moved into place"));
 }
 }
 
@@ -63,10 +71,10 @@ Outcome EnsureDatabase()
         placeCopy(shipped, target);
     } catch (...) {
         const AppError e = AppError::fromCurrentException();
-        MsgBox(QStringLiteral("The word list database %1 is missing and the word lists that come "
-                              "with Kelmora could not be copied there (%2).")
+        MsgBox(Texts::tr("The word list database %1 is missing and the word lists that come "
+                         "with Kelmora could not be copied there (%2).")
                    .arg(QDir::toNativeSeparators(target), e.description()),
-               Prompts::Buttons::Ok, Prompts::Icon::Warning, QStringLiteral("Kelmora"));
+               Prompts::Buttons::Ok, Prompts::Icon::Warning, Texts::tr("Kelmora"));
         return Outcome::Failed;
     }
     // A first start copies in silence; the About box says where the data is.
@@ -87,10 +95,10 @@ void WarnIfReadOnly()
         return;
     }
     if (readOnly)
-        MsgBox(QStringLiteral("The word list database %1 is read-only. You can play, but fastest "
-                              "times, saved games and changes to the word lists cannot be kept.")
+        MsgBox(Texts::tr("The word list database %1 is read-only. You can play, but fastest "
+                         "times, saved games and changes to the word lists cannot be kept.")
                    .arg(QDir::toNativeSeparators(DataFolder::file(QStringLiteral("WordLists.sdb")))),
-               Prompts::Buttons::Ok, Prompts::Icon::Warning, QStringLiteral("Kelmora"));
+               Prompts::Buttons::Ok, Prompts::Icon::Warning, Texts::tr("Kelmora"));
 }
 
 } // namespace DatabaseFile

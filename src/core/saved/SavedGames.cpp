@@ -5,6 +5,15 @@
 #include "platform/AppError.h"
 #include "platform/Connection.h"
 
+#include <QCoreApplication>
+
+namespace {
+// Texts the player reads, translated under this file's name.
+struct Texts {
+    Q_DECLARE_TR_FUNCTIONS(SavedGames)
+};
+}
+
 namespace {
 
 /// Replaces the owner's rows of a child table: clear, then add in the open set.
@@ -187,20 +196,20 @@ QString CheckFits(const SavedGame& game)
 {
     if (game.X < kMinGridSize || game.X > kMaxGridSize || game.Y < kMinGridSize ||
         game.Y > kMaxGridSize)
-        return QStringLiteral("The saved grid is %1 x %2 cells; a grid is 1 to 50 cells each way.")
+        return Texts::tr("The saved grid is %1 x %2 cells; a grid is 1 to 50 cells each way.")
             .arg(game.X)
             .arg(game.Y);
     if (!game.Grid)
-        return QStringLiteral("The saved game has no grid.");
+        return Texts::tr("The saved game has no grid.");
     const CCellsInfo& cells = game.Grid->Cells();
     const qint32 expected = game.X * game.Y;
     if (cells.Count() != expected)
-        return QStringLiteral("The saved grid holds %1 cells instead of %2.").arg(cells.Count()).arg(expected);
+        return Texts::tr("The saved grid holds %1 cells instead of %2.").arg(cells.Count()).arg(expected);
     for (qint32 i = 1; i <= expected; ++i) {
         if (cells.Item(i).Index != i)
-            return QStringLiteral("The saved grid's cells are not numbered 1 to %1.").arg(expected);
+            return Texts::tr("The saved grid's cells are not numbered 1 to %1.").arg(expected);
         if (cells.Item(i).Caption.size() > 2)
-            return QStringLiteral("A saved cell holds more than one letter.");
+            return Texts::tr("A saved cell holds more than one letter.");
     }
     const auto onCentre = [](qint32 v, qint32 cellsAcross) {
         return v >= 11 && v <= 22 * cellsAcross - 11 && (v - 11) % 22 == 0;
@@ -208,7 +217,7 @@ QString CheckFits(const SavedGame& game)
     for (const CCircleInfo& m : game.Grid->Circles())
         if (!onCentre(m.BeginX, game.X) || !onCentre(m.EndX, game.X) || !onCentre(m.BeginY, game.Y) ||
             !onCentre(m.EndY, game.Y))
-            return QStringLiteral("A saved mark lies outside the grid.");
+            return Texts::tr("A saved mark lies outside the grid.");
     return {};
 }
 

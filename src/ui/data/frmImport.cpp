@@ -24,7 +24,7 @@
 namespace {
 void warn(const QString& text)
 {
-    MsgBox(text, Prompts::Buttons::Ok, Prompts::Icon::Warning, QStringLiteral("Kelmora"));
+    MsgBox(text, Prompts::Buttons::Ok, Prompts::Icon::Warning, frmImport::tr("Kelmora"));
 }
 
 /// The lines of a parsed file that can be imported, and what the closing message counts.
@@ -57,13 +57,13 @@ ImportRows importRows(const WordListFile& file)
 
 QString importSummary(int imported, const ImportRows& rows, const QString& sep)
 {
-    QString text = (imported == 1 ? QStringLiteral("Word List Imported.\n\n%1 word imported.")
-                                  : QStringLiteral("Word List Imported.\n\n%1 words imported."))
+    QString text = (imported == 1 ? frmImport::tr("Word List Imported.\n\n%1 word imported.")
+                                  : frmImport::tr("Word List Imported.\n\n%1 words imported."))
                        .arg(imported);
     if (rows.skipped > 0)
         text += (rows.skipped == 1
-                     ? QStringLiteral("\n%1 line was skipped (blank, or a word longer than 50 characters).")
-                     : QStringLiteral("\n%1 lines were skipped (blank, or a word longer than 50 characters)."))
+                     ? frmImport::tr("\n%1 line was skipped (blank, or a word longer than 50 characters).")
+                     : frmImport::tr("\n%1 lines were skipped (blank, or a word longer than 50 characters)."))
                     .arg(rows.skipped);
     if (rows.unreadable > 0)
         text += (rows.unreadable == 1
@@ -72,8 +72,8 @@ QString importSummary(int imported, const ImportRows& rows, const QString& sep)
                     .arg(rows.unreadable);
     if (rows.unsplit > 0)
         text += (rows.unsplit == 1
-                     ? QStringLiteral("\n%1 line held no \"%2\"; it was imported as a word without a definition.")
-                     : QStringLiteral("\n%1 lines held no \"%2\"; each was imported as a word without a definition."))
+                     ? frmImport::tr("\n%1 line held no \"%2\"; it was imported as a word without a definition.")
+                     : frmImport::tr("\n%1 lines held no \"%2\"; each was imported as a word without a definition."))
                     .arg(rows.unsplit)
                     .arg(sep);
     return text;
@@ -82,16 +82,16 @@ QString importSummary(int imported, const ImportRows& rows, const QString& sep)
 
 frmImport::frmImport(frmWords& editor, QWidget* parent) : QDialog(parent), m_editor(editor)
 {
-    setWindowTitle(QStringLiteral("Import Word List"));
+    setWindowTitle(tr("Import Word List"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     txtFileName = new QLineEdit(this);
-    cmdBrowse = new QPushButton(QStringLiteral("&Browse..."), this);
-    cmdRefresh = new QPushButton(QStringLiteral("&Refresh List"), this);
+    cmdBrowse = new QPushButton(tr("&Browse..."), this);
+    cmdRefresh = new QPushButton(tr("&Refresh List"), this);
     txtContents = new QPlainTextEdit(this);
     txtContents->setLineWrapMode(QPlainTextEdit::NoWrap);
     txtContents->setTabChangesFocus(true);
-    chkFirstRow = new QCheckBox(QStringLiteral("First Row Contains Category &Name"), this);
+    chkFirstRow = new QCheckBox(tr("First Row Contains Category &Name"), this);
     txtCategoryName = new QLineEdit(this);
     cboSeperator = new QComboBox(this);
     cboSeperator->setEditable(true);
@@ -101,9 +101,9 @@ frmImport::frmImport(frmWords& editor, QWidget* parent) : QDialog(parent), m_edi
     bold.setBold(true);
     bold.setPointSizeF(9.75);
     cboSeperator->setFont(bold);
-    cmdImport = new QPushButton(QStringLiteral("&Import"), this);
+    cmdImport = new QPushButton(tr("&Import"), this);
     cmdImport->setDefault(true);
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose = new QPushButton(tr("Close"), this);
 
     auto label = [this](const QString& text, QWidget* buddy) {
         auto* l = new QLabel(text, this);
@@ -111,16 +111,16 @@ frmImport::frmImport(frmWords& editor, QWidget* parent) : QDialog(parent), m_edi
         return l;
     };
     auto* g = new QGridLayout(this);
-    g->addWidget(label(QStringLiteral("&File Name:"), txtFileName), 0, 0, 1, 2);
+    g->addWidget(label(tr("&File Name:"), txtFileName), 0, 0, 1, 2);
     g->addWidget(txtFileName, 1, 0);
     g->addWidget(cmdBrowse, 1, 1);
-    g->addWidget(label(QStringLiteral("&Preview of file:"), txtContents), 2, 0);
+    g->addWidget(label(tr("&Preview of file:"), txtContents), 2, 0);
     g->addWidget(cmdRefresh, 2, 1);
     g->addWidget(txtContents, 3, 0, 1, 2);
     g->addWidget(chkFirstRow, 4, 0, 1, 2);
-    g->addWidget(label(QStringLiteral("&Category Name:"), txtCategoryName), 5, 0, 1, 2);
+    g->addWidget(label(tr("&Category Name:"), txtCategoryName), 5, 0, 1, 2);
     g->addWidget(txtCategoryName, 6, 0, 1, 2);
-    g->addWidget(label(QStringLiteral("&Definition Seperator:"), cboSeperator), 7, 0, 1, 2);
+    g->addWidget(label(tr("&Definition Seperator:"), cboSeperator), 7, 0, 1, 2);
     g->addWidget(cboSeperator, 8, 0);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
@@ -169,8 +169,8 @@ bool frmImport::fillPreview(const QString& path, QString* error)
 void frmImport::cmdBrowse_Click()
 {
     // Where the export puts its files by default.
-    const auto path = FileDialogs::instance().openFile(QStringLiteral("Select word list"),
-                                                       QStringLiteral("Text Documents (*.txt)"),
+    const auto path = FileDialogs::instance().openFile(tr("Select word list"),
+                                                       tr("Text Documents (*.txt)"),
                                                        DataFolder::path());
     if (!path)
         return;
@@ -184,12 +184,12 @@ void frmImport::cmdRefresh_Click()
 {
     const QString path = txtFileName->text();
     if (!checkFile(path).isEmpty()) {
-        warn(QStringLiteral("Please specify a correct file name!"));
+        warn(tr("Please specify a correct file name!"));
         return;
     }
     QString error;
     if (!fillPreview(path, &error))
-        warn(QStringLiteral("The file could not be read.\n") + error);
+        warn(tr("The file could not be read.\n%1").arg(error));
 }
 
 void frmImport::chkFirstRow_Click()
@@ -211,22 +211,22 @@ int frmImport::cmdImport_Click()
 {
     const QString path = txtFileName->text();
     if (!checkFile(path).isEmpty()) {
-        warn(QStringLiteral("Please specify a correct filename!"));
+        warn(tr("Please specify a correct filename!"));
         txtFileName->setFocus();
         return -1;
     }
     if (txtContents->toPlainText().trimmed().isEmpty()) {
-        warn(QStringLiteral("The file does not contain contents!"));
+        warn(tr("The file does not contain contents!"));
         return -1;
     }
     if (txtCategoryName->text().trimmed().isEmpty()) {
-        warn(QStringLiteral("Please specify a category name!"));
+        warn(tr("Please specify a category name!"));
         txtCategoryName->setFocus();
         return -1;
     }
     const QString sep = cboSeperator->currentText().trimmed();
     if (sep.isEmpty()) {
-        warn(QStringLiteral("Please specify a seperator!"));
+        warn(tr("Please specify a seperator!"));
         cboSeperator->setFocus();
         return -1;
     }
@@ -236,7 +236,7 @@ int frmImport::cmdImport_Click()
     try {
         lines = TextFile::readLines(path);
     } catch (const AppError& e) {
-        warn(QStringLiteral("The file could not be read, so nothing was imported.\n") + e.description());
+        warn(tr("The file could not be read, so nothing was imported.\n%1").arg(e.description()));
         return -1;
     }
     const ImportRows rows = importRows(WordListFile::parse(lines, sep, chkFirstRow->isChecked()));
@@ -253,9 +253,9 @@ int frmImport::cmdImport_Click()
         const qint32 category = m_editor.AddCategory(name, description, false);
         if (category == 0)
             return; // declined or failed: the transaction rolls back
-        QProgressDialog progress(QStringLiteral("Importing words..."), QStringLiteral("Cancel"), 0,
+        QProgressDialog progress(tr("Importing words..."), tr("Cancel"), 0,
                                  int(words.size()), this);
-        progress.setWindowTitle(QStringLiteral("Import Word List"));
+        progress.setWindowTitle(tr("Import Word List"));
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(progressDelayMs);
         for (int i = 0; i < words.size(); ++i) {
@@ -273,12 +273,12 @@ int frmImport::cmdImport_Click()
         imported = int(words.size());
     });
     if (!ok || cancelled)
-        MsgBox(cancelled ? QStringLiteral("The import was cancelled; nothing was imported.")
-                         : QStringLiteral("The word list was not imported; nothing was written."),
-               Prompts::Buttons::Ok, Prompts::Icon::Information, QStringLiteral("Kelmora"));
+        MsgBox(cancelled ? tr("The import was cancelled; nothing was imported.")
+                         : tr("The word list was not imported; nothing was written."),
+               Prompts::Buttons::Ok, Prompts::Icon::Information, tr("Kelmora"));
     if (imported < 0)
         return -1;
     MsgBox(importSummary(imported, rows, sep), Prompts::Buttons::Ok, Prompts::Icon::Information,
-           QStringLiteral("Kelmora"));
+           tr("Kelmora"));
     return imported;
 }

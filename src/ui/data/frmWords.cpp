@@ -12,6 +12,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -25,21 +26,24 @@
 
 namespace {
 
-const QString kInstructions = QStringLiteral(
-    "--    Instructions    --\n"
-    " \n"
-    "Select a category from the category list. The words \n"
-    "in that category will load in the word list. Type a \n"
-    "new word, and click 'Add' to add it the list. To \n"
-    "delete a word from the list, select it, then press \n"
-    "'Delete' on your keyboard.\n"
-    " \n"
-    "To Add a new category, type the name in the \n"
-    "'Categories' box, and type a description in the \n"
-    "'Category Description' box. Click 'Add Category' to \n"
-    "add the category. You can then add words to the \n"
-    "new category. Click 'Delete Category' to remove \n"
-    "the selected category.\n");
+QString instructions()
+{
+    return QCoreApplication::translate("frmWords",
+        "--    Instructions    --\n"
+        " \n"
+        "Select a category from the category list. The words \n"
+        "in that category will load in the word list. Type a \n"
+        "new word, and click 'Add' to add it the list. To \n"
+        "delete a word from the list, select it, then press \n"
+        "'Delete' on your keyboard.\n"
+        " \n"
+        "To Add a new category, type the name in the \n"
+        "'Categories' box, and type a description in the \n"
+        "'Category Description' box. Click 'Add Category' to \n"
+        "add the category. You can then add words to the \n"
+        "new category. Click 'Delete Category' to remove \n"
+        "the selected category.\n");
+}
 
 QString boolText(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
 
@@ -53,7 +57,7 @@ void warn(const QString& text, const QString& title)
 frmWords::frmWords(std::function<void()> loadCategories, QWidget* parent)
     : QDialog(parent), m_loadCategories(std::move(loadCategories))
 {
-    setWindowTitle(QStringLiteral("Words Input"));
+    setWindowTitle(tr("Words Input"));
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
 
@@ -63,27 +67,27 @@ frmWords::frmWords(std::function<void()> loadCategories, QWidget* parent)
     // A typed name is the name of a new category: completing "Bird" to an
     // existing "Birds" would replace it and select that category instead.
     cboCategories->setCompleter(nullptr);
-    cboCategories->lineEdit()->setPlaceholderText(QStringLiteral("Select Category..."));
-    cmdChangeName = new QPushButton(QStringLiteral("C&hange Name"), this);
+    cboCategories->lineEdit()->setPlaceholderText(tr("Select Category..."));
+    cmdChangeName = new QPushButton(tr("C&hange Name"), this);
     lstWords = new QListWidget(this);
-    cmdUpdateWord = new QPushButton(QStringLiteral("&Update"), this);
-    cmdDeleteWord = new QPushButton(QStringLiteral("&Delete"), this);
+    cmdUpdateWord = new QPushButton(tr("&Update"), this);
+    cmdDeleteWord = new QPushButton(tr("&Delete"), this);
     txtWord = new QLineEdit(this);
     txtWord->setMaxLength(50);
-    cmdAddWord = new QPushButton(QStringLiteral("&Add"), this);
+    cmdAddWord = new QPushButton(tr("&Add"), this);
     cmdAddWord->setDefault(true);
     txtDefinition = new QPlainTextEdit(this);
     txtDefinition->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtDefinition->setTabChangesFocus(true);
-    cmdImport = new QPushButton(QStringLiteral("&Import"), this);
-    cmdExport = new QPushButton(QStringLiteral("E&xport"), this);
-    cmdAddCategory = new QPushButton(QStringLiteral("Add &Category"), this);
-    cmdUpdateCategory = new QPushButton(QStringLiteral("U&pdate Category"), this);
-    cmdDeleteCategory = new QPushButton(QStringLiteral("Dele&te"), this);
-    chkNumbers = new QCheckBox(QStringLiteral("&Numbers"), this);
+    cmdImport = new QPushButton(tr("&Import"), this);
+    cmdExport = new QPushButton(tr("E&xport"), this);
+    cmdAddCategory = new QPushButton(tr("Add &Category"), this);
+    cmdUpdateCategory = new QPushButton(tr("U&pdate Category"), this);
+    cmdDeleteCategory = new QPushButton(tr("Dele&te"), this);
+    chkNumbers = new QCheckBox(tr("&Numbers"), this);
     txtDescription = new QPlainTextEdit(this);
     txtDescription->setTabChangesFocus(true);
-    txtInstructions = new QPlainTextEdit(kInstructions, this);
+    txtInstructions = new QPlainTextEdit(instructions(), this);
     txtInstructions->setReadOnly(true);
     txtInstructions->setFocusPolicy(Qt::NoFocus);
     txtInstructions->setBackgroundRole(QPalette::Button);
@@ -92,11 +96,11 @@ frmWords::frmWords(std::function<void()> loadCategories, QWidget* parent)
     QFont small = txtInstructions->font();
     small.setPointSizeF(small.pointSizeF() * 0.85);
     txtInstructions->setFont(small);
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose = new QPushButton(tr("Close"), this);
     // Two buttons say "Delete": screen readers hear which.
-    cmdUpdateWord->setAccessibleName(QStringLiteral("Update Word"));
-    cmdDeleteWord->setAccessibleName(QStringLiteral("Delete Word"));
-    cmdDeleteCategory->setAccessibleName(QStringLiteral("Delete Category"));
+    cmdUpdateWord->setAccessibleName(tr("Update Word"));
+    cmdDeleteWord->setAccessibleName(tr("Delete Word"));
+    cmdDeleteCategory->setAccessibleName(tr("Delete Category"));
 
     auto label = [this](const QString& text, QWidget* buddy) {
         auto* l = new QLabel(text, this);
@@ -105,14 +109,14 @@ frmWords::frmWords(std::function<void()> loadCategories, QWidget* parent)
     };
 
     auto* left = new QVBoxLayout;
-    left->addWidget(label(QStringLiteral("Cate&gories:"), cboCategories));
+    left->addWidget(label(tr("Cate&gories:"), cboCategories));
     left->addWidget(cboCategories);
     auto* rename = new QHBoxLayout;
     rename->addStretch();
     rename->addWidget(cmdChangeName);
     left->addLayout(rename);
-    left->addWidget(label(QStringLiteral("&Words:"), lstWords));
-    lstWords->setAccessibleName(QStringLiteral("Words")); // lists take no name from their label
+    left->addWidget(label(tr("&Words:"), lstWords));
+    lstWords->setAccessibleName(tr("Words")); // lists take no name from their label
     left->addWidget(lstWords, 1);
     auto* wordButtons = new QHBoxLayout;
     wordButtons->addStretch();
@@ -120,11 +124,11 @@ frmWords::frmWords(std::function<void()> loadCategories, QWidget* parent)
     wordButtons->addWidget(cmdDeleteWord);
     left->addLayout(wordButtons);
     auto* newWord = new QHBoxLayout;
-    newWord->addWidget(label(QStringLiteral("New W&ord:"), txtWord));
+    newWord->addWidget(label(tr("New W&ord:"), txtWord));
     newWord->addWidget(txtWord, 1);
     newWord->addWidget(cmdAddWord);
     left->addLayout(newWord);
-    left->addWidget(label(QStringLiteral("De&finition:"), txtDefinition));
+    left->addWidget(label(tr("De&finition:"), txtDefinition));
     txtDefinition->setFixedHeight(60);
     left->addWidget(txtDefinition);
 
@@ -140,7 +144,7 @@ frmWords::frmWords(std::function<void()> loadCategories, QWidget* parent)
     catButtons->addWidget(cmdDeleteCategory);
     right->addLayout(catButtons);
     right->addWidget(chkNumbers);
-    right->addWidget(label(QStringLiteral("Category D&escription:"), txtDescription));
+    right->addWidget(label(tr("Category D&escription:"), txtDescription));
     txtDescription->setFixedHeight(70);
     right->addWidget(txtDescription);
     right->addWidget(txtInstructions, 1);
@@ -321,10 +325,10 @@ qint32 frmWords::AddCategory(const QString& strName, const QString& strDescripti
         rs.Open(Statements::FindCategoryByName(), m_cn, Recordset::Mode::Updatable, {strName});
         if (!rs.IsBOF()) {
             const auto answer = MsgBox(
-                QStringLiteral("The category name already exists. Would you like to update the existing category?"),
-                Prompts::Buttons::YesNo, Prompts::Icon::Question, QStringLiteral("Add Category"));
+                tr("The category name already exists. Would you like to update the existing category?"),
+                Prompts::Buttons::YesNo, Prompts::Icon::Question, tr("Add Category"));
             if (answer != Prompts::Answer::Yes) {
-                warn(QStringLiteral("Please specify a unique name!"), QStringLiteral("Add Category"));
+                warn(tr("Please specify a unique name!"), tr("Add Category"));
                 rs.Close();
                 return;
             }
@@ -368,14 +372,14 @@ void frmWords::DeleteCategory(qint32 categoryKey)
 
 void frmWords::cmdAddWord_Click()
 {
-    const QString title = QStringLiteral("Add Word");
+    const QString title = tr("Add Word");
     const qint32 category = selectedCategoryKey();
     if (category == 0) {
-        warn(QStringLiteral("Please select a category first!"), title);
+        warn(tr("Please select a category first!"), title);
         return;
     }
     if (txtWord->text().trimmed().isEmpty()) {
-        warn(QStringLiteral("Please type in a word first!"), title);
+        warn(tr("Please type in a word first!"), title);
         return;
     }
     txtWord->setText(upperKeepSharpS(txtWord->text())); // ß keeps its one cell
@@ -393,7 +397,7 @@ void frmWords::cmdAddWord_Click()
         item->setText(definition.trimmed().isEmpty() ? word : word + QStringLiteral("     = ") + definition);
         setWordEntry(item, key, word, definition);
     } else {
-        MsgBox(QStringLiteral("The word: ") + word + QStringLiteral(" failed to add."), Prompts::Buttons::Ok,
+        MsgBox(tr("The word: %1 failed to add.").arg(word), Prompts::Buttons::Ok,
                Prompts::Icon::Critical, title);
     }
     txtWord->selectAll();
@@ -404,12 +408,12 @@ void frmWords::cmdUpdateWord_Click()
 {
     QListWidgetItem* item = lstWords->currentItem();
     if (!item || !item->isSelected()) {
-        warn(QStringLiteral("Please select a word to update first!"), QStringLiteral("Kelmora"));
+        warn(tr("Please select a word to update first!"), tr("Kelmora"));
         return;
     }
     const qint32 category = selectedCategoryKey();
     if (category == 0) {
-        warn(QStringLiteral("Please select a category first!"), QStringLiteral("Kelmora"));
+        warn(tr("Please select a category first!"), tr("Kelmora"));
         return;
     }
     const qint32 key = UpdateWord(item->data(KeyRole).toInt(), category, txtWord->text().trimmed(),
@@ -418,24 +422,24 @@ void frmWords::cmdUpdateWord_Click()
         return;
     item->setText(txtWord->text() + QStringLiteral(" = ") + txtDefinition->toPlainText());
     setWordEntry(item, key, txtWord->text().trimmed(), txtDefinition->toPlainText().trimmed());
-    MsgBox(QStringLiteral("Word Updated."), Prompts::Buttons::Ok, Prompts::Icon::Information,
-           QStringLiteral("Kelmora"));
+    MsgBox(tr("Word Updated."), Prompts::Buttons::Ok, Prompts::Icon::Information,
+           tr("Kelmora"));
 }
 
 void frmWords::cmdDeleteWord_Click()
 {
     QListWidgetItem* item = lstWords->currentItem();
     if (!item || !item->isSelected()) {
-        warn(QStringLiteral("Please select a word from the list first!"), QStringLiteral("Kelmora"));
+        warn(tr("Please select a word from the list first!"), tr("Kelmora"));
         return;
     }
     const qint32 category = selectedCategoryKey();
     if (category == 0) {
-        warn(QStringLiteral("Please select a category first!"), QStringLiteral("Kelmora"));
+        warn(tr("Please select a category first!"), tr("Kelmora"));
         return;
     }
-    if (MsgBox(QStringLiteral("Are you sure you want to delete this word?"), Prompts::Buttons::YesNo,
-               Prompts::Icon::Question, QStringLiteral("Kelmora")) != Prompts::Answer::Yes)
+    if (MsgBox(tr("Are you sure you want to delete this word?"), Prompts::Buttons::YesNo,
+               Prompts::Icon::Question, tr("Kelmora")) != Prompts::Answer::Yes)
         return;
     DeleteWord(item->data(KeyRole).toInt());
     LoadWordsList(category);
@@ -445,7 +449,7 @@ void frmWords::cmdAddCategory_Click()
 {
     const QString name = cboCategories->currentText();
     if (name.isEmpty()) {
-        warn(QStringLiteral("Please specify a category name!"), QStringLiteral("Add Category"));
+        warn(tr("Please specify a category name!"), tr("Add Category"));
         return;
     }
     const qint32 key = AddCategory(name, txtDescription->toPlainText(), chkNumbers->isChecked());
@@ -454,16 +458,16 @@ void frmWords::cmdAddCategory_Click()
 
 void frmWords::cmdUpdateCategory_Click()
 {
-    const QString title = QStringLiteral("Update Category");
+    const QString title = tr("Update Category");
     const int index = cboCategories->currentIndex();
     const qint32 category = selectedCategoryKey();
     if (category == 0) {
-        warn(QStringLiteral("Please select a category to update!"), title);
+        warn(tr("Please select a category to update!"), title);
         return;
     }
     const QString name = cboCategories->currentText();
     if (name.isEmpty()) {
-        warn(QStringLiteral("Please specify a category name!"), title);
+        warn(tr("Please specify a category name!"), title);
         return;
     }
     const QString description = txtDescription->toPlainText();
@@ -473,7 +477,7 @@ void frmWords::cmdUpdateCategory_Click()
         cboCategories->setItemText(index, name);
         lstDescriptions[index] = description;
         lstNumbers[index] = numbers;
-        MsgBox(QStringLiteral("Category Updated."), Prompts::Buttons::Ok, Prompts::Icon::Information, title);
+        MsgBox(tr("Category Updated."), Prompts::Buttons::Ok, Prompts::Icon::Information, title);
     }
 }
 
@@ -481,11 +485,11 @@ void frmWords::cmdChangeName_Click()
 {
     const int index = cboCategories->currentIndex();
     if (selectedCategoryKey() == 0) {
-        warn(QStringLiteral("Please select a category first!"), QStringLiteral("Change Category Name"));
+        warn(tr("Please select a category first!"), tr("Change Category Name"));
         return;
     }
-    const auto answer = Prompts::instance().input(QStringLiteral("Please enter new category name:"),
-                                                  QStringLiteral("Change Category Name"),
+    const auto answer = Prompts::instance().input(tr("Please enter new category name:"),
+                                                  tr("Change Category Name"),
                                                   cboCategories->currentText());
     if (!answer || answer->trimmed().isEmpty())
         return;
@@ -495,13 +499,13 @@ void frmWords::cmdChangeName_Click()
 
 void frmWords::cmdDeleteCategory_Click()
 {
-    const QString title = QStringLiteral("Delete Category");
+    const QString title = tr("Delete Category");
     const qint32 category = selectedCategoryKey();
     if (category == 0) {
-        warn(QStringLiteral("Please select a category first!"), title);
+        warn(tr("Please select a category first!"), title);
         return;
     }
-    if (MsgBox(QStringLiteral("Are you sure you want to delete this category? All words associated with the "
+    if (MsgBox(tr("Are you sure you want to delete this category? All words associated with the "
                               "category will be lost also."),
                Prompts::Buttons::YesNo, Prompts::Icon::Question, title) != Prompts::Answer::Yes)
         return;

@@ -1,5 +1,6 @@
 #include "extras/ExtrasArt.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QLinearGradient>
 #include <QPainter>
@@ -142,7 +143,7 @@ QImage introFrame(double t, QSize size)
         p.setFont(sub);
         p.setPen(QColor(220, 226, 240));
         p.drawText(QRectF(0, h * 0.27, w, h * 0.08), Qt::AlignCenter,
-                   QStringLiteral("find every hidden word"));
+                   QCoreApplication::translate("ExtrasArt", "find every hidden word"));
     }
     p.end();
     return img;

@@ -17,7 +17,7 @@ const QPoint kArtAt(TwipsToPixels(240), TwipsToPixels(300));
 
 QString frmAbout::versionText()
 {
-    return QStringLiteral("Version %1.%2.%3")
+    return tr("Version %1.%2.%3")
         .arg(KELMORA_VERSION_MAJOR)
         .arg(KELMORA_VERSION_MINOR)
         .arg(KELMORA_VERSION_PATCH);
@@ -26,10 +26,10 @@ QString frmAbout::versionText()
 frmAbout::frmAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
 {
-    setWindowTitle(QStringLiteral("About Kelmora"));
+    setWindowTitle(tr("About Kelmora"));
     setFixedSize(TwipsToPixels(4740), TwipsToPixels(3660));
 
-    lblTitle = new QLabel(QStringLiteral("Kelmora"), this);
+    lblTitle = new QLabel(tr("Kelmora"), this);
     lblTitle->setTextFormat(Qt::PlainText);
     QFont face(QStringLiteral("Elephant"));
     face.setPointSize(18);
@@ -37,11 +37,11 @@ frmAbout::frmAbout(QWidget* parent)
     lblTitle->setFont(face);
     lblTitle->setGeometry(TwipsRect(1560, 240, 3000, 600));
 
-    lblVersion = new QLabel(QStringLiteral("Version"), this);
+    lblVersion = new QLabel(tr("Version"), this);
     lblVersion->setTextFormat(Qt::PlainText);
     lblVersion->setGeometry(TwipsRect(1590, 900, 3000, 300));
 
-    auto* lblLine = new QLabel(QStringLiteral("A word-search puzzle game."), this);
+    auto* lblLine = new QLabel(tr("A word-search puzzle game."), this);
     lblLine->setTextFormat(Qt::PlainText);
     lblLine->setGeometry(TwipsRect(1590, 1200, 3000, 300));
 
@@ -63,7 +63,7 @@ frmAbout::frmAbout(QWidget* parent)
     txtDataFolder->setAccessibleName(tr("Data folder"));
     lblDataFolder->setBuddy(txtDataFolder);
 
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose = new QPushButton(tr("Close"), this);
     cmdClose->setGeometry(TwipsRect(3300, 3060, 1215, 375));
     cmdClose->setDefault(true);
     connect(cmdClose, &QPushButton::clicked, this, &QDialog::accept);

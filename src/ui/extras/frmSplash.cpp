@@ -37,7 +37,7 @@ frmSplash::frmSplash(QWidget* parent)
     Picture1->setAutoFillBackground(true);
     Picture1->installEventFilter(this);
 
-    Label1 = new QLabel(QStringLiteral("Click to continue..."), this);
+    Label1 = new QLabel(tr("Click to continue..."), this);
     Label1->setTextFormat(Qt::PlainText);
     Label1->setAlignment(Qt::AlignCenter);
     QFont f = Label1->font();

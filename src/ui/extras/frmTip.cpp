@@ -61,13 +61,13 @@ frmTip::frmTip(QWidget* parent, bool ignoreShowTips)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
       m_random(0)
 {
-    setWindowTitle(QStringLiteral("Tip of the Day"));
+    setWindowTitle(tr("Tip of the Day"));
     setFixedSize(TwipsToPixels(5415), TwipsToPixels(3285));
 
     Picture1 = new TipPanel(this);
     Picture1->setGeometry(TwipsRect(120, 120, 3855, 2520));
 
-    Label1 = new QLabel(QStringLiteral("Did you know..."), Picture1);
+    Label1 = new QLabel(tr("Did you know..."), Picture1);
     Label1->setTextFormat(Qt::PlainText);
     QFont bold = Label1->font();
     bold.setBold(true);
@@ -81,15 +81,15 @@ frmTip::frmTip(QWidget* parent, bool ignoreShowTips)
     lblTipText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblTipText->setGeometry(TwipsRect(840, 600, 2900, 1800));
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     cmdOK->setGeometry(TwipsRect(4095, 120, 1215, 375));
     cmdOK->setDefault(true);
     cmdOK->setAutoDefault(true);
-    cmdNextTip = new QPushButton(QStringLiteral("&Next Tip"), this);
+    cmdNextTip = new QPushButton(tr("&Next Tip"), this);
     cmdNextTip->setGeometry(TwipsRect(4095, 600, 1215, 375));
     cmdNextTip->setAutoDefault(false);
 
-    chkLoadTipsAtStartup = new QCheckBox(QStringLiteral("&Show Tips at Startup"), this);
+    chkLoadTipsAtStartup = new QCheckBox(tr("&Show Tips at Startup"), this);
     chkLoadTipsAtStartup->setGeometry(TwipsRect(120, 2760, 3855, 375));
 
     // QDialog's Esc already rejects; Enter goes to the default OK.
@@ -116,7 +116,7 @@ void frmTip::Form_Load(bool ignoreShowTips)
     m_random.seed(clockSeed());
     // A file with no lines reads as successfully as a full one, but has nothing to show.
     if (!LoadTips(ProgramFolder::file(QStringLiteral("TIPOFDAY.TXT"))) || m_tips.isEmpty())
-        lblTipText->setText(QStringLiteral("There are no tips."));
+        lblTipText->setText(tr("There are no tips."));
 }
 
 bool frmTip::LoadTips(const QString& sFile)

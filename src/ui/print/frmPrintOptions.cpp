@@ -18,27 +18,27 @@ frmPrintOptions::frmPrintOptions(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
 {
-    setWindowTitle(QStringLiteral("Print Options"));
+    setWindowTitle(tr("Print Options"));
     setModal(true);
 
-    Label1 = new QLabel(QStringLiteral("Report Heading:"), this);
+    Label1 = new QLabel(tr("Report Heading:"), this);
     Label1->setTextFormat(Qt::PlainText);
     txtHeading = new QLineEdit(this);
     txtHeading->setMaxLength(255);
     Label1->setBuddy(txtHeading);
 
     Frame1 = new QGroupBox(this);
-    optPrintWords[0] = new QRadioButton(QStringLiteral("Print Words"), Frame1);
-    optPrintWords[1] = new QRadioButton(QStringLiteral("Print Definitions"), Frame1);
+    optPrintWords[0] = new QRadioButton(tr("Print Words"), Frame1);
+    optPrintWords[1] = new QRadioButton(tr("Print Definitions"), Frame1);
     optPrintWords[0]->setChecked(true);
     auto* options = new QVBoxLayout(Frame1);
     options->addWidget(optPrintWords[0]);
     options->addWidget(optPrintWords[1]);
     // Off unless asked for, so the printed puzzle is the puzzle alone.
-    chkAnswerKey = new QCheckBox(QStringLiteral("Print Answer Key"), this);
+    chkAnswerKey = new QCheckBox(tr("Print Answer Key"), this);
 
-    cmdPreview = new QPushButton(QStringLiteral("Preview..."), this);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdPreview = new QPushButton(tr("Preview..."), this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
     cmdPreview->setDefault(true);
     cmdPreview->setAutoDefault(true);
     cmdCancel->setAutoDefault(false);

@@ -285,7 +285,7 @@ void rptSearch::Show()
         delete m_preview.data();
     auto* preview = new QPrintPreviewDialog();
     preview->setAttribute(Qt::WA_DeleteOnClose);
-    preview->setWindowTitle(QStringLiteral("Kelmora"));
+    preview->setWindowTitle(QCoreApplication::translate("rptSearch", "Kelmora"));
     preview->setModal(false);
     preview->printer()->setPageMargins(QMarginsF(1, 1, 1, 1), QPageLayout::Inch);
     // Without a name of ours the dialog offers print.pdf in the working folder.

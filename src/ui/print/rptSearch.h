@@ -2,6 +2,7 @@
 
 #include "print/ReportData.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QImage>
 #include <QPageSize>
@@ -59,7 +60,7 @@ public:
     const ReportData& DataSource() const { return m_data; }
 
     /// Marks every page of the answer key, under the heading's rule.
-    static QString AnswerKeyCaption() { return QStringLiteral("Answer Key"); }
+    static QString AnswerKeyCaption() { return QCoreApplication::translate("rptSearch", "Answer Key"); }
     /// The answer key printed after the puzzle: the same lines again, with
     /// the letters of this data (the hidden words' cells, the others empty)
     /// dark and bold, every other letter light. None: no answer key.

@@ -18,17 +18,17 @@ frmSave::frmSave(QWidget* parent) : QDialog(parent)
 {
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
                    Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
-    Label1 = new QLabel(QStringLiteral("&Name:"), this);
+    Label1 = new QLabel(tr("&Name:"), this);
     txtSaveName = new QLineEdit(this);
     Label1->setBuddy(txtSaveName);
-    Label2 = new QLabel(QStringLiteral("&Currently Saved Games:"), this);
+    Label2 = new QLabel(tr("&Currently Saved Games:"), this);
     lstSaved = new QListWidget(this);
     Label2->setBuddy(lstSaved);
     // Lists take no name from their label.
-    lstSaved->setAccessibleName(QStringLiteral("Currently Saved Games"));
-    cmdSave = new QPushButton(QStringLiteral("Save"), this);
-    cmdDelete = new QPushButton(QStringLiteral("&Delete"), this);
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    lstSaved->setAccessibleName(tr("Currently Saved Games"));
+    cmdSave = new QPushButton(tr("Save"), this);
+    cmdDelete = new QPushButton(tr("&Delete"), this);
+    cmdClose = new QPushButton(tr("Close"), this);
     cmdSave->setDefault(true);
 
     auto* grid = new QGridLayout(this);
@@ -112,8 +112,8 @@ void frmSave::FormLoad()
 {
     Canceled = true;
     const bool saving = Mode == 0;
-    setWindowTitle(saving ? QStringLiteral("Save Game") : QStringLiteral("Open Game"));
-    cmdSave->setText(saving ? QStringLiteral("Save") : QStringLiteral("Open"));
+    setWindowTitle(saving ? tr("Save Game") : tr("Open Game"));
+    cmdSave->setText(saving ? tr("Save") : tr("Open"));
     txtSaveName->clear();
     openConnection(QStringLiteral("frmSave.Form_Load()"));
     LoadSavedList();
@@ -142,16 +142,16 @@ qint32 frmSave::selectedId() const
 
 bool frmSave::SaveGrid()
 {
-    const QString title = QStringLiteral("Save Kelmora");
+    const QString title = tr("Save Kelmora");
     if (txtSaveName->text().trimmed().isEmpty()) {
-        MsgBox(QStringLiteral("Please specify a name first!"), Prompts::Buttons::Ok,
+        MsgBox(tr("Please specify a name first!"), Prompts::Buttons::Ok,
                Prompts::Icon::Warning, title);
         return false;
     }
     qint32 overwrite = 0;
     if (const auto selected = lstSaved->selectedItems(); !selected.isEmpty()) {
-        const auto answer = MsgBox(QStringLiteral("Would you like to replace the existing game called ") +
-                                       selected.first()->text() + u'?',
+        const auto answer = MsgBox(tr("Would you like to replace the existing game called %1?")
+                                       .arg(selected.first()->text()),
                                    Prompts::Buttons::YesNo, Prompts::Icon::Question, title);
         if (answer == Prompts::Answer::Yes)
             overwrite = selectedId();
@@ -173,7 +173,7 @@ bool frmSave::SaveGrid()
                             });
     LoadSavedList();
     if (saved)
-        MsgBox(QStringLiteral("Kelmora Saved."), Prompts::Buttons::Ok, Prompts::Icon::Information, title);
+        MsgBox(tr("Kelmora Saved."), Prompts::Buttons::Ok, Prompts::Icon::Information, title);
     return saved;
 }
 
@@ -181,8 +181,8 @@ bool frmSave::OpenGrid()
 {
     const qint32 id = selectedId();
     if (id == 0) {
-        MsgBox(QStringLiteral("Please select a saved game in the list."), Prompts::Buttons::Ok,
-               Prompts::Icon::Warning, QStringLiteral("Open Kelmora"));
+        MsgBox(tr("Please select a saved game in the list."), Prompts::Buttons::Ok,
+               Prompts::Icon::Warning, tr("Open Kelmora"));
         return false;
     }
     // Read into a copy first: a failed or refused open hands nothing half-read to the caller.
@@ -198,10 +198,10 @@ bool frmSave::OpenGrid()
         }))
         return false;
     QString problem = found ? SavedGames::CheckFits(game)
-                            : QStringLiteral("The saved game no longer exists.");
+                            : tr("The saved game no longer exists.");
     if (!problem.isEmpty()) {
-        MsgBox(QStringLiteral("This saved game cannot be opened. ") + problem, Prompts::Buttons::Ok,
-               Prompts::Icon::Warning, QStringLiteral("Open Kelmora"));
+        MsgBox(tr("This saved game cannot be opened. %1").arg(problem), Prompts::Buttons::Ok,
+               Prompts::Icon::Warning, tr("Open Kelmora"));
         LoadSavedList();
         return false;
     }
@@ -219,14 +219,14 @@ bool frmSave::OpenGrid()
 
 void frmSave::DeleteGame()
 {
-    const QString title = QStringLiteral("Delete Game");
+    const QString title = tr("Delete Game");
     const qint32 id = selectedId();
     if (id == 0) {
-        MsgBox(QStringLiteral("Please select a game from the list first!"), Prompts::Buttons::Ok,
+        MsgBox(tr("Please select a game from the list first!"), Prompts::Buttons::Ok,
                Prompts::Icon::Warning, title);
         return;
     }
-    if (MsgBox(QStringLiteral("Are you sure you want to delete the selected game?"), Prompts::Buttons::YesNo,
+    if (MsgBox(tr("Are you sure you want to delete the selected game?"), Prompts::Buttons::YesNo,
                Prompts::Icon::Question, title) != Prompts::Answer::Yes)
         return;
     trap(QStringLiteral("frmSave.cmdDelete_Click()"), [&] {

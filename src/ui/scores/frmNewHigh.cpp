@@ -18,17 +18,17 @@ namespace {
 constexpr int kWidth = TwipsToPixels(4680);
 constexpr int kHeight = TwipsToPixels(4995);
 
-const QString kBeforeGap = QStringLiteral("Congrats! You came in");
+QString beforeGap() { return frmNewHigh::tr("Congrats! You came in"); }
 const QString kGap = QStringLiteral("      ");
 }
 
 frmNewHigh::frmNewHigh(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {
-    setWindowTitle(QStringLiteral("High Score!"));
+    setWindowTitle(tr("High Score!"));
     setFixedSize(kWidth, kHeight);
 
-    lblHeading = plainLabel(QStringLiteral("You got a Fast Time!"), this);
+    lblHeading = plainLabel(tr("You got a Fast Time!"), this);
     QFont headingFont = lblHeading->font();
     headingFont.setPointSize(18);
     headingFont.setBold(true);
@@ -42,8 +42,8 @@ frmNewHigh::frmNewHigh(QWidget* parent)
     lblHeading->setPalette(hp);
     lblHeading->setMinimumHeight(QFontMetrics(headingFont).height() + 12);
 
-    lblSentence = plainLabel(kBeforeGap + kGap
-                                 + QStringLiteral("place! Please Enter a name, and a victory "
+    lblSentence = plainLabel(beforeGap() + kGap
+                                 + tr("place! Please Enter a name, and a victory "
                                                   "message in the boxes below:"),
                              this);
     lblSentence->setWordWrap(true);
@@ -60,7 +60,7 @@ frmNewHigh::frmNewHigh(QWidget* parent)
     txtMessage = new QPlainTextEdit(this);
     txtMessage->setTabChangesFocus(true);
 
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
     QFont okFont = cmdOK->font();
     okFont.setBold(true);
     cmdOK->setFont(okFont);
@@ -72,12 +72,12 @@ frmNewHigh::frmNewHigh(QWidget* parent)
     layout->addWidget(lblHeading);
     layout->addWidget(lblSentence);
     layout->addSpacing(4);
-    QLabel* nameLabel = plainLabel(QStringLiteral("Name:"), this);
+    QLabel* nameLabel = plainLabel(tr("Name:"), this);
     nameLabel->setBuddy(txtName);
-    txtName->setAccessibleName(QStringLiteral("Name"));
-    QLabel* messageLabel = plainLabel(QStringLiteral("Victory Message:"), this);
+    txtName->setAccessibleName(tr("Name"));
+    QLabel* messageLabel = plainLabel(tr("Victory Message:"), this);
     messageLabel->setBuddy(txtMessage);
-    txtMessage->setAccessibleName(QStringLiteral("Victory Message"));
+    txtMessage->setAccessibleName(tr("Victory Message"));
     layout->addWidget(nameLabel);
     layout->addWidget(txtName);
     layout->addWidget(messageLabel);
@@ -122,7 +122,7 @@ void frmNewHigh::placeOverGap()
 {
     // The sentence is left-aligned from the top, so its gap lies on the first line.
     const QFontMetrics fm(lblSentence->font());
-    const int x = fm.horizontalAdvance(kBeforeGap);
+    const int x = fm.horizontalAdvance(beforeGap());
     const int w = fm.horizontalAdvance(kGap);
     lblPlace->setGeometry(x, 0, w, fm.height());
     lblPlace->raise();

@@ -87,7 +87,7 @@ frmScores::frmScores(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
                           | Qt::WindowCloseButtonHint)
 {
-    setWindowTitle(QStringLiteral("Fastest Times"));
+    setWindowTitle(tr("Fastest Times"));
     setFixedSize(kWidth, kHeight);
 
     cboCategories = new QComboBox(this);
@@ -104,9 +104,9 @@ frmScores::frmScores(QWidget* parent)
 
     auto* table = new QGridLayout;
     table->setHorizontalSpacing(8);
-    table->addWidget(plainLabel(QStringLiteral("Place"), this), 0, 0);
-    table->addWidget(plainLabel(QStringLiteral("Name"), this), 0, 1);
-    auto* timeHead = plainLabel(QStringLiteral("Time"), this);
+    table->addWidget(plainLabel(tr("Place"), this), 0, 0);
+    table->addWidget(plainLabel(tr("Name"), this), 0, 1);
+    auto* timeHead = plainLabel(tr("Time"), this);
     timeHead->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     table->addWidget(timeHead, 0, 2);
     table->addWidget(line(this), 1, 0, 1, 3);
@@ -123,7 +123,7 @@ frmScores::frmScores(QWidget* parent)
         // filled rows take the keyboard.
         lblName[i]->setFocusPolicy(Qt::NoFocus);
         lblName[i]->setStyleSheet(QStringLiteral("QLabel:focus { border: 1px dotted palette(text); }"));
-        lblName[i]->setAccessibleDescription(QStringLiteral("Place %1; shows the winner's message").arg(i));
+        lblName[i]->setAccessibleDescription(tr("Place %1; shows the winner's message").arg(i));
         table->addWidget(lblName[i], i + 1, 1);
         lblTime[i] = plainLabel(QString(), this);
         lblTime[i]->setFont(bold12);
@@ -146,18 +146,18 @@ frmScores::frmScores(QWidget* parent)
     messageBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     messageBox->setBackgroundRole(QPalette::Window);
 
-    cmdClearScores = new QPushButton(QStringLiteral("Clear Scores"), this);
+    cmdClearScores = new QPushButton(tr("Clear Scores"), this);
     cmdClearScores->setAutoDefault(false);
-    cmdClose = new QPushButton(QStringLiteral("Close"), this);
+    cmdClose = new QPushButton(tr("Close"), this);
     QFont closeFont = cmdClose->font();
     closeFont.setBold(true);
     cmdClose->setFont(closeFont);
     cmdClose->setDefault(true);
 
     auto* top = new QHBoxLayout;
-    QLabel* categoryLabel = plainLabel(QStringLiteral("Category:"), this);
+    QLabel* categoryLabel = plainLabel(tr("Category:"), this);
     categoryLabel->setBuddy(cboCategories);
-    cboCategories->setAccessibleName(QStringLiteral("Category"));
+    cboCategories->setAccessibleName(tr("Category"));
     top->addWidget(categoryLabel);
     top->addWidget(cboCategories, 1);
 
@@ -170,10 +170,10 @@ frmScores::frmScores(QWidget* parent)
     layout->addLayout(top);
     layout->addSpacing(6);
     layout->addLayout(table);
-    QLabel* messageLabel = plainLabel(QStringLiteral("Winner's message:"), this);
+    QLabel* messageLabel = plainLabel(tr("Winner's message:"), this);
     messageLabel->setBuddy(messageBox);
-    messageBox->setAccessibleName(QStringLiteral("Winner's message"));
-    lblMessage->setAccessibleName(QStringLiteral("Winner's message"));
+    messageBox->setAccessibleName(tr("Winner's message"));
+    lblMessage->setAccessibleName(tr("Winner's message"));
     layout->addWidget(messageLabel);
     layout->addWidget(messageBox, 1);
     layout->addLayout(buttons);
@@ -197,7 +197,7 @@ QString frmScores::combinationText(const QString& strCategory, qint32 lngX, qint
 {
     return strCategory + QStringLiteral("  ") + QString::number(lngX) + QLatin1Char('x')
         + QString::number(lngY)
-        + (intMode == 0 ? QStringLiteral("    Words") : QStringLiteral("    Definitions"));
+        + (intMode == 0 ? tr("    Words") : tr("    Definitions"));
 }
 
 QString frmScores::formatTime(double dblTime)
@@ -334,14 +334,14 @@ void frmScores::cboCategories_Click()
 
 void frmScores::cmdClearScores_Click()
 {
-    const QString title = QStringLiteral("Clear Scores");
+    const QString title = tr("Clear Scores");
     qint32 category = 0, x = 0, y = 0, mode = 0;
     if (!selectedCombination(category, x, y, mode)) {
-        MsgBox(QStringLiteral("Please select a category from the list first!"),
+        MsgBox(tr("Please select a category from the list first!"),
                Prompts::Buttons::Ok, Prompts::Icon::Warning, title);
         return;
     }
-    if (MsgBox(QStringLiteral("Are you sure you want to delete the scores for the selected "
+    if (MsgBox(tr("Are you sure you want to delete the scores for the selected "
                               "category?"),
                Prompts::Buttons::YesNo, Prompts::Icon::Question, title)
         != Prompts::Answer::Yes)

@@ -23,7 +23,7 @@
 namespace {
 const QString kProperties = QStringLiteral("Properties");
 const QString kDirections = QStringLiteral("Directions");
-const QString kTitle = QStringLiteral("Kelmora");
+QString title() { return frmProperties::tr("Kelmora"); }
 
 constexpr double kMinSize = 1;
 constexpr double kMaxSize = 50;
@@ -33,14 +33,14 @@ constexpr qint32 kInvalidPropertyValue = 380;
 
 const char* const kDirectionKeys[8] = {"Left",   "Right",    "Up",      "Down",
                                        "LeftUp", "LeftDown", "RightUp", "RightDown"};
-const char* const kDirectionCaptions[8] = {"Left",
-                                           "Right",
-                                           "Up",
-                                           "Down",
-                                           "Diagonal Left Up",
-                                           "Diagonal Left Down",
-                                           "Diagonal Right Up",
-                                           "Diagonal Right Down"};
+const char* const kDirectionCaptions[8] = {QT_TRANSLATE_NOOP("frmProperties", "Left"),
+                                           QT_TRANSLATE_NOOP("frmProperties", "Right"),
+                                           QT_TRANSLATE_NOOP("frmProperties", "Up"),
+                                           QT_TRANSLATE_NOOP("frmProperties", "Down"),
+                                           QT_TRANSLATE_NOOP("frmProperties", "Diagonal Left Up"),
+                                           QT_TRANSLATE_NOOP("frmProperties", "Diagonal Left Down"),
+                                           QT_TRANSLATE_NOOP("frmProperties", "Diagonal Right Up"),
+                                           QT_TRANSLATE_NOOP("frmProperties", "Diagonal Right Down")};
 
 /// A stored colour: a whole number from black to white, as the game reads it.
 qint32 readColour(const QString& key, qint64 defaultValue)
@@ -156,13 +156,13 @@ frmProperties::frmProperties(std::function<void()> applySettings, QWidget* paren
                           Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
       m_applySettings(std::move(applySettings))
 {
-    setWindowTitle(QStringLiteral("Properties"));
+    setWindowTitle(tr("Properties"));
     setModal(true);
 
     auto* outer = new QVBoxLayout(this);
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
-    auto* fraProperties = new QGroupBox(QStringLiteral("Grid Properties"), this);
+    auto* fraProperties = new QGroupBox(tr("Grid Properties"), this);
     outer->addWidget(fraProperties);
     auto* columns = new QHBoxLayout(fraProperties);
     columns->setSpacing(16);
@@ -177,8 +177,8 @@ frmProperties::frmProperties(std::function<void()> applySettings, QWidget* paren
     auto* buttons = new QHBoxLayout;
     outer->addLayout(buttons);
     buttons->addStretch(1);
-    cmdOK = new QPushButton(QStringLiteral("OK"), this);
-    cmdCancel = new QPushButton(QStringLiteral("Cancel"), this);
+    cmdOK = new QPushButton(tr("OK"), this);
+    cmdCancel = new QPushButton(tr("Cancel"), this);
     for (QPushButton* b : {cmdOK, cmdCancel}) {
         b->setMinimumWidth(90);
         buttons->addWidget(b);
@@ -206,14 +206,14 @@ void frmProperties::buildLeftColumn(QGroupBox* frame, QVBoxLayout* left)
     lblLockCellColor = new ColourSample(Part::Background, QStringLiteral("A"), frame);
     lblFontColor = new ColourSample(Part::Letter, QStringLiteral("A"), frame);
     cmdChangeGridBackColor =
-        colourRow(grid, 0, QStringLiteral("Grid Background Color:"), lblGridBackColor);
+        colourRow(grid, 0, tr("Grid Background Color:"), lblGridBackColor);
     cmdChangeCellBackColor =
-        colourRow(grid, 1, QStringLiteral("Cell Background Color:"), lblCellBackColor);
+        colourRow(grid, 1, tr("Cell Background Color:"), lblCellBackColor);
     cmdChangeSelCellColor =
-        colourRow(grid, 2, QStringLiteral("Selected Cell Color:"), lblSelCellColor);
+        colourRow(grid, 2, tr("Selected Cell Color:"), lblSelCellColor);
     cmdChangeLockCellColor =
-        colourRow(grid, 3, QStringLiteral("Locked Cell Color:"), lblLockCellColor);
-    cmdChangeCellFontColor = colourRow(grid, 4, QStringLiteral("Cell Font Color:"), lblFontColor);
+        colourRow(grid, 3, tr("Locked Cell Color:"), lblLockCellColor);
+    cmdChangeCellFontColor = colourRow(grid, 4, tr("Cell Font Color:"), lblFontColor);
     // The controls start with the store's defaults.
     lblGridBackColor->setColour(16777215);
     lblCellBackColor->setColour(16777215);
@@ -223,30 +223,30 @@ void frmProperties::buildLeftColumn(QGroupBox* frame, QVBoxLayout* left)
 
     txtGridWidth = new QLineEdit(QStringLiteral("20"), frame);
     txtGridHeight = new QLineEdit(QStringLiteral("20"), frame);
-    for (auto [row, caption, box] : {std::tuple{5, "Default Width:", txtGridWidth},
-                                     std::tuple{6, "Default Height:", txtGridHeight}}) {
+    for (auto [row, caption, box] : {std::tuple{5, QT_TR_NOOP("Default Width:"), txtGridWidth},
+                                     std::tuple{6, QT_TR_NOOP("Default Height:"), txtGridHeight}}) {
         box->setFixedWidth(lblGridBackColor->width() + 30);
         box->setMaxLength(20);
-        auto* label = new QLabel(QString::fromLatin1(caption), frame);
+        auto* label = new QLabel(tr(caption), frame);
         label->setBuddy(box);
         grid->addWidget(label, row, 0);
         grid->addWidget(box, row, 1, 1, 2, Qt::AlignLeft);
     }
     grid->setRowMinimumHeight(5, 30);
 
-    auto* fraCircleMode = new QGroupBox(QStringLiteral("Circle Mode:"), frame);
+    auto* fraCircleMode = new QGroupBox(tr("Circle Mode:"), frame);
     left->addWidget(fraCircleMode);
     auto* circleRows = new QGridLayout(fraCircleMode);
     m_circleGroup = new QButtonGroup(this);
     const MarkSample::Style styles[2] = {MarkSample::Style::Circle, MarkSample::Style::Highlight};
-    const QString samples[2] = {QStringLiteral("C  I  R  C  L  E"),
-                                QStringLiteral("H  I  G  H  L  I  G  H  T")};
+    const QString samples[2] = {tr("C  I  R  C  L  E"),
+                                tr("H  I  G  H  L  I  G  H  T")};
     for (int i = 0; i < 2; ++i) {
         optCircleMode[i] = new QRadioButton(fraCircleMode);
         lbloptCircle[i] = new MarkSample(styles[i], samples[i], fraCircleMode);
         m_circleGroup->addButton(optCircleMode[i], i);
         circleRows->addWidget(optCircleMode[i], i, 0);
-        optCircleMode[i]->setAccessibleName(i == 0 ? QStringLiteral("Circle") : QStringLiteral("Highlight"));
+        optCircleMode[i]->setAccessibleName(i == 0 ? tr("Circle") : tr("Highlight"));
         circleRows->addWidget(lbloptCircle[i], i, 1);
         QRadioButton* opt = optCircleMode[i];
         connect(lbloptCircle[i], &MarkSample::clicked, opt, [opt] { opt->setChecked(true); });
@@ -259,20 +259,20 @@ void frmProperties::buildLeftColumn(QGroupBox* frame, QVBoxLayout* left)
 // Directions and word mode.
 void frmProperties::buildRightColumn(QGroupBox* frame, QVBoxLayout* right)
 {
-    auto* fraDirections = new QGroupBox(QStringLiteral("Word Directions"), frame);
+    auto* fraDirections = new QGroupBox(tr("Word Directions"), frame);
     right->addWidget(fraDirections);
     auto* directions = new QVBoxLayout(fraDirections);
     for (int i = 0; i < 8; ++i) {
-        chkDirection[i] = new QCheckBox(QString::fromLatin1(kDirectionCaptions[i]), fraDirections);
+        chkDirection[i] = new QCheckBox(tr(kDirectionCaptions[i]), fraDirections);
         chkDirection[i]->setChecked(true);
         directions->addWidget(chkDirection[i]);
     }
-    auto* fraWordMode = new QGroupBox(QStringLiteral("Word Mode"), frame);
+    auto* fraWordMode = new QGroupBox(tr("Word Mode"), frame);
     right->addWidget(fraWordMode);
     auto* wordModes = new QVBoxLayout(fraWordMode);
     m_wordModeGroup = new QButtonGroup(this);
-    optWordMode[0] = new QRadioButton(QStringLiteral("Words"), fraWordMode);
-    optWordMode[1] = new QRadioButton(QStringLiteral("Definitions"), fraWordMode);
+    optWordMode[0] = new QRadioButton(tr("Words"), fraWordMode);
+    optWordMode[1] = new QRadioButton(tr("Definitions"), fraWordMode);
     for (int i = 0; i < 2; ++i) {
         m_wordModeGroup->addButton(optWordMode[i], i);
         wordModes->addWidget(optWordMode[i]);
@@ -288,12 +288,12 @@ QPushButton* frmProperties::colourRow(QGridLayout* grid, int row, const QString&
     auto* label = new QLabel(caption, parent);
     grid->addWidget(label, row, 0);
     grid->addWidget(sample, row, 1);
-    auto* change = new QPushButton(QStringLiteral("Change..."), parent);
+    auto* change = new QPushButton(tr("Change..."), parent);
     label->setBuddy(change);
     // Five buttons say "Change...": each is named after its colour.
     QString colourName = caption;
     colourName.remove(u':');
-    change->setAccessibleName(QStringLiteral("Change %1").arg(colourName));
+    change->setAccessibleName(tr("Change %1").arg(colourName));
     sample->setAccessibleName(colourName);
     grid->addWidget(change, row, 2);
     connect(change, &QPushButton::clicked, this, [this, sample] { changeColour(sample); });
@@ -371,8 +371,8 @@ void frmProperties::cmdOK_Click()
     const double width = sizeOf(txtGridWidth);
     const double height = sizeOf(txtGridHeight);
     if (width > kMaxSize || height > kMaxSize) {
-        MsgBox(QStringLiteral("The maximum height and width is 50."), Prompts::Buttons::Ok,
-               Prompts::Icon::Information, kTitle);
+        MsgBox(tr("The maximum height and width is 50."), Prompts::Buttons::Ok,
+               Prompts::Icon::Information, title());
         if (width > kMaxSize)
             txtGridWidth->setText(QStringLiteral("50"));
         if (height > kMaxSize)
@@ -380,8 +380,8 @@ void frmProperties::cmdOK_Click()
         return;
     }
     if (width < kMinSize || height < kMinSize) {
-        MsgBox(QStringLiteral("The default width and height must be numbers from 1 to 50."),
-               Prompts::Buttons::Ok, Prompts::Icon::Warning, kTitle);
+        MsgBox(tr("The default width and height must be numbers from 1 to 50."),
+               Prompts::Buttons::Ok, Prompts::Icon::Warning, title());
         QLineEdit* bad = width < kMinSize ? txtGridWidth : txtGridHeight;
         bad->setFocus();
         bad->selectAll();
@@ -391,8 +391,8 @@ void frmProperties::cmdOK_Click()
     for (const QCheckBox* c : chkDirection)
         anyDirection = anyDirection || c->isChecked();
     if (!anyDirection) {
-        MsgBox(QStringLiteral("Please select at least one word direction!"), Prompts::Buttons::Ok,
-               Prompts::Icon::Warning, kTitle);
+        MsgBox(tr("Please select at least one word direction!"), Prompts::Buttons::Ok,
+               Prompts::Icon::Warning, title());
         return;
     }
     if (!SaveSettings())
