@@ -59,8 +59,11 @@ bool KelmoraApplication::installTranslators(const QLocale& locale)
     static QTranslator gameTexts;
     removeTranslator(&qtTexts);
     removeTranslator(&gameTexts);
-    // An English desktop reads the source texts; only another language loads files.
-    if (locale.language() == QLocale::English || locale.language() == QLocale::C)
+    // An English desktop reads the source texts; only another language loads
+    // files. The first of the player's languages decides (LANGUAGE before LANG).
+    const QStringList languages = locale.uiLanguages();
+    if (locale.language() == QLocale::C || languages.isEmpty() ||
+        languages.first().startsWith(QLatin1String("en")))
         return false;
     if (qtTexts.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

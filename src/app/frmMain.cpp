@@ -226,6 +226,9 @@ void frmMain::buildControls(QWidget* central)
 
     lblCategory = makeLabel(QString(), faceFont(QStringLiteral("Impact"), 20.25, true), central);
     placeTwips(lblCategory, 3675, 105, 6105, 540);
+    // A longer caption in another language pushes the name along, never under it.
+    if (const int gap = TwipsToPixels(120); lblCategory->x() < Label1->geometry().right() + gap)
+        lblCategory->move(Label1->geometry().right() + gap, lblCategory->y());
     inkOnBand(lblCategory, false);
 
     Label2 = makeLabel(tr("Time:"), sansSerif(9.75, true), central);
