@@ -265,6 +265,22 @@ private slots:
         QVERIFY(g.grid.LockSelection(QStringLiteral("DOG")));
     }
 
+    // A grid cleared when a game is given up stays blank through a zoom.
+    void clearedGridStaysBlank()
+    {
+        GridControls g;
+        loadRows(g.grid, kRows);
+        g.grid.ClearGrid();
+        g.grid.setZoom(200);
+        const QImage back = g.grid.backSurface();
+        QCOMPARE(back.width(), 10 * 44);
+        QImage blank(back.size(), back.format());
+        blank.fill(back.pixel(0, 0));
+        QCOMPARE(back, blank);
+        loadRows(g.grid, kRows);
+        QVERIFY(g.grid.backSurface() != blank); // a new grid is lettered at the zoom
+    }
+
     // Zooming in and back to 100 % gives the picture that was never zoomed.
     void backToActualSizeIsPixelIdentical()
     {

@@ -215,6 +215,7 @@ struct WordGrid::Impl {
     qreal scaleOverride = 0;
     qint32 zoom = GridZoom::Actual;
     int zoomWheel = 0; ///< wheel turn with Ctrl not yet taken as a step
+    bool cleared = false; ///< ClearGrid blanked the grid: a zoom must not letter it again
     QFont font = surfaceFont();
     quint32 fontSerial = 1; ///< changes with font, so stamps of another font are not taken for its own
     // Node based, so a stamp stays where it is while others are added.
@@ -702,6 +703,7 @@ void WordGrid::LoadGrid(const CGridData& data, bool bSavedGrid, qint32 X, qint32
 {
     // The model refuses a bad snapshot before anything here changes.
     d->model.Load(data, bSavedGrid, X, Y);
+    d->cleared = false;
 
     d->autoScroll.stop();
     d->dragging = false;
@@ -733,6 +735,7 @@ void WordGrid::ClearGrid()
     d->fillDrawn.clear();
     d->noteBlank();
     d->clearFront();
+    d->cleared = true;
 }
 
 void WordGrid::Refresh()
@@ -1071,7 +1074,10 @@ void WordGrid::applyZoom(qint32 percent, QPoint viewportAnchor)
         d->gridHeightTwips = d->model.rows() * side * kTwipsPerPixel;
         d->syncLine();
         d->newBackSurface(d->scale());
-        d->drawMarks();
+        if (d->cleared)
+            ClearGrid();
+        else
+            d->drawMarks();
         ResizeControls();
         const Cells* selected = d->model.selectedCells();
         if (d->model.newCircle() && selected && selected->Count() > 0) {
