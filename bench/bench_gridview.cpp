@@ -1,6 +1,6 @@
 // Grid view speed: loading a 50 x 50 grid (letters stamped once on the back
 // surface; the same grid again, and new letters each time), one selection-changing mouse move with the front surface's
-// repaint of what changed, and the hit test.
+// repaint of what changed, and the hit test; at 100 % and zoomed to 200 %.
 #include "gridview/WordGrid.h"
 
 #include <QApplication>
@@ -23,10 +23,11 @@ struct Controls {
     QLineF line;
     WordGrid grid;
 
-    explicit Controls(qreal scale)
+    explicit Controls(qreal scale, qint32 zoom = 100)
     {
         grid.SetControls(&cont, pic1, &pic2, v, h, corner, &line);
         grid.setSurfaceScale(scale);
+        grid.setZoom(zoom);
         grid.setWidth(9015);
         grid.setHeight(7965);
     }
@@ -42,10 +43,10 @@ CGridData letters(int n, unsigned seed = 12345)
     return data;
 }
 
-void BM_LoadGrid(benchmark::State& state, qreal scale)
+void BM_LoadGrid(benchmark::State& state, qreal scale, qint32 zoom = 100)
 {
     const int n = int(state.range(0));
-    Controls c(scale);
+    Controls c(scale, zoom);
     const CGridData data = letters(n);
     for (auto _ : state) {
         c.grid.LoadGrid(data, false, n, n);
@@ -68,19 +69,20 @@ void BM_LoadGridNewLetters(benchmark::State& state, qreal scale)
 
 /// A long diagonal drag that grows and shrinks by one cell, each move
 /// repainted into an image the way the surface's paint event does.
-void BM_MouseMoveRedraw(benchmark::State& state, qreal scale, qint32 circleMode, bool diagonal = true)
+void BM_MouseMoveRedraw(benchmark::State& state, qreal scale, qint32 circleMode, bool diagonal = true,
+                        qint32 zoom = 100)
 {
     const int n = int(state.range(0));
-    Controls c(scale);
+    Controls c(scale, zoom);
     c.grid.setCircleMode(circleMode);
     c.grid.LoadGrid(letters(n), false, n, n);
     QImage screen = c.grid.renderFront();
-    const QPoint a = WordGrid::CellCentre(0, 0);
+    const QPoint a = c.grid.cellCentreAt(0, 0);
     c.grid.MouseDown(1, 0, a.x(), a.y());
     int k = 0;
     for (auto _ : state) {
         const int far = n - 1 - (k & 1);
-        const QPoint p = WordGrid::CellCentre(diagonal ? far : 0, far);
+        const QPoint p = c.grid.cellCentreAt(diagonal ? far : 0, far);
         ++k;
         c.grid.MouseMove(1, 0, p.x(), p.y());
         const QRegion changed = c.grid.lastChangedRegion();
@@ -122,6 +124,12 @@ BENCHMARK_CAPTURE(BM_MouseMoveRedraw, , 2.0, 0)->Name("BM_MouseMoveRedraw_Scale2
 BENCHMARK_CAPTURE(BM_MouseMoveRedraw, , 1.0, 0, false)->Name("BM_MouseMoveRedraw_Row")->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_MouseMoveRedraw, , 2.0, 0, false)->Name("BM_MouseMoveRedraw_Row_Scale2")->Arg(50)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(BM_MouseMoveRedraw, , 1.0, 1)->Name("BM_MouseMoveRedraw_Highlight")->Arg(50)->Unit(benchmark::kMicrosecond);
+// Zoomed to 200 %: cells of 44 pixels, the letters drawn at twice the size.
+BENCHMARK_CAPTURE(BM_LoadGrid, , 1.0, 200)->Name("BM_LoadGrid_Zoom200")->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MouseMoveRedraw, , 1.0, 0, true, 200)
+    ->Name("BM_MouseMoveRedraw_Zoom200")
+    ->Arg(50)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_HitTest)->Arg(50);
 
 int main(int argc, char** argv)

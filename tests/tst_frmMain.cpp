@@ -97,7 +97,7 @@ private slots:
         QStringList top;
         for (QAction* a : w.menuBar()->actions())
             top << a->text().remove(u'&');
-        QCOMPARE(top, (QStringList{"Game", "Categories", "Help"}));
+        QCOMPARE(top, (QStringList{"Game", "View", "Categories", "Help"}));
         // Every entry has an access key, none twice in one menu.
         QCOMPARE(captions(w.mnuGame),
                  (QStringList{"&New", "&Custom...", "&Open...", "&Save...", "-", "&Pause", "-", "&Mode", "-",
@@ -106,7 +106,15 @@ private slots:
         QCOMPARE(captions(w.mnuHelp),
                  (QStringList{"Find &Word...", "I &Give up! Find all.", "-", "&Contents...", "-",
                               "&Tip of the Day...", "&About"}));
-        for (const QMenu* menu : {w.mnuGame, w.mnuFileMode, w.mnuHelp}) {
+        QCOMPARE(captions(w.mnuView),
+                 (QStringList{"Zoom &In", "Zoom &Out", "&Actual Size", "-", "&Fit to Window"}));
+        QCOMPARE(w.mnuViewZoomIn->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))}));
+        QCOMPARE(w.mnuViewZoomOut->shortcut(), QKeySequence(QStringLiteral("Ctrl+-")));
+        QCOMPARE(w.mnuViewActualSize->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
+        // The menu bar's own access keys too: Game, View, Categories and Help.
+        for (const QWidget* menu :
+             std::initializer_list<const QWidget*>{w.menuBar(), w.mnuGame, w.mnuFileMode, w.mnuView, w.mnuHelp}) {
             QSet<QChar> keys;
             for (const QAction* a : menu->actions()) {
                 const qsizetype amp = a->text().indexOf(u'&');

@@ -6,6 +6,7 @@
 #include "data/Statements.h"
 #include "data/WordCase.h"
 #include "data/frmWords.h"
+#include "grid/GridZoom.h"
 #include "extras/frmAbout.h"
 #include "extras/frmHelp.h"
 #include "extras/frmSplash.h"
@@ -197,6 +198,9 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     m_grid = new WordGrid(this);
     buildControls(central);
     buildMenus();
+    m_grid->setZoom(GridZoom::load());
+    showZoomLimits();
+    connect(m_grid, &WordGrid::zoomChanged, this, &frmMain::zoomChanged);
     central->installEventFilter(this);
     setGridSizeChooser(GetGridSize);
     LoadCategories();
@@ -357,6 +361,16 @@ void frmMain::buildMenus()
     mnuFileTimes = add(mnuGame, tr("&Fastest Times..."), &frmMain::mnuFileTimes_Click);
     mnuGame->addSeparator();
     mnuFileExit = add(mnuGame, tr("E&xit"), &frmMain::mnuFileExit_Click, QKeySequence(Qt::CTRL | Qt::Key_Q));
+
+    mnuView = menuBar()->addMenu(tr("&View"));
+    // Ctrl+= too: on many keyboards + is a shifted =.
+    mnuViewZoomIn = add(mnuView, tr("Zoom &In"), &frmMain::mnuViewZoomIn_Click);
+    mnuViewZoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    mnuViewZoomOut = add(mnuView, tr("Zoom &Out"), &frmMain::mnuViewZoomOut_Click, QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    mnuViewActualSize =
+        add(mnuView, tr("&Actual Size"), &frmMain::mnuViewActualSize_Click, QKeySequence(Qt::CTRL | Qt::Key_0));
+    mnuView->addSeparator();
+    mnuViewFit = add(mnuView, tr("&Fit to Window"), &frmMain::mnuViewFit_Click);
 
     mnuCategories = menuBar()->addMenu(tr("&Categories"));
     mnuCategoriesUpdate = add(mnuCategories, tr("&Add/Edit Categories..."),
@@ -1028,6 +1042,42 @@ void frmMain::mnuFilePrint_Click()
         // Only what the grid holds is printed, numbered without gaps, and the key uses the same list.
         PrintOptionsForm().ShowOptions(lblCategory->text(), m_session.printTable(), *snapshot);
     });
+}
+
+// ---- View menu -----------------------------------------------------------------
+
+void frmMain::mnuViewZoomIn_Click()
+{
+    trap(QStringLiteral("frmMain.mnuViewZoomIn_Click()"), [this] { m_grid->zoomIn(); });
+}
+
+void frmMain::mnuViewZoomOut_Click()
+{
+    trap(QStringLiteral("frmMain.mnuViewZoomOut_Click()"), [this] { m_grid->zoomOut(); });
+}
+
+void frmMain::mnuViewActualSize_Click()
+{
+    trap(QStringLiteral("frmMain.mnuViewActualSize_Click()"), [this] { m_grid->setZoom(GridZoom::Actual); });
+}
+
+void frmMain::mnuViewFit_Click()
+{
+    trap(QStringLiteral("frmMain.mnuViewFit_Click()"), [this] { m_grid->setZoom(m_grid->fitZoom()); });
+}
+
+void frmMain::zoomChanged(qint32 percent)
+{
+    showZoomLimits();
+    // The zoom only looks: a store that cannot be written is logged, and play goes on.
+    trapLogOnly(QStringLiteral("frmMain.zoomChanged()"), [percent] { GridZoom::save(percent); });
+}
+
+void frmMain::showZoomLimits()
+{
+    const auto steps = GridZoom::steps();
+    mnuViewZoomIn->setEnabled(m_grid->zoom() < steps.back());
+    mnuViewZoomOut->setEnabled(m_grid->zoom() > steps.front());
 }
 
 void frmMain::mnuCategoriesUpdate_Click()

@@ -131,6 +131,11 @@ public:
     QAction* mnuFilePrint = nullptr;
     QAction* mnuFileTimes = nullptr;
     QAction* mnuFileExit = nullptr;
+    QMenu* mnuView = nullptr;
+    QAction* mnuViewZoomIn = nullptr;
+    QAction* mnuViewZoomOut = nullptr;
+    QAction* mnuViewActualSize = nullptr;
+    QAction* mnuViewFit = nullptr;
     QMenu* mnuCategories = nullptr;
     QAction* mnuCategoriesUpdate = nullptr;
     /// One entry per category (entry 0 is the placeholder until categories exist).
@@ -171,6 +176,10 @@ public slots:
     void mnuFilePrint_Click();
     void mnuFileTimes_Click();
     void mnuFileExit_Click();
+    void mnuViewZoomIn_Click();
+    void mnuViewZoomOut_Click();
+    void mnuViewActualSize_Click();
+    void mnuViewFit_Click();
     void mnuCategoriesUpdate_Click();
     void mnuCategory_Click(int index);
     void mnuHelpFindWord_Click();
@@ -214,6 +223,9 @@ private:
     void restoreGrid(const GridDataPtr& previous, int frameMode);
     void abandonGame();
     void showTipOfTheDay();
+    /// Keeps the zoom in the settings store and the View menu's entries in step with it.
+    void zoomChanged(qint32 percent);
+    void showZoomLimits();
     QAction* addCategoryEntry();
     void setCategoryEntry(int i, const QString& caption, const QString& tag, const QString& numbers,
                           bool ticked);

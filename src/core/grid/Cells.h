@@ -5,7 +5,8 @@
 #include <memory>
 #include <vector>
 
-/// One live cell of the grid view: 22 x 22 pixels on the drawing surfaces.
+/// One live cell of the grid view: 22 x 22 pixels on the drawing surfaces at
+/// 100 %, the zoom's cell side otherwise.
 class cell {
 public:
     qint32 Index = 0;

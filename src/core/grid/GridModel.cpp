@@ -9,7 +9,27 @@
 
 namespace {
 constexpr double kPi = 3.14159265;
+
+/// A coordinate of a mark at one cell side taken to another: a cell's centre
+/// goes to that cell's centre, any other point keeps its offset from the
+/// centre, scaled.
+double rescale(double v, qint32 from, qint32 to)
+{
+    const double column = std::floor(v / from);
+    const double offset = v - (column * from + from / 2);
+    return column * to + to / 2 + offset * to / from;
 }
+
+void rescale(CCircle& m, qint32 from, qint32 to, float radius)
+{
+    m.Circle1X = float(rescale(m.Circle1X, from, to));
+    m.Circle1Y = float(rescale(m.Circle1Y, from, to));
+    m.Circle2X = float(rescale(m.Circle2X, from, to));
+    m.Circle2Y = float(rescale(m.Circle2Y, from, to));
+    m.Circle1Radius = m.Circle2Radius = radius;
+    m.CalculateLinePositions();
+}
+} // namespace
 
 GridModel::GridModel() = default;
 GridModel::~GridModel() = default;
@@ -52,7 +72,10 @@ void GridModel::Load(const CGridData& data, bool bSavedGrid, qint32 X, qint32 Y)
             circle->Circle2X = float(m.EndX);
             circle->Circle2Y = float(m.EndY);
             circle->Circle1Radius = circle->Circle2Radius = CCircles::DefaultRadius();
-            circle->CalculateLinePositions();
+            if (s == DefaultCellSize)
+                circle->CalculateLinePositions();
+            else
+                rescale(*circle, DefaultCellSize, s, markRadius());
             marks->AddObject(circle);
         }
     }
@@ -67,6 +90,41 @@ void GridModel::Load(const CGridData& data, bool bSavedGrid, qint32 X, qint32 Y)
     m_anchor.reset();
     m_newCircle.reset();
     m_line = QLineF();
+}
+
+void GridModel::setCellSize(qint32 side)
+{
+    if (side <= 0 || side == m_cellSize)
+        return;
+    const qint32 from = m_cellSize;
+    m_cellSize = side;
+    // Selected and locked cells are the grid's own, so one pass moves them all.
+    if (m_cells) {
+        for (const CellPtr& c : *m_cells) {
+            c->Left = c->Left / from * side;
+            c->Top = c->Top / from * side;
+            c->Width = c->Height = side;
+        }
+    }
+    const float radius = markRadius();
+    if (m_found)
+        for (const CirclePtr& m : *m_found)
+            rescale(*m, from, side, radius);
+    if (m_newCircle)
+        rescale(*m_newCircle, from, side, radius);
+    if (!m_line.isNull())
+        m_line = QLineF(rescale(m_line.x1(), from, side), rescale(m_line.y1(), from, side),
+                        rescale(m_line.x2(), from, side), rescale(m_line.y2(), from, side));
+}
+
+float GridModel::markRadius() const
+{
+    return float(CCircles::DefaultRadius() * double(m_cellSize) / DefaultCellSize);
+}
+
+QPoint GridModel::centreOf(const cell& c) const
+{
+    return {c.Left + c.Width / 2, c.Top + c.Height / 2};
 }
 
 CellPtr GridModel::hit(qint32 X, qint32 Y) const
@@ -100,9 +158,12 @@ bool GridModel::Anchor(double X, double Y)
     if (!c)
         return false;
     auto circle = std::make_shared<CCircle>();
-    circle->Circle1X = float(c->CenterX());
-    circle->Circle1Y = float(c->CenterY());
-    circle->Circle1Radius = circle->Circle2Radius = float(c->Width / 2.0 - 2);
+    const QPoint centre = centreOf(*c);
+    circle->Circle1X = float(centre.x());
+    circle->Circle1Y = float(centre.y());
+    // Half the cell less two pixels at the normal size, and in proportion at the others.
+    circle->Circle1Radius = circle->Circle2Radius =
+        m_cellSize == DefaultCellSize ? float(c->Width / 2.0 - 2) : markRadius();
     m_newCircle = circle;
     m_selected = std::make_unique<Cells>();
     m_anchor = c;
@@ -116,15 +177,17 @@ bool GridModel::Extend(double X, double Y)
     const CellPtr c = cellAt(X, Y);
     if (!c)
         return false;
-    const qint32 dx = c->CenterX() - m_anchor->CenterX();
-    const qint32 dy = c->CenterY() - m_anchor->CenterY();
+    // Centres a whole number of sides apart, so a diagonal is one at every side.
+    const QPoint to = centreOf(*c), from = centreOf(*m_anchor);
+    const qint32 dx = to.x() - from.x();
+    const qint32 dy = to.y() - from.y();
     if (!(dx == 0 || dy == 0 || std::abs(dx) == std::abs(dy)))
         return false;
 
     CCircle& circle = *m_newCircle;
-    circle.Circle2X = float(c->CenterX());
-    circle.Circle2Y = float(c->CenterY());
-    m_line = QLineF(m_anchor->CenterX(), m_anchor->CenterY(), c->CenterX(), c->CenterY());
+    circle.Circle2X = float(to.x());
+    circle.Circle2Y = float(to.y());
+    m_line = QLineF(from, to);
     GetSelectedCells();
     circle.CalculateLinePositions();
     return true;
@@ -228,11 +291,12 @@ bool GridModel::FindWord(const QString& strWord)
     const CellPtr firstCell = grid.ItemPtr(run.front());
     const CellPtr lastCell = grid.ItemPtr(run.back());
     auto mark = std::make_shared<CCircle>();
-    mark->Circle1X = float(firstCell->CenterX());
-    mark->Circle1Y = float(firstCell->CenterY());
-    mark->Circle2X = float(lastCell->CenterX());
-    mark->Circle2Y = float(lastCell->CenterY());
-    mark->Circle1Radius = mark->Circle2Radius = CCircles::DefaultRadius();
+    const QPoint first = centreOf(*firstCell), last = centreOf(*lastCell);
+    mark->Circle1X = float(first.x());
+    mark->Circle1Y = float(first.y());
+    mark->Circle2X = float(last.x());
+    mark->Circle2Y = float(last.y());
+    mark->Circle1Radius = mark->Circle2Radius = markRadius();
     mark->CalculateLinePositions();
     m_found->AddObject(mark);
     return true;
@@ -256,9 +320,11 @@ GridDataPtr GridModel::GetGridValues() const
             data->Cells().Add(c->Index, c->Tag, c->Caption);
     }
     if (m_found) {
+        // Saved games keep the normal size's pixels, whatever the zoom.
+        const qint32 from = m_cellSize, to = DefaultCellSize;
+        auto at = [from, to](float v) { return roundHalfEven(from == to ? double(v) : rescale(v, from, to)); };
         for (const CirclePtr& m : *m_found)
-            data->Circles().Add(roundHalfEven(m->Circle2Y), roundHalfEven(m->Circle2X), roundHalfEven(m->Circle1Y),
-                                roundHalfEven(m->Circle1X));
+            data->Circles().Add(at(m->Circle2Y), at(m->Circle2X), at(m->Circle1Y), at(m->Circle1X));
     }
     return data;
 }

@@ -5,6 +5,7 @@
 #include "puzzle/CGridData.h"
 
 #include <QLineF>
+#include <QPoint>
 #include <QString>
 #include <QStringList>
 
@@ -29,6 +30,15 @@ public:
 
     /// The side of every cell, in grid pixels.
     qint32 cellSize() const { return m_cellSize; }
+    /// Lays the cells out at another side (a zoom step), with the marks, the
+    /// selection and its line moved and sized with them. The snapshot keeps
+    /// the normal size's pixels whatever the side.
+    void setCellSize(qint32 side);
+    /// The radius of a mark's end circles at the current side: 9 at 22 pixels.
+    float markRadius() const;
+    /// A cell's centre as the marks and the selection line use it: the cell's
+    /// corner plus half the side, rounded down (at 22 pixels its CenterX/Y).
+    QPoint centreOf(const cell& c) const;
 
     /// Builds the grid from a snapshot, X cells per row and Y rows. A new
     /// grid numbers its cells from 1 and takes no tags or marks; a saved one

@@ -2,6 +2,7 @@
 
 #include "gridview/GridAccessible.h"
 #include "grid/GridModel.h"
+#include "grid/GridZoom.h"
 #include "platform/AppError.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Prompts.h"
@@ -115,6 +116,12 @@ QFont surfaceFont()
     return f;
 }
 
+/// Two pixels round the normal 9-pixel end circle, and in proportion when zoomed.
+int outlinePenWidth(const CCircle& m)
+{
+    return std::max(1, int(std::lround(2.0 * m.Circle1Radius / CCircles::DefaultRadius())));
+}
+
 void drawArc(QPainter& p, double cx, double cy, double r, double sx, double sy, double ex, double ey)
 {
     // Angles are counter-clockwise on screen, as Qt's are.
@@ -133,7 +140,7 @@ void drawArc(QPainter& p, double cx, double cy, double r, double sx, double sy, 
 void drawOutline(QPainter& p, const CCircle& m, const QColor& colour, bool smoothDiagonals = true)
 {
     auto R = [](float v) { return double(std::nearbyint(double(v))); };
-    QPen pen(colour, 2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    QPen pen(colour, outlinePenWidth(m), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(pen);
@@ -158,7 +165,8 @@ QRegion outlineRegion(const CCircle& m, qint32 cellSize)
     const double x1 = m.Circle1X, y1 = m.Circle1Y, x2 = m.Circle2X, y2 = m.Circle2Y;
     const double dx = x2 - x1, dy = y2 - y1;
     const bool diagonal = dx != 0 && dy != 0;
-    const int h = int(std::ceil(m.Circle1Radius * (diagonal ? 1.5 : 1.0))) + (diagonal ? 6 : 4);
+    const int h = int(std::ceil(m.Circle1Radius * (diagonal ? 1.5 : 1.0))) + (diagonal ? 6 : 4)
+        + std::max(0, outlinePenWidth(m) - 2);
     const bool eightWay = dx == 0 || dy == 0 || std::abs(std::abs(dx) - std::abs(dy)) < 0.5;
     if (!eightWay) {
         const QRectF box = QRectF(QPointF(x1, y1), QPointF(x2, y2)).normalized();
@@ -205,6 +213,9 @@ struct WordGrid::Impl {
     QRegion lastChanged;
 
     qreal scaleOverride = 0;
+    qint32 zoom = GridZoom::Actual;
+    int zoomWheel = 0; ///< wheel turn with Ctrl not yet taken as a step
+    bool cleared = false; ///< ClearGrid blanked the grid: a zoom must not letter it again
     QFont font = surfaceFont();
     quint32 fontSerial = 1; ///< changes with font, so stamps of another font are not taken for its own
     // Node based, so a stamp stays where it is while others are added.
@@ -272,8 +283,10 @@ struct WordGrid::Impl {
         if (it != stamps.end())
             return it->second;
         const QFontMetricsF fm(font);
-        // The text's top-left corner sits 7.5 pixels right of and 4 below the cell's corner.
-        const QPointF baseline(cellSize() / 2.0 - 3.5, cellSize() / 2.0 - 7 + fm.ascent());
+        // The text's top-left corner sits 7.5 pixels right of and 4 below the
+        // cell's corner, in proportion when zoomed.
+        const double k = double(cellSize()) / GridModel::DefaultCellSize;
+        const QPointF baseline(cellSize() / 2.0 - 3.5 * k, cellSize() / 2.0 - 7 * k + fm.ascent());
         const QRect box = fm.boundingRect(text).translated(baseline).toAlignedRect().adjusted(-1, -1, 1, 1);
         Stamp st;
         st.offset = box.topLeft();
@@ -536,6 +549,28 @@ struct WordGrid::Impl {
         requestRepaint(gridRect());
     }
 
+    /// The drawing of the selection the model holds now.
+    Overlay selectionOverlay() const
+    {
+        Overlay o;
+        if (circleMode != 0) {
+            o.kind = Overlay::Fill;
+            o.colour = colorFromBgr(selNew);
+            o.textColour = colorFromBgr(fore);
+            for (const CellPtr& sc : *model.selectedCells()) {
+                const QRect r = cellRect(*sc);
+                o.cells.emplace_back(r, sc->Caption);
+                o.region += r;
+            }
+        } else {
+            o.kind = Overlay::Outline;
+            o.colour = colorFromBgr(selNew);
+            o.circle = *model.newCircle();
+            o.region = outlineRegion(o.circle, cellSize());
+        }
+        return o;
+    }
+
     QRect visibleViewport() const
     {
         if (!cont)
@@ -668,6 +703,7 @@ void WordGrid::LoadGrid(const CGridData& data, bool bSavedGrid, qint32 X, qint32
 {
     // The model refuses a bad snapshot before anything here changes.
     d->model.Load(data, bSavedGrid, X, Y);
+    d->cleared = false;
 
     d->autoScroll.stop();
     d->dragging = false;
@@ -699,6 +735,7 @@ void WordGrid::ClearGrid()
     d->fillDrawn.clear();
     d->noteBlank();
     d->clearFront();
+    d->cleared = true;
 }
 
 void WordGrid::Refresh()
@@ -767,7 +804,9 @@ void WordGrid::ResizeControls()
 
 void WordGrid::SetScrollBars(bool hEnabled, bool vEnabled, qint32 hMax, qint32 vMax)
 {
-    auto clamp16 = [](qint32 v) { return std::clamp<qint32>(v, 0, 32767); };
+    // 16-bit ranges for the normal cell; a zoomed grid's range grows with it.
+    const qint32 limit = qint32(32767LL * std::max<qint32>(d->zoom, GridZoom::Actual) / GridZoom::Actual);
+    auto clamp16 = [limit](qint32 v) { return std::clamp<qint32>(v, 0, limit); };
     if (d->vbar)
         d->vbar->setMaximum(clamp16(vMax));
     if (d->hbar)
@@ -874,22 +913,7 @@ void WordGrid::MouseMove(qint32 Button, qint32 /*Shift*/, double X, double Y)
         return;
     d->syncLine();
 
-    Overlay o;
-    if (d->circleMode != 0) {
-        o.kind = Overlay::Fill;
-        o.colour = colorFromBgr(d->selNew);
-        o.textColour = colorFromBgr(d->fore);
-        for (const CellPtr& sc : *d->model.selectedCells()) {
-            const QRect r = d->cellRect(*sc);
-            o.cells.emplace_back(r, sc->Caption);
-            o.region += r;
-        }
-    } else {
-        o.kind = Overlay::Outline;
-        o.colour = colorFromBgr(d->selNew);
-        o.circle = *d->model.newCircle();
-        o.region = outlineRegion(o.circle, d->cellSize());
-    }
+    Overlay o = d->selectionOverlay();
     if (!d->frontBlank && o.sameDrawing(d->overlay))
         return;
     const QRegion changed = d->frontBlank ? QRegion(d->gridRect()) : d->overlay.region.united(o.region);
@@ -1001,6 +1025,76 @@ const cell* WordGrid::AnchorCell() const { return d->model.anchorCell(); }
 const CCircle* WordGrid::NewCircle() const { return d->model.newCircle(); }
 const GridModel& WordGrid::model() const { return d->model; }
 qint32 WordGrid::cellSize() const { return d->model.cellSize(); }
+
+QPoint WordGrid::cellCentreAt(qint32 row, qint32 column) const
+{
+    const qint32 s = d->model.cellSize();
+    return {s * column + s / 2, s * row + s / 2};
+}
+
+// ---- zoom ----
+
+qint32 WordGrid::zoom() const { return d->zoom; }
+void WordGrid::setZoom(qint32 percent) { applyZoom(percent, d->visibleViewport().center()); }
+void WordGrid::zoomIn() { setZoom(GridZoom::stepUp(d->zoom)); }
+void WordGrid::zoomOut() { setZoom(GridZoom::stepDown(d->zoom)); }
+
+qint32 WordGrid::fitZoom() const
+{
+    if (!d->cont || d->model.columns() <= 0 || d->model.rows() <= 0)
+        return d->zoom;
+    // The room ResizeControls leaves beside the scroll bars.
+    const int vw = d->vbar ? d->vbar->sizeHint().width() : 0;
+    const int hh = d->hbar ? d->hbar->sizeHint().height() : 0;
+    return GridZoom::fitStep(d->model.columns(), d->model.rows(), d->cont->width() - vw, d->cont->height() - hh);
+}
+
+void WordGrid::applyZoom(qint32 percent, QPoint viewportAnchor)
+{
+    if (!GridZoom::isStep(percent))
+        percent = GridZoom::Actual;
+    if (percent == d->zoom)
+        return;
+    const qint32 before = d->cellSize();
+    const QPointF inCells = d->front ? QPointF(viewportAnchor - d->front->pos()) / before : QPointF();
+
+    d->zoom = percent;
+    const qint32 side = GridZoom::cellSizeAt(percent);
+    d->model.setCellSize(side);
+    QFont f = surfaceFont();
+    f.setPixelSize(std::max(1, int(std::lround(f.pixelSize() * double(side) / GridModel::DefaultCellSize))));
+    d->font = f;
+    ++d->fontSerial;
+    // Stamps of the old size are never asked for again.
+    d->stamps.clear();
+
+    if (d->model.gridCells()) {
+        d->autoScroll.stop();
+        d->gridWidthTwips = d->model.columns() * side * kTwipsPerPixel;
+        d->gridHeightTwips = d->model.rows() * side * kTwipsPerPixel;
+        d->syncLine();
+        d->newBackSurface(d->scale());
+        if (d->cleared)
+            ClearGrid();
+        else
+            d->drawMarks();
+        ResizeControls();
+        const Cells* selected = d->model.selectedCells();
+        if (d->model.newCircle() && selected && selected->Count() > 0) {
+            d->overlay = d->selectionOverlay();
+            d->requestRepaint(d->overlay.region);
+        }
+        // The same grid point under the anchor as before, as far as the bars reach.
+        const QPointF now = inCells * side;
+        if (d->hbar && d->hbar->isEnabled())
+            d->hbar->setValue(int(std::lround((now.x() - viewportAnchor.x()) * kTwipsPerPixel)));
+        if (d->vbar && d->vbar->isEnabled())
+            d->vbar->setValue(int(std::lround((now.y() - viewportAnchor.y()) * kTwipsPerPixel)));
+        if (isCursorShown())
+            scrollCursorIntoView();
+    }
+    emit zoomChanged(percent);
+}
 GridSurface* WordGrid::surface() const { return d->front; }
 
 // ---- Qt events of the controls ----
@@ -1191,7 +1285,7 @@ void WordGrid::keyAnchor()
 {
     // The mouse's own path: a press at the cell's centre, then a move onto it,
     // so the one-letter selection shows at once.
-    const QPoint p = CellCentre(d->cursorRow, d->cursorColumn);
+    const QPoint p = cellCentreAt(d->cursorRow, d->cursorColumn);
     trap(QStringLiteral("WordGrid.Picture1_MouseDown"), [&] { MouseDown(1, 0, p.x(), p.y()); });
     d->keyAnchored = d->model.anchorCell() != nullptr && d->model.newCircle() != nullptr;
     keyExtend();
@@ -1199,7 +1293,7 @@ void WordGrid::keyAnchor()
 
 void WordGrid::keyExtend()
 {
-    const QPoint p = CellCentre(d->cursorRow, d->cursorColumn);
+    const QPoint p = cellCentreAt(d->cursorRow, d->cursorColumn);
     trap(QStringLiteral("WordGrid.Picture1_MouseMove"), [&] { MouseMove(1, 0, p.x(), p.y()); });
 }
 
@@ -1276,6 +1370,18 @@ bool WordGrid::viewportWheel(QWheelEvent* event)
     QPoint delta = event->angleDelta();
     if (delta.isNull())
         return false;
+    if (event->modifiers() & Qt::ControlModifier) {
+        // One step a notch; finer wheels add up to one. The grid point under the pointer stays put.
+        d->zoomWheel += delta.y() != 0 ? delta.y() : delta.x();
+        const QPoint at = d->cont ? d->cont->mapFromGlobal(event->globalPosition()).toPoint()
+                                  : d->visibleViewport().center();
+        while (d->zoomWheel >= 120 || d->zoomWheel <= -120) {
+            const bool in = d->zoomWheel > 0;
+            d->zoomWheel += in ? -120 : 120;
+            applyZoom(in ? GridZoom::stepUp(d->zoom) : GridZoom::stepDown(d->zoom), at);
+        }
+        return true;
+    }
     if ((event->modifiers() & Qt::ShiftModifier) && delta.x() == 0)
         delta = QPoint(delta.y(), 0);
     const int lines = QApplication::wheelScrollLines();

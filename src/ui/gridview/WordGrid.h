@@ -23,6 +23,7 @@ class WordGrid;
 /// column c and row r spans (22c, 22r) to (22c + 22, 22r + 22) and has its
 /// centre at WordGrid::CellCentre(r, c) = (22c + 11, 22r + 11), so a test can
 /// drag with QTest::mousePress / mouseMove on this widget at those points.
+/// Zoomed, 22 becomes the zoom's cell side (WordGrid::cellCentreAt).
 /// It also takes the keyboard: the arrow keys move a cursor cell and Space
 /// or Enter anchors a selection that the cursor then drags.
 class GridSurface : public QWidget {
@@ -118,6 +119,19 @@ public:
     }
     /// The side of a cell on the surfaces, in logical pixels.
     qint32 cellSize() const;
+    /// Pixel centre of a cell at the current zoom; CellCentre at 100 %.
+    QPoint cellCentreAt(qint32 row, qint32 column) const;
+
+    /// The zoom in whole percent, one of GridZoom's steps; 100 is the 22-pixel cell.
+    qint32 zoom() const;
+    /// Shows the grid at a step (any other value counts as 100): the cells,
+    /// their letters, the marks and the selection are drawn at the new size and
+    /// the grid point at the middle of the view stays there. A new grid keeps it.
+    void setZoom(qint32 percent);
+    void zoomIn();
+    void zoomOut();
+    /// The largest step that shows the whole grid in the viewport without scrolling.
+    qint32 fitZoom() const;
 
     // Read access to the state, for the main window's checks and for tests.
     qint32 GridColumns() const;
@@ -160,11 +174,16 @@ public:
     /// The letters of the selection that can still be locked, in order.
     QString selectedLetters() const;
 
+signals:
+    /// The zoom changed (a menu command or Ctrl with the mouse wheel).
+    void zoomChanged(qint32 percent);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     friend class GridSurface;
+    void applyZoom(qint32 percent, QPoint viewportAnchor);
     void surfaceMousePress(QMouseEvent* event);
     void surfaceMouseMove(QMouseEvent* event);
     void surfaceMouseRelease(QMouseEvent* event);
