@@ -761,6 +761,26 @@ Hinweis: Für jedes Wort erhalten Sie 50 Strafsekunden.</translation>
         <source>All words could not be found.</source>
         <translation>Nicht alle Wörter konnten gefunden werden.</translation>
     </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Ver&amp;kleinern</translation>
+    </message>
+    <message>
+        <source>&amp;Actual Size</source>
+        <translation>&amp;Originalgröße</translation>
+    </message>
+    <message>
+        <source>&amp;Fit to Window</source>
+        <translation>An &amp;Fenster anpassen</translation>
+    </message>
 </context>
 <context>
     <name>frmNewHigh</name>
