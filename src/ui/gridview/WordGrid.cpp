@@ -1048,9 +1048,12 @@ void WordGrid::surfaceMouseMove(QMouseEvent* event)
 
 void WordGrid::surfaceMouseRelease(QMouseEvent* event)
 {
+    const bool finished = event->button() == Qt::LeftButton && d->dragging;
     if (event->button() == Qt::LeftButton)
         d->dragging = false;
     stopAutoScroll();
+    if (finished && d->model.newCircle())
+        emit selectionFinished();
 }
 
 // ---- keyboard play ----
@@ -1101,10 +1104,14 @@ bool WordGrid::surfaceKeyPress(QKeyEvent* event)
     case Qt::Key_Enter:
     case Qt::Key_Select:
         showCursor(true);
-        if (d->keyAnchored)
+        if (d->keyAnchored) {
             d->keyAnchored = false; // the selection stays, as after releasing the mouse button
-        else
-            keyAnchor();
+            notifyAccessibility(false, true);
+            if (d->model.newCircle())
+                emit selectionFinished();
+            return true;
+        }
+        keyAnchor();
         notifyAccessibility(false, true);
         return true;
     case Qt::Key_Escape:

@@ -160,6 +160,11 @@ public:
     /// The letters of the selection that can still be locked, in order.
     QString selectedLetters() const;
 
+signals:
+    /// The player let go of the mouse button, or pressed Space or Enter a second
+    /// time, on a selection that can still be locked.
+    void selectionFinished();
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
