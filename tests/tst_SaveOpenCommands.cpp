@@ -624,6 +624,49 @@ private slots:
         }
     }
 
+    // A hint not yet ticked comes back from a save as a hint (its cells are not
+    // the player's); a hint the player ticked comes back as a found word. The
+    // progress beside the clock shows the opened game's count.
+    void hintMarksSurviveSaveAndOpen()
+    {
+        frmMain& w = start(QStringLiteral("Animals"));
+        const Puzzle puzzle = w.lastPuzzle();
+        const QList<int> open = openEntries(w);
+        for (int n : {0, 1}) {
+            m_env->prompts.queueInput(w.wordOfEntry(open[n]));
+            w.mnuHelpFindWord->trigger();
+        }
+        QCOMPARE(w.grid()->hintMarkCount(), 2);
+        findAndTick(w, puzzle.placements.at(size_t(open[1])), open[1]);
+        QVERIFY(ticks(w).at(open[1]));
+        QCOMPARE(w.grid()->hintMarkCount(), 1);
+        findAndTick(w, puzzle.placements.at(size_t(open[2])), open[2]);
+        const int marks = w.grid()->FoundCircles()->Count();
+        QCOMPARE(marks, 3); // the ticked hint's mark gave way to the player's
+        saveAs(QStringLiteral("Hinted"));
+        w.mnuFileSave->trigger();
+
+        w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
+        QCOMPARE(w.grid()->hintMarkCount(), 0);
+        openNamed(QStringLiteral("Hinted"));
+        w.mnuFileOpen->trigger();
+        QCOMPARE(w.grid()->FoundCircles()->Count(), marks);
+        QCOMPARE(w.grid()->hintMarkCount(), 1);
+        const CCircles& found = *w.grid()->FoundCircles();
+        int hinted = 0;
+        for (qint32 i = 1; i <= found.Count(); ++i)
+            hinted += w.grid()->isHintMark(found.Item(i)) ? 1 : 0;
+        QCOMPARE(hinted, 1);
+        QCOMPARE(w.lblProgress->text(),
+                 QStringLiteral("Found 2 of %1").arg(w.session().placedCount()));
+        QVERIFY(!w.lblProgress->isHidden());
+        // Ticked now, the reopened hint is found like the others.
+        findAndTick(w, puzzle.placements.at(size_t(open[0])), open[0]);
+        QVERIFY(ticks(w).at(open[0]));
+        QCOMPARE(w.grid()->hintMarkCount(), 0);
+        QCOMPARE(w.grid()->FoundCircles()->Count(), marks);
+    }
+
     // The save command tells the game it was saved only when the Save window saved it.
     void saveMarksTheGameSavedOnlyWhenItWas()
     {

@@ -128,6 +128,9 @@ public:
     const CCircles* FoundCircles() const;
     const cell* AnchorCell() const;
     const CCircle* NewCircle() const;
+    /// A mark a hint made that the player has not ticked since (drawn dashed).
+    bool isHintMark(const CCircle* mark) const;
+    qint32 hintMarkCount() const;
     /// The rules under this view.
     const GridModel& model() const;
     GridSurface* surface() const;
