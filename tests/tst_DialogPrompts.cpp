@@ -82,6 +82,44 @@ private slots:
         const int needed = QFontMetrics(bold).horizontalAdvance(title) + 5 * QFontMetrics(QApplication::font()).height();
         QVERIFY2(seen.width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(seen.width).arg(needed)));
     }
+
+    // The exit question's three buttons, each answered as clicked, and the
+    // box closed by Escape (or its frame) answered Cancel: nothing is lost.
+    void yesNoCancelAnswersEachButton_data()
+    {
+        QTest::addColumn<int>("press"); // a QMessageBox::StandardButton, or 0 for Escape
+        QTest::addColumn<int>("answer");
+        QTest::newRow("Yes") << int(QMessageBox::Yes) << int(Prompts::Answer::Yes);
+        QTest::newRow("No") << int(QMessageBox::No) << int(Prompts::Answer::No);
+        QTest::newRow("Cancel") << int(QMessageBox::Cancel) << int(Prompts::Answer::Cancel);
+        QTest::newRow("Escape") << 0 << int(Prompts::Answer::Cancel);
+    }
+    void yesNoCancelAnswersEachButton()
+    {
+        QFETCH(int, press);
+        QFETCH(int, answer);
+        TestEnv env;
+        Prompts::install(std::make_unique<DialogPrompts>());
+        QList<QMessageBox::StandardButton> shown;
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box)
+                return;
+            for (QAbstractButton* b : box->buttons())
+                shown << box->standardButton(b);
+            if (press == 0)
+                QTest::keyClick(box, Qt::Key_Escape);
+            else
+                box->button(QMessageBox::StandardButton(press))->click();
+        });
+        const Prompts::Answer got = MsgBox(QStringLiteral("Save the game in progress?"),
+                                           Prompts::Buttons::YesNoCancel, Prompts::Icon::Question,
+                                           QStringLiteral("Kelmora"));
+        QCOMPARE(int(got), answer);
+        QCOMPARE(shown.size(), 3);
+        QVERIFY(shown.contains(QMessageBox::Yes) && shown.contains(QMessageBox::No)
+                && shown.contains(QMessageBox::Cancel));
+    }
 };
 
 QTEST_MAIN(tst_DialogPrompts)

@@ -9,6 +9,7 @@
 #include "scores/frmNewHigh.h"
 #include "scores/frmScores.h"
 #include "support/MainWindowPlay.h"
+#include "settings/SettingsStore.h"
 #include "support/TestEnv.h"
 
 #include <QtTest>
@@ -448,6 +449,79 @@ private slots:
         QCOMPARE(scoreRows(w.session().categoryID(), &name), 1);
         QCOMPARE(name, QStringLiteral("Keys"));
         QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
+    // With "Tick a word as soon as it is selected" the second Space or Enter
+    // ticks the word it spells; without it the selection waits for the list.
+    void wholeGameByKeyboardWithAutoTick_data()
+    {
+        QTest::addColumn<bool>("autoTick");
+        QTest::newRow("auto-tick") << true;
+        QTest::newRow("list ticks") << false;
+    }
+    void wholeGameByKeyboardWithAutoTick()
+    {
+        QFETCH(bool, autoTick);
+        QVERIFY2(QFile::exists(kShipped), "build the kelmora target first: it makes the shipped library");
+        TestEnv env;
+        QVERIFY(env.useShippedLibrary());
+        SettingsStore::Save(QStringLiteral("Properties"), QStringLiteral("AutoTick"),
+                            autoTick ? QStringLiteral("1") : QStringLiteral("0"));
+        KeyboardModalAnswerer answerer;
+        const auto shutDown = qScopeGuard([] {
+            ShutDown();
+            DestroyScoresForm();
+            Connection::releaseIdleHandles();
+        });
+        Main({false, false, true});
+        frmMain& w = MainForm();
+        w.random().seed(424242);
+        QVERIFY(QTest::qWaitForWindowActive(&w));
+        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        QCOMPARE(QApplication::focusWidget(), w.Picture1);
+        WordGrid& grid = *w.grid();
+        QSignalSpy ended(&w, &frmMain::gameEnded);
+        QSignalSpy finished(&grid, &WordGrid::selectionFinished);
+        const QList<int> open = openEntries(w);
+        QVERIFY(open.size() > 5);
+        env.prompts.clear();
+
+        // A run that spells no word: it stays selected, nothing is ticked, nothing asked.
+        walkTo(grid, 0, 0);
+        play(QStringLiteral("SRRE"));
+        QCOMPARE(finished.count(), 1);
+        QCOMPARE(grid.SelectedCells()->Count(), 3);
+        QCOMPARE(openEntries(w), open);
+        key(Qt::Key_Escape);
+
+        for (int n = 0; n < open.size(); ++n) {
+            const int i = open[n];
+            const WordPlacement& p = w.lastPuzzle().placements.at(size_t(i));
+            walkTo(grid, p.row, p.column);
+            key(n % 2 == 0 ? Qt::Key_Space : Qt::Key_Return);
+            walkAlong(p.direction, int(w.wordOfEntry(i).size()) - 1);
+            QVERIFY(!ticked(w, i)); // still being dragged
+            env.clock.advance(1.5);
+            key(n % 2 == 0 ? Qt::Key_Return : Qt::Key_Space);
+            QCOMPARE(ticked(w, i), autoTick);
+            if (!autoTick) {
+                key(Qt::Key_Tab);
+                const int from = std::max(0, w.lstWords->currentRow());
+                keys(i > from ? Qt::Key_Down : Qt::Key_Up, std::abs(i - from));
+                key(Qt::Key_Space);
+                QVERIFY(ticked(w, i));
+                if (n + 1 < open.size())
+                    key(Qt::Key_Tab, Qt::ShiftModifier);
+            } else if (n + 1 < open.size()) {
+                QCOMPARE(QApplication::focusWidget(), w.Picture1); // the keyboard stays on the grid
+                QCOMPARE(w.txtDefinition->toPlainText(), w.lstDefinitions->item(i)->text());
+            }
+        }
+        QTRY_COMPARE(answerer.scoresClosed, 1);
+        QVERIFY(env.prompts.asked.isEmpty());
+        QCOMPARE(ended.count(), 1);
+        QCOMPARE(ended[0][4].toDouble(), 1.5 * open.size());
+        QCOMPARE(answerer.newHighs, 1);
     }
 };
 

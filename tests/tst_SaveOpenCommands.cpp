@@ -507,6 +507,193 @@ private slots:
         QCOMPARE(w.gameSeconds(), 9.0);
     }
 
+    // Exit, the window's close button and Ctrl+Q ask before a game in
+    // progress changed since its last save is lost; anything else quits at once.
+    void exitAsksForAGameInProgress_data()
+    {
+        QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("route");
+        QTest::addColumn<int>("answer"); // -1: no question is asked
+        QTest::addColumn<bool>("saveInWindow"); // after Yes: save, or close the Save window
+        QTest::addColumn<bool>("quits");
+        const int no = int(Prompts::Answer::No), yes = int(Prompts::Answer::Yes),
+                  cancel = int(Prompts::Answer::Cancel);
+        QTest::newRow("no game") << "none" << "menu" << -1 << false << true;
+        QTest::newRow("no game, close button") << "none" << "close" << -1 << false << true;
+        QTest::newRow("running, No") << "running" << "menu" << no << false << true;
+        QTest::newRow("running, Cancel") << "running" << "menu" << cancel << false << false;
+        QTest::newRow("running, Cancel, close button") << "running" << "close" << cancel << false << false;
+        QTest::newRow("running, No, Ctrl+Q") << "running" << "ctrlq" << no << false << true;
+        QTest::newRow("running, Cancel, Ctrl+Q") << "running" << "ctrlq" << cancel << false << false;
+        QTest::newRow("running, Yes, saved") << "running" << "menu" << yes << true << true;
+        QTest::newRow("running, Yes, Save window closed") << "running" << "close" << yes << false << false;
+        QTest::newRow("paused, No") << "paused" << "close" << no << false << true;
+        QTest::newRow("paused, Cancel") << "paused" << "menu" << cancel << false << false;
+        QTest::newRow("paused, Yes, saved") << "paused" << "ctrlq" << yes << true << true;
+        QTest::newRow("saved and unchanged") << "saved" << "menu" << -1 << false << true;
+        QTest::newRow("saved and unchanged, close button") << "saved" << "close" << -1 << false << true;
+        QTest::newRow("opened and unchanged") << "opened" << "menu" << -1 << false << true;
+        QTest::newRow("changed since save, No") << "changed" << "menu" << no << false << true;
+        QTest::newRow("changed since save, Cancel") << "changed" << "close" << cancel << false << false;
+        QTest::newRow("hint since save, Cancel") << "hinted" << "menu" << cancel << false << false;
+        QTest::newRow("ended") << "ended" << "menu" << -1 << false << true;
+        QTest::newRow("ended, Ctrl+Q") << "ended" << "ctrlq" << -1 << false << true;
+    }
+    void exitAsksForAGameInProgress()
+    {
+        QFETCH(QString, state);
+        QFETCH(QString, route);
+        QFETCH(int, answer);
+        QFETCH(bool, saveInWindow);
+        QFETCH(bool, quits);
+        frmMain& w = start(state == "none" ? QString() : QStringLiteral("Animals"));
+        const Puzzle puzzle = w.lastPuzzle();
+        const QList<int> open = openEntries(w);
+        if (state == "paused")
+            w.pauseCommand();
+        if (state == "saved" || state == "opened" || state == "changed" || state == "hinted") {
+            saveAs(QStringLiteral("Before"));
+            w.mnuFileSave->trigger();
+            QCOMPARE(savedGames(), 1);
+            QVERIFY(!w.session().changedSinceSave());
+            w.pauseCommand(); // the Save command paused it
+        }
+        if (state == "opened") {
+            w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
+            openNamed(QStringLiteral("Before"));
+            w.mnuFileOpen->trigger();
+            QVERIFY(w.isRunning());
+        }
+        if (state == "changed")
+            findAndTick(w, puzzle.placements.at(size_t(open[0])), open[0]);
+        if (state == "hinted") {
+            m_env->prompts.queueInput(w.wordOfEntry(open[0]));
+            w.mnuHelpFindWord->trigger();
+        }
+        if (state == "ended") {
+            for (int i : open)
+                findAndTick(w, puzzle.placements.at(size_t(i)), i);
+            QVERIFY(w.session().ended());
+            ScoresForm().close();
+        }
+        const bool wasPaused = w.isPaused();
+        const int savedBefore = savedGames();
+        m_env->prompts.clear();
+        if (answer >= 0)
+            m_env->prompts.queueAnswer(Prompts::Answer(answer));
+        if (answer == int(Prompts::Answer::Yes)) {
+            if (saveInWindow)
+                saveAs(QStringLiteral("On the way out"));
+            else
+                whenSaveFormShown([](frmSave& f) {
+                    f.txtSaveName->setText(QStringLiteral("Never saved"));
+                    f.cmdClose->click();
+                });
+        }
+
+        QVERIFY(w.isVisible());
+        if (route == "menu") {
+            w.mnuFileExit->trigger();
+        } else if (route == "close") {
+            w.close();
+        } else {
+            w.activateWindow();
+            // The fastest times close a moment after the end of a game.
+            QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(&w));
+            QTest::keyClick(&w, Qt::Key_Q, Qt::ControlModifier);
+        }
+
+        const QString question = QStringLiteral("Save the game in progress?");
+        if (answer < 0) {
+            QVERIFY2(!m_env->prompts.texts().contains(question), qPrintable(m_env->prompts.texts().join('|')));
+        } else {
+            QVERIFY(!m_env->prompts.asked.isEmpty());
+            QCOMPARE(m_env->prompts.asked.first().text, question);
+            QCOMPARE(m_env->prompts.asked.first().buttons, Prompts::Buttons::YesNoCancel);
+        }
+        QCOMPARE(!w.isVisible(), quits);
+        QCOMPARE(savedGames(), savedBefore + (saveInWindow ? 1 : 0));
+        if (!quits) {
+            // Staying loses nothing: the game goes on, or stays paused as it was
+            // (the Save window pauses it, as the Save command does).
+            QVERIFY(w.session().hasGame());
+            QVERIFY(!w.session().ended());
+            if (answer == int(Prompts::Answer::Cancel))
+                QCOMPARE(w.isPaused(), wasPaused);
+            QVERIFY(w.session().changedSinceSave());
+        }
+    }
+
+    // A hint not yet ticked comes back from a save as a hint (its cells are not
+    // the player's); a hint the player ticked comes back as a found word. The
+    // progress beside the clock shows the opened game's count.
+    void hintMarksSurviveSaveAndOpen()
+    {
+        frmMain& w = start(QStringLiteral("Animals"));
+        const Puzzle puzzle = w.lastPuzzle();
+        const QList<int> open = openEntries(w);
+        for (int n : {0, 1}) {
+            m_env->prompts.queueInput(w.wordOfEntry(open[n]));
+            w.mnuHelpFindWord->trigger();
+        }
+        QCOMPARE(w.grid()->hintMarkCount(), 2);
+        findAndTick(w, puzzle.placements.at(size_t(open[1])), open[1]);
+        QVERIFY(ticks(w).at(open[1]));
+        QCOMPARE(w.grid()->hintMarkCount(), 1);
+        findAndTick(w, puzzle.placements.at(size_t(open[2])), open[2]);
+        const int marks = w.grid()->FoundCircles()->Count();
+        QCOMPARE(marks, 3); // the ticked hint's mark gave way to the player's
+        saveAs(QStringLiteral("Hinted"));
+        w.mnuFileSave->trigger();
+
+        w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
+        QCOMPARE(w.grid()->hintMarkCount(), 0);
+        openNamed(QStringLiteral("Hinted"));
+        w.mnuFileOpen->trigger();
+        QCOMPARE(w.grid()->FoundCircles()->Count(), marks);
+        QCOMPARE(w.grid()->hintMarkCount(), 1);
+        const CCircles& found = *w.grid()->FoundCircles();
+        int hinted = 0;
+        for (qint32 i = 1; i <= found.Count(); ++i)
+            hinted += w.grid()->isHintMark(found.Item(i)) ? 1 : 0;
+        QCOMPARE(hinted, 1);
+        QCOMPARE(w.lblProgress->text(),
+                 QStringLiteral("Found 2 of %1").arg(w.session().placedCount()));
+        QVERIFY(!w.lblProgress->isHidden());
+        // Ticked now, the reopened hint is found like the others.
+        findAndTick(w, puzzle.placements.at(size_t(open[0])), open[0]);
+        QVERIFY(ticks(w).at(open[0]));
+        QCOMPARE(w.grid()->hintMarkCount(), 0);
+        QCOMPARE(w.grid()->FoundCircles()->Count(), marks);
+    }
+
+    // The save command tells the game it was saved only when the Save window saved it.
+    void saveMarksTheGameSavedOnlyWhenItWas()
+    {
+        frmMain& w = start(QStringLiteral("Animals"));
+        QVERIFY(w.session().changedSinceSave());
+        // A name refused, then the window closed: nothing saved.
+        whenSaveFormShown([](frmSave& f) {
+            f.txtSaveName->clear();
+            f.cmdSave->click();
+            f.cmdClose->click();
+        });
+        w.mnuFileSave->trigger();
+        QCOMPARE(savedGames(), 0);
+        QVERIFY(w.session().changedSinceSave());
+        // Saved, then a second try refused before closing: it stays saved.
+        whenSaveFormShown([](frmSave& f) {
+            f.txtSaveName->setText(QStringLiteral("Once"));
+            f.cmdSave->click();
+            f.txtSaveName->clear();
+            f.cmdSave->click();
+            f.cmdClose->click();
+        });
+        w.mnuFileSave->trigger();
+        QCOMPARE(savedGames(), 1);
+        QVERIFY(!w.session().changedSinceSave());
+    }
+
 private:
     frmMain& start(const QString& category)
     {

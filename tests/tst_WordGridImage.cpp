@@ -1,5 +1,6 @@
-// Renders the README's picture of the grid: 15 x 15 letters, one word marked
-// with an outline and one filled. Set KELMORA_WRITE_DOC_IMAGES=1 to write it
+// Renders the README's picture of the grid: 15 x 15 letters, one word shown
+// by a hint (dashed) and one found (filled); and checks on pixels that a
+// hint's mark is told apart from a found one until the player ticks it. Set KELMORA_WRITE_DOC_IMAGES=1 to write it
 // to docs/images/grid.png in the source tree; otherwise it goes to a temporary
 // folder, so the test still checks that it renders.
 #include "WordGridFixture.h"
@@ -21,8 +22,8 @@ private slots:
             "IXEWRJNQDTBZFOM", "LCPMVOUAWKRGSHN", "YRBQDTXLIEJPUZC", "EHNJSAKFOCYVDWG",
             "PZGUWRMVXNTQLBF", "OIDKBYEHJSGACRU", "VAMFTLCQZDWNEXJ"};
         // The player found "SEARCH" in highlight style after a saved game's
-        // hint had marked "KELMORA" with an outline; the hint's cells are not
-        // locked, so the highlight leaves that word outlined.
+        // hint had marked "KELMORA"; the hint's cells are not the player's
+        // (untagged), so the reopened mark stays a dashed hint, not filled.
         auto saved = snapshotOf(rows);
         for (qint32 i = 1; i <= saved->Cells().Count(); ++i)
             saved->Cells().Item(i).Index = i;
@@ -45,7 +46,15 @@ private slots:
         QCOMPARE(img.size(), QSize(660, 660));
         const QColor mark = colorFromBgr(0x3CB371);
         QCOMPARE(img.pixelColor(2 * (22 * 7 + 1), 2 * (22 * 3 + 1)), mark);       // filled cell
-        QCOMPARE(img.pixelColor(2 * 130, 2 * 2 + 1), mark);                         // outline, above the row
+        // The hint's upper side line, above the row: dashes of the mark's colour with gaps.
+        int dash = 0, gap = 0;
+        for (int x = 2 * (22 * 3 + 11); x <= 2 * (22 * 9 + 11); ++x) {
+            const QColor c = img.pixelColor(x, 2 * 2 + 1);
+            dash += c == mark ? 1 : 0;
+            gap += c == QColor(Qt::white) ? 1 : 0;
+        }
+        QVERIFY2(dash > 40 && gap > 40, qPrintable(QStringLiteral("%1 dash, %2 gap").arg(dash).arg(gap)));
+        QCOMPARE(w.grid.hintMarkCount(), 1);
         QCOMPARE(img.pixelColor(2 * (22 * 5 + 1), 2 * (22 * 10 + 1)), QColor(Qt::white));
 
         QString folder;
@@ -58,6 +67,85 @@ private slots:
         const QString file = QDir(folder).filePath(QStringLiteral("grid.png"));
         QVERIFY(img.save(file));
         QCOMPARE(QImage(file).size(), img.size());
+    }
+
+    // A word shown by a hint and not ticked is drawn otherwise than a found
+    // one, in both circle modes; once ticked (from either end) it is drawn
+    // exactly as a word the player found without help.
+    void hintMarkUntilTicked_data()
+    {
+        QTest::addColumn<int>("circleMode");
+        QTest::addColumn<bool>("backwards"); // the player drags from the word's last letter
+        QTest::addColumn<bool>("giveUp");    // shown by "Find all" instead of "Find Word"
+        QTest::newRow("outline") << 0 << false << false;
+        QTest::newRow("outline, dragged backwards") << 0 << true << false;
+        QTest::newRow("outline, given up") << 0 << false << true;
+        QTest::newRow("fill") << 1 << false << false;
+        QTest::newRow("fill, dragged backwards") << 1 << true << false;
+        QTest::newRow("fill, given up") << 1 << false << true;
+    }
+    void hintMarkUntilTicked()
+    {
+        QFETCH(int, circleMode);
+        QFETCH(bool, backwards);
+        QFETCH(bool, giveUp);
+        TestEnv env;
+        const QStringList rows = {"XXXXXXXX", "XKELMORX", "XXXXXXXX", "XXCATXXX", "XXXXXXXX"};
+        const auto make = [&](GridControls& w) {
+            w.grid.setForeColor(0x202020);
+            w.grid.setCellBackColor(0xFFFFFF);
+            w.grid.setCellSelColorOld(0x3CB371);
+            w.grid.setCircleMode(circleMode);
+            w.grid.setSurfaceScale(1);
+            loadRows(w.grid, rows);
+            // A word found beside it, so the picture holds both kinds.
+            drag(w.grid, 3, 2, 3, 4);
+            QVERIFY(w.grid.LockSelection(QStringLiteral("CAT")));
+        };
+        const auto tickKelmor = [&](GridControls& w) {
+            if (backwards)
+                drag(w.grid, 1, 6, 1, 1);
+            else
+                drag(w.grid, 1, 1, 1, 6);
+            QVERIFY(w.grid.LockSelection(QStringLiteral("KELMOR")));
+        };
+        const auto picture = [](const GridControls& w) { return w.grid.renderFront().convertToFormat(QImage::Format_RGB32); };
+
+        GridControls found;
+        make(found);
+        tickKelmor(found);
+        const QImage foundPicture = picture(found);
+
+        GridControls hinted;
+        make(hinted);
+        const QImage before = picture(hinted);
+        if (giveUp)
+            QVERIFY(hinted.grid.FindAll({QStringLiteral("KELMOR"), QString()}));
+        else
+            QVERIFY(hinted.grid.FindWord(QStringLiteral("KELMOR")));
+        QCOMPARE(hinted.grid.hintMarkCount(), 1);
+        const QImage shown = picture(hinted);
+        QVERIFY(shown != before);       // the hint is to be seen
+        QVERIFY(shown != foundPicture); // and is not a found word's mark
+        // Along the word's row it is broken: some of its cells' edge lies bare
+        // where a found mark draws or fills.
+        const QColor mark = colorFromBgr(0x3CB371);
+        int differ = 0, markInShown = 0;
+        for (int x = 22; x < 22 * 7; ++x)
+            for (int y = 22 - 3; y < 44 + 3; ++y) {
+                differ += shown.pixelColor(x, y) != foundPicture.pixelColor(x, y) ? 1 : 0;
+                markInShown += shown.pixelColor(x, y) == mark ? 1 : 0;
+            }
+        QVERIFY2(differ > 40, qPrintable(QString::number(differ)));
+        QVERIFY2(markInShown > 20, qPrintable(QString::number(markInShown))); // drawn in the locked colour
+        // The found word's mark is untouched by the hint.
+        QCOMPARE(shown.copy(0, 3 * 22 - 3, 8 * 22, 22 + 6), foundPicture.copy(0, 3 * 22 - 3, 8 * 22, 22 + 6));
+
+        tickKelmor(hinted);
+        QCOMPARE(hinted.grid.hintMarkCount(), 0);
+        QCOMPARE(hinted.grid.FoundCircles()->Count(), found.grid.FoundCircles()->Count());
+        QCOMPARE(picture(hinted), foundPicture);
+        QCOMPARE(hinted.grid.backSurface(), found.grid.backSurface());
     }
 };
 

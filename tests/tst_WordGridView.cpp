@@ -161,6 +161,10 @@ private slots:
         drag(w.grid, 1, 1, 1, 4);
         QVERIFY(w.grid.LockSelection(QStringLiteral("QQQQ")));
         w.grid.FindWord(QStringLiteral("Q")); // one letter: a full circle around (11, 11)
+        // Ticked by the player, the hint's dashed circle becomes a found one.
+        drag(w.grid, 0, 0, 0, 0);
+        QVERIFY(w.grid.LockSelection(QStringLiteral("Q")));
+        QCOMPARE(w.grid.hintMarkCount(), 0);
         for (const QImage& img : {w.grid.backSurface(), w.grid.renderFront()}) {
             // Side line 1 of a mark to the right runs 9 pixels above the centres.
             QVERIFY2(near(px(img, 60, 23), kSelOld), qPrintable(describe(px(img, 60, 23))));

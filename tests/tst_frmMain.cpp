@@ -644,7 +644,11 @@ private slots:
         TestEnv env;
         frmMain& w = startWindow();
         startGame(w, table(kAnimals));
+        // A new game has changed since it was last saved: No lets it go.
+        env.prompts.clear();
+        env.prompts.queueAnswer(Prompts::Answer::No);
         w.mnuFileExit->trigger();
+        QCOMPARE(env.prompts.texts(), QStringList{QStringLiteral("Save the game in progress?")});
         QVERIFY(!w.isVisible());
         QVERIFY(!w.Timer1->isActive());
         QCOMPARE(gGrid, nullptr);

@@ -12,6 +12,7 @@
 #include "scores/frmNewHigh.h"
 #include "scores/frmScores.h"
 #include "settings/SettingsStore.h"
+#include "widgets/GameSounds.h"
 #include "support/MainWindowPlay.h"
 #include "support/RowCounts.h"
 #include "support/TestEnv.h"
@@ -865,6 +866,174 @@ private slots:
         QVERIFY(ticked(w, last));
         QVERIFY(m_env->prompts.asked.isEmpty());
         QCOMPARE(ended.count(), 1);
+    }
+
+    // "Tick a word as soon as it is selected": letting go of the mouse on an
+    // open word ticks it as the list would; without the option it waits for
+    // the list. Sounds follow "Play sounds" at either setting.
+    void wholeGameWithAutoTick_data()
+    {
+        QTest::addColumn<bool>("autoTick");
+        QTest::addColumn<bool>("sounds");
+        QTest::newRow("auto-tick, sounds") << true << true;
+        QTest::newRow("auto-tick, silent") << true << false;
+        QTest::newRow("list ticks, sounds") << false << true;
+        QTest::newRow("list ticks, silent") << false << false;
+    }
+    void wholeGameWithAutoTick()
+    {
+        QFETCH(bool, autoTick);
+        QFETCH(bool, sounds);
+        const QString P = QStringLiteral("Properties");
+        if (autoTick)
+            SettingsStore::Save(P, QStringLiteral("AutoTick"), QStringLiteral("1"));
+        SettingsStore::Save(P, QStringLiteral("PlaySounds"), sounds ? QStringLiteral("True") : QStringLiteral("0"));
+        frmMain& w = start();
+        w.mnuCategory[entryOf(w, QStringLiteral("Fruit"))]->trigger();
+        const qint32 id = w.session().categoryID();
+        QSignalSpy ended(&w, &frmMain::gameEnded);
+        const QList<int> open = openEntries(w);
+        QVERIFY(open.size() > 5);
+        const GameSounds& played = w.sounds();
+        const int soundsPerRequest = sounds ? 1 : 0;
+        m_env->prompts.clear();
+
+        // A run that spells no word stays selected, without a word ticked or a box.
+        const WordPlacement& first = w.lastPuzzle().placements.at(size_t(open[0]));
+        const QPoint from = WordGrid::CellCentre(first.row, first.column);
+        sendMouse(w.Picture1, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(w.Picture1, QEvent::MouseMove, from, Qt::NoButton, Qt::LeftButton);
+        sendMouse(w.Picture1, QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton);
+        QCOMPARE(gGrid->SelectedCells()->Count(), 1);
+        QCOMPARE(openEntries(w), open);
+        QVERIFY(m_env->prompts.asked.isEmpty());
+
+        // A wrong tick in the list is refused, with its sound.
+        dragWord(w, open[0]);
+        if (autoTick) {
+            QVERIFY(ticked(w, open[0]));
+            QCOMPARE(w.txtDefinition->toPlainText(), w.lstDefinitions->item(open[0])->text());
+            QCOMPARE(played.played(GameSounds::Sound::Found), soundsPerRequest);
+            // Ticked once: the same drag again changes nothing.
+            dragWord(w, open[0]);
+            QCOMPARE(played.played(GameSounds::Sound::Found), soundsPerRequest);
+            QCOMPARE(gGrid->FoundCircles()->Count(), 1);
+        } else {
+            QVERIFY(!ticked(w, open[0]));
+            QCOMPARE(played.played(), 0);
+            tick(w, open[1]);
+            QCOMPARE(m_env->prompts.texts(), QStringList{"Sorry that word is not found."});
+            QCOMPARE(played.played(GameSounds::Sound::Refused), soundsPerRequest);
+            m_env->prompts.clear();
+            tick(w, open[0]);
+            QVERIFY(ticked(w, open[0]));
+            QCOMPARE(played.played(GameSounds::Sound::Found), soundsPerRequest);
+        }
+
+        // With the option on the list still ticks: a selection held without
+        // letting go is ticked there, and letting go afterwards ticks nothing twice.
+        const int held = open[1];
+        {
+            const WordPlacement& p = w.lastPuzzle().placements.at(size_t(held));
+            const int length = int(w.wordOfEntry(held).size());
+            const QPoint a = WordGrid::CellCentre(p.row, p.column);
+            const QPoint b = WordGrid::CellCentre(p.row + (length - 1) * kRowStep[p.direction],
+                                                  p.column + (length - 1) * kColumnStep[p.direction]);
+            sendMouse(w.Picture1, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+            sendMouse(w.Picture1, QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton);
+            QVERIFY(!ticked(w, held));
+            tick(w, held);
+            QVERIFY(ticked(w, held));
+            sendMouse(w.Picture1, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
+            QCOMPARE(played.played(GameSounds::Sound::Found), 2 * soundsPerRequest);
+        }
+
+        for (int n = 2; n < open.size(); ++n) {
+            const int i = open[n];
+            m_env->clock.advance(2);
+            dragWord(w, i);
+            QCOMPARE(ticked(w, i), autoTick);
+            if (!autoTick)
+                tick(w, i);
+            QVERIFY2(ticked(w, i), qPrintable(w.wordOfEntry(i)));
+            QCOMPARE(ended.count(), n + 1 == open.size() ? 1 : 0);
+        }
+        QVERIFY(m_env->prompts.asked.isEmpty());
+        QVERIFY(w.session().ended());
+        QCOMPARE(ended[0][0].toInt(), id);
+        QCOMPARE(ended[0][4].toDouble(), 2.0 * (open.size() - 2));
+        QCOMPARE(scoreRows(id), 1);
+        // The last word sounds the end, not a find.
+        QCOMPARE(played.played(GameSounds::Sound::Finished), soundsPerRequest);
+        QCOMPARE(played.played(GameSounds::Sound::Found), int(open.size() - 1) * soundsPerRequest);
+        QCOMPARE(played.played(GameSounds::Sound::Refused), autoTick ? 0 : soundsPerRequest);
+        QVERIFY(m_env->errorLog().isEmpty());
+
+        // After the end a selection ticks nothing.
+        const qint32 marks = gGrid->FoundCircles()->Count();
+        dragWord(w, open[0]);
+        QCOMPARE(gGrid->FoundCircles()->Count(), marks);
+        QCOMPARE(ended.count(), 1);
+    }
+
+    // "Found 3 of 10" counts the placed words the player ticked: a hint shows a
+    // word without finding it; hidden with the timer.
+    void progressBesideTheClock()
+    {
+        frmMain& w = start();
+        QVERIFY(w.lblProgress->isHidden()); // no game yet
+        QVERIFY(!w.lblProgress->accessibleName().isEmpty());
+        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        const int placed = w.session().placedCount();
+        QVERIFY(placed > 3);
+        const auto shows = [&](int found) {
+            return w.lblProgress->text() == QStringLiteral("Found %1 of %2").arg(found).arg(placed);
+        };
+        QVERIFY(!w.lblProgress->isHidden());
+        QVERIFY(shows(0));
+        const QList<int> open = openEntries(w);
+        dragWord(w, open[0]);
+        tick(w, open[0]);
+        QVERIFY(shows(1));
+        // A refused tick changes nothing.
+        tick(w, open[2]);
+        QVERIFY(shows(1));
+        m_env->prompts.clear();
+        m_env->prompts.queueInput(w.wordOfEntry(open[1]));
+        w.mnuHelpFindWord->trigger();
+        QVERIFY(w.session().entry(open[1]).revealed);
+        QVERIFY(shows(1));
+        dragWord(w, open[1]);
+        tick(w, open[1]);
+        QVERIFY(shows(2));
+
+        w.cmdHideTimer->click();
+        QVERIFY(w.lblTime->isHidden());
+        QVERIFY(w.lblProgress->isHidden());
+        dragWord(w, open[2]);
+        tick(w, open[2]);
+        w.cmdHideTimer->click();
+        QVERIFY(!w.lblProgress->isHidden());
+        QVERIFY(shows(3)); // counted while hidden
+
+        // At the smallest window it sits between the clock and the grid, clear of
+        // Time, the clock and the button.
+        w.setWindowState(Qt::WindowNoState);
+        w.resize(w.minimumSizeHint().boundedTo(QSize(1, 1)));
+        QTRY_VERIFY(w.centralWidget()->width() <= w.centralWidget()->minimumWidth() + 1);
+        const QRect box = w.lblProgress->geometry();
+        QVERIFY(w.centralWidget()->rect().contains(box));
+        QVERIFY(box.width() >= w.lblProgress->sizeHint().width());
+        QVERIFY(box.height() >= w.lblProgress->fontMetrics().height());
+        for (QWidget* other : {static_cast<QWidget*>(w.Label2), static_cast<QWidget*>(w.lblTime),
+                               static_cast<QWidget*>(w.cmdHideTimer), w.PicContainer,
+                               static_cast<QWidget*>(w.lblCategory)})
+            QVERIFY2(!box.intersects(other->geometry()), qPrintable(other->metaObject()->className()));
+
+        // Giving up reveals every word; none is found by it.
+        m_env->prompts.queueAnswer(Prompts::Answer::Yes);
+        w.mnuHelpFindAll->trigger();
+        QVERIFY(shows(3));
     }
 
 private:

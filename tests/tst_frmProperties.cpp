@@ -491,6 +491,69 @@ private slots:
         QVERIFY(MainForm().mnuFileModeDefs->isChecked());
         QVERIFY(!MainForm().mnuFileModeWords->isChecked());
     }
+
+    // The play options: off until ticked, each under a key of its own, written
+    // only when OK changes them, and an unreadable value shown off and mended.
+    void playOptions_data()
+    {
+        QTest::addColumn<QString>("storedAutoTick"); // empty: never written
+        QTest::addColumn<QString>("storedSounds");
+        QTest::addColumn<bool>("shownAutoTick");
+        QTest::addColumn<bool>("shownSounds");
+        QTest::addColumn<bool>("tickAutoTick"); // the boxes after the player's change
+        QTest::addColumn<bool>("tickSounds");
+        QTest::addColumn<QStringList>("writes"); // key=text of the writes beyond the seventeen
+        QTest::newRow("never set, left off") << "" << "" << false << false << false << false << QStringList{};
+        QTest::newRow("never set, both ticked")
+            << "" << "" << false << false << true << true << QStringList{"AutoTick=1", "PlaySounds=1"};
+        QTest::newRow("on, left on") << "1" << "True" << true << true << true << true << QStringList{};
+        QTest::newRow("on, sounds turned off")
+            << "1" << "1" << true << true << true << false << QStringList{"PlaySounds=0"};
+        QTest::newRow("off, auto-tick turned on")
+            << "0" << "0" << false << false << true << false << QStringList{"AutoTick=1"};
+        QTest::newRow("garbage shows off and is mended")
+            << "maybe" << "2x" << false << false << false << false << QStringList{"AutoTick=0", "PlaySounds=0"};
+    }
+    void playOptions()
+    {
+        QFETCH(QString, storedAutoTick);
+        QFETCH(QString, storedSounds);
+        QFETCH(bool, shownAutoTick);
+        QFETCH(bool, shownSounds);
+        QFETCH(bool, tickAutoTick);
+        QFETCH(bool, tickSounds);
+        QFETCH(QStringList, writes);
+        TestEnv env;
+        if (!storedAutoTick.isEmpty())
+            SettingsStore::Save(P, QStringLiteral("AutoTick"), storedAutoTick);
+        if (!storedSounds.isEmpty())
+            SettingsStore::Save(P, QStringLiteral("PlaySounds"), storedSounds);
+        frmProperties dlg(nullptr, nullptr);
+        QCOMPARE(dlg.chkAutoTick->isChecked(), shownAutoTick);
+        QCOMPARE(dlg.chkPlaySounds->isChecked(), shownSounds);
+        QVERIFY(!dlg.chkAutoTick->accessibleName().isEmpty());
+        QVERIFY(!dlg.chkPlaySounds->accessibleName().isEmpty());
+        QVERIFY(env.prompts.asked.isEmpty()); // a bad option asks nothing
+        QCOMPARE(frmProperties::autoTickSetting(), shownAutoTick);
+        QCOMPARE(frmProperties::playSoundsSetting(), shownSounds);
+        dlg.chkAutoTick->setChecked(tickAutoTick);
+        dlg.chkPlaySounds->setChecked(tickSounds);
+        WriteLog log;
+        dlg.cmdOK->click();
+        QCOMPARE(log.writes.size(), 17 + writes.size());
+        QCOMPARE(log.keys().mid(0, 17), kOrder);
+        QStringList extra;
+        for (qsizetype i = 17; i < log.writes.size(); ++i) {
+            QCOMPARE(log.writes[i].section, P);
+            extra << log.writes[i].key + u'=' + log.writes[i].text;
+        }
+        QCOMPARE(extra, writes);
+        QCOMPARE(frmProperties::autoTickSetting(), tickAutoTick);
+        QCOMPARE(frmProperties::playSoundsSetting(), tickSounds);
+        frmProperties next(nullptr, nullptr);
+        QCOMPARE(next.chkAutoTick->isChecked(), tickAutoTick);
+        QCOMPARE(next.chkPlaySounds->isChecked(), tickSounds);
+    }
 };
 
 QTEST_MAIN(tst_frmProperties)

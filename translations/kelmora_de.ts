@@ -781,6 +781,18 @@ Hinweis: Für jedes Wort erhalten Sie 50 Strafsekunden.</translation>
         <source>&amp;Fit to Window</source>
         <translation>An &amp;Fenster anpassen</translation>
     </message>
+    <message>
+        <source>Words found</source>
+        <translation>Gefundene Wörter</translation>
+    </message>
+    <message>
+        <source>Found %1 of %2</source>
+        <translation>Gefunden: %1 von %2</translation>
+    </message>
+    <message>
+        <source>Save the game in progress?</source>
+        <translation>Das laufende Spiel speichern?</translation>
+    </message>
 </context>
 <context>
     <name>frmNewHigh</name>
@@ -989,6 +1001,26 @@ Hinweis: Für jedes Wort erhalten Sie 50 Strafsekunden.</translation>
     <message>
         <source>Please select at least one word direction!</source>
         <translation>Bitte wählen Sie mindestens eine Wortrichtung aus!</translation>
+    </message>
+    <message>
+        <source>Play</source>
+        <translation>Spielen</translation>
+    </message>
+    <message>
+        <source>&amp;Tick a word as soon as it is selected</source>
+        <translation>Wort gleich beim Aus&amp;wählen abhaken</translation>
+    </message>
+    <message>
+        <source>Play &amp;sounds</source>
+        <translation>&amp;Töne abspielen</translation>
+    </message>
+    <message>
+        <source>Tick a word as soon as it is selected</source>
+        <translation>Wort gleich beim Auswählen abhaken</translation>
+    </message>
+    <message>
+        <source>Play sounds</source>
+        <translation>Töne abspielen</translation>
     </message>
 </context>
 <context>

@@ -196,6 +196,7 @@ frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
     setCentralWidget(central);
 
     m_grid = new WordGrid(this);
+    connect(m_grid, &WordGrid::selectionFinished, this, &frmMain::gridSelectionFinished);
     buildControls(central);
     buildMenus();
     m_grid->setZoom(GridZoom::load());
@@ -248,6 +249,13 @@ void frmMain::buildControls(QWidget* central)
     cmdHideTimer->setFont(sansSerif(8.25, false));
     placeTwips(cmdHideTimer, 10710, 315, 1380, 330);
     connect(cmdHideTimer, &QPushButton::clicked, this, &frmMain::cmdHideTimer_Click);
+
+    // Under the clock, in its white box, so it reads on the band.
+    lblProgress = makeLabel(QString(), sansSerif(8.25, true), central);
+    lblProgress->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    lblProgress->setAccessibleName(tr("Words found"));
+    inkOnBand(lblProgress, true);
+    lblProgress->hide();
 
     Label3 = makeLabel(tr("Word List:"), sansSerif(9.75, true), central);
     placeTwips(Label3, 210, 630, 2115, 225);
@@ -467,12 +475,32 @@ void frmMain::layoutControls()
     moveTwips(cmdHideTimer, W - 1650, PixelsToTwips(cmdHideTimer->y()));
     moveTwips(lblTime, W - 3120, PixelsToTwips(lblTime->y()));
     moveTwips(Label2, W - 3855, PixelsToTwips(Label2->y()));
+    placeProgress();
     fraPaused->resize(TwipsToPixels(m_grid->Width()), TwipsToPixels(m_grid->Height()));
     // The three pictures end about 1430 pixels in; on wider screens the band goes on.
     if (QWidget* last = Image1.isEmpty() ? nullptr : Image1.last())
         last->resize(std::max(TwipsToPixels(7200), centralWidget()->width() - last->x()), last->height());
     // The message stays centred when the window is maximised or resized after it was shown.
     centreMessage();
+}
+
+void frmMain::placeProgress()
+{
+    // Right-aligned under the clock, between it and the grid, never wider than Time and clock.
+    const int right = lblTime->geometry().right();
+    const int width = std::min(lblProgress->sizeHint().width(), right - Label2->x() + 1);
+    const int top = lblTime->geometry().bottom() + 1;
+    const int height = std::max(0, std::min(lblProgress->sizeHint().height(), PicContainer->y() - top));
+    lblProgress->setGeometry(right - width + 1, top, width, height);
+}
+
+void frmMain::showProgress()
+{
+    const int placed = m_session.placedCount();
+    lblProgress->setText(tr("Found %1 of %2").arg(m_session.foundCount()).arg(placed));
+    // Hidden with the timer, and when there is nothing to find.
+    lblProgress->setVisible(m_session.hasGame() && placed > 0 && !lblTime->isHidden());
+    placeProgress();
 }
 
 void frmMain::centreMessage()
@@ -527,8 +555,26 @@ bool frmMain::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
+bool frmMain::mayClose()
+{
+    // A finished game, or one unchanged since it was saved or opened, is not lost by closing.
+    if (!m_session.hasGame() || m_session.ended() || !(m_session.running() || m_session.paused())
+        || !m_session.changedSinceSave())
+        return true;
+    switch (MsgBox(tr("Save the game in progress?"), Prompts::Buttons::YesNoCancel, Prompts::Icon::Question,
+                   tr("Kelmora"))) {
+    case Prompts::Answer::No: return true;
+    case Prompts::Answer::Yes: return saveCommand();
+    default: return false;
+    }
+}
+
 void frmMain::closeEvent(QCloseEvent* event)
 {
+    if (!mayClose()) {
+        event->ignore();
+        return;
+    }
     Timer1->stop();
     if (gGrid == m_grid)
         gGrid = nullptr;
@@ -782,6 +828,7 @@ void frmMain::fillWordLists()
     }
     setWordListExtent();
     showNotFitted();
+    showProgress();
 }
 
 void frmMain::showNotFitted()
@@ -886,6 +933,7 @@ void frmMain::cmdHideTimer_Click()
         lblTime->show();
         cmdHideTimer->setText(hideTimerCaption());
     }
+    showProgress();
 }
 
 // ---- Menu commands ------------------------------------------------------------
@@ -957,9 +1005,12 @@ void frmMain::mnuHelpContents_Click()
     });
 }
 
-void frmMain::mnuFileSave_Click()
+void frmMain::mnuFileSave_Click() { saveCommand(); }
+
+bool frmMain::saveCommand()
 {
-    trap(QStringLiteral("frmMain.mnuFileSave_Click()"), [this] {
+    bool saved = false;
+    trap(QStringLiteral("frmMain.mnuFileSave_Click()"), [this, &saved] {
         if (m_session.categoryID() == 0) {
             MsgBox(tr("Please select a category first!"), Prompts::Buttons::Ok,
                    Prompts::Icon::Warning, tr("Save Grid"));
@@ -977,7 +1028,11 @@ void frmMain::mnuFileSave_Click()
         form.XValue = m_session.width();
         form.YValue = m_session.height();
         form.ShowModal(this);
+        saved = !form.Canceled;
+        if (saved)
+            m_session.markSaved();
     });
+    return saved;
 }
 
 void frmMain::mnuFileOpen_Click()
@@ -1126,11 +1181,18 @@ void frmMain::lstWords_ItemCheck(int item)
         if (!entry || item >= m_session.count() || lstWords->currentRow() < 0)
             return;
         // Whatever happens, the list shows the session's tick (also on a failure).
-        const auto showSessionTick = qScopeGuard([&] { setTickInCode(item, m_session.entry(item).ticked()); });
+        const auto showSessionTick = qScopeGuard([&] {
+            setTickInCode(item, m_session.entry(item).ticked());
+            showProgress();
+        });
         if (entry->checkState() != Qt::Checked || m_session.entry(item).ticked() || m_session.ended())
             return; // a tick, once given, cannot be taken back by the player
         const bool matches = m_grid->LockSelection(m_session.entry(item).word);
         const GameSession::Tick verdict = m_session.playerTicks(item, matches);
+        if (verdict != GameSession::Tick::Ignored)
+            playSound(verdict == GameSession::Tick::Refused  ? GameSounds::Sound::Refused
+                      : verdict == GameSession::Tick::Ended ? GameSounds::Sound::Finished
+                                                            : GameSounds::Sound::Found);
         if (verdict == GameSession::Tick::Refused) {
             MsgBox(tr("Sorry that word is not found."), Prompts::Buttons::Ok, Prompts::Icon::Warning,
                    tr("Kelmora"));
@@ -1140,6 +1202,36 @@ void frmMain::lstWords_ItemCheck(int item)
         txtDefinition->setPlainText(other ? other->text() : QString());
         if (verdict == GameSession::Tick::Ended)
             endGame();
+    });
+}
+
+void frmMain::playSound(GameSounds::Sound sound)
+{
+    // Read each time: the player may turn sounds on or off mid-game.
+    m_sounds.setEnabled(frmProperties::playSoundsSetting());
+    m_sounds.play(sound);
+}
+
+void frmMain::gridSelectionFinished()
+{
+    if (!m_session.running() || !frmProperties::autoTickSetting())
+        return;
+    trap(QStringLiteral("frmMain.gridSelectionFinished()"), [this] {
+        const Cells* selected = m_grid->SelectedCells();
+        if (!selected || !m_grid->NewCircle())
+            return;
+        for (int i = 0; i < m_session.count(); ++i) {
+            const SessionEntry& e = m_session.entry(i);
+            if (!e.placed || e.ticked() || !GridModel::SpellsWord(*selected, e.word))
+                continue;
+            if (QListWidgetItem* entry = lstWords->item(i)) {
+                // The player's tick: lstWords_ItemCheck locks, shows the definition and ends the game.
+                lstWords->setCurrentRow(i);
+                entry->setCheckState(Qt::Checked);
+            }
+            return;
+        }
+        // A run that spells no open word stays selected, without a word.
     });
 }
 
@@ -1166,9 +1258,10 @@ void frmMain::mnuHelpFindWord_Click()
         if (!answer || answer->trimmed().isEmpty())
             return;
         const QString word = upperKeepSharpS(*answer);
-        if (m_grid->FindWord(word))
+        if (m_grid->FindWord(word)) {
             m_session.wordShown(word);
-        else
+            showProgress(); // a word shown is not found until the player ticks it
+        } else
             MsgBox(tr("Could not find the word!"), Prompts::Buttons::Ok, Prompts::Icon::Warning,
                    tr("Cheater!"));
     });
@@ -1190,9 +1283,10 @@ void frmMain::mnuHelpFindAll_Click()
             const auto restore = qScopeGuard([] { QApplication::restoreOverrideCursor(); });
             allFound = m_grid->FindAll(words);
         }
-        if (allFound)
+        if (allFound) {
             m_session.allShown();
-        else
+            showProgress();
+        } else
             MsgBox(tr("All words could not be found."), Prompts::Buttons::Ok,
                    Prompts::Icon::Information, tr("Cheater!"));
     });

@@ -5,6 +5,7 @@
 #include "platform/Twips.h"
 #include "puzzle/PuzzleGenerator.h"
 #include "puzzle/WordTable.h"
+#include "widgets/GameSounds.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -52,6 +53,8 @@ public:
     /// The game in progress this window shows.
     GameSession& session() { return m_session; }
     const GameSession& session() const { return m_session; }
+    /// The game's sounds (silent unless "Play sounds" is ticked in Properties).
+    GameSounds& sounds() { return m_sounds; }
     /// True when lstWords has entries and all are ticked.
     bool AllWordsTicked() const;
 
@@ -105,6 +108,8 @@ public:
     QLabel* Label2 = nullptr;
     QLabel* lblTime = nullptr;
     QPushButton* cmdHideTimer = nullptr;
+    /// "Found 3 of 10": the placed words the player has ticked, beside the clock.
+    QLabel* lblProgress = nullptr;
     QLabel* Label3 = nullptr;
     QListWidget* lstWords = nullptr;
     QListWidget* lstDefinitions = nullptr;
@@ -201,6 +206,9 @@ private:
     void buildMenus();
     void layoutControls();
     void centreMessage();
+    /// Updates lblProgress from the session and the timer's visibility.
+    void showProgress();
+    void placeProgress();
     void chooseWordMode(int mode);
     /// New game of the session's category; false when it did not start.
     bool NewGame();
@@ -219,6 +227,10 @@ private:
     void pauseGame();
     void resumeGame();
     void endGame();
+    /// With "Tick a word as soon as it is selected": ticks the open word the
+    /// finished selection spells, as the player's tick in the list would.
+    void gridSelectionFinished();
+    void playSound(GameSounds::Sound sound);
     // Puts back a grid taken before a load that failed; no grid means no game.
     void restoreGrid(const GridDataPtr& previous, int frameMode);
     void abandonGame();
@@ -226,6 +238,10 @@ private:
     /// Keeps the zoom in the settings store and the View menu's entries in step with it.
     void zoomChanged(qint32 percent);
     void showZoomLimits();
+    /// The Save command; true when the game was saved.
+    bool saveCommand();
+    /// Asks to save a game in progress changed since its last save; false to stay.
+    bool mayClose();
     QAction* addCategoryEntry();
     void setCategoryEntry(int i, const QString& caption, const QString& tag, const QString& numbers,
                           bool ticked);
@@ -236,5 +252,6 @@ private:
     qint32 m_wordListExtent = 0;
     GameSession m_session;
     RandomSource m_random;
+    GameSounds m_sounds;
     std::function<bool(qint32, qint32)> m_gridSizeChooser;
 };

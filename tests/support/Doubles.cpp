@@ -6,7 +6,7 @@ Prompts::Answer ScriptedPrompts::message(const QString& text, Buttons buttons, I
     asked.append({false, text, title, buttons, icon, {}, {}});
     if (!m_answers.isEmpty())
         return m_answers.takeFirst();
-    return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+    return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
 }
 
 Prompts::Answer ScriptedPrompts::messageWithDetails(const QString& text, Buttons buttons, Icon icon,

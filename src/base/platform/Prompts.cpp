@@ -10,7 +10,7 @@ public:
     Answer message(const QString& text, Buttons buttons, Icon, const QString& title) override
     {
         std::fprintf(stderr, "%s: %s\n", qPrintable(title), qPrintable(text));
-        return buttons == Buttons::YesNo ? Answer::Yes : Answer::Ok;
+        return buttons == Buttons::YesNo || buttons == Buttons::YesNoCancel ? Answer::Yes : Answer::Ok;
     }
     Answer messageWithDetails(const QString& text, Buttons buttons, Icon icon, const QString& title,
                               const QString& details) override

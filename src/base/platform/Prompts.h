@@ -9,7 +9,7 @@
 /// install a scripted double that records what was asked and plays back answers.
 class Prompts {
 public:
-    enum class Buttons { Ok, YesNo, OkCancel };
+    enum class Buttons { Ok, YesNo, OkCancel, YesNoCancel };
     enum class Icon { None, Information, Warning, Critical, Question };
     enum class Answer { Ok, Cancel, Yes, No };
 

@@ -53,6 +53,17 @@ void CCircles::AddObject(const CirclePtr& objCircle, const QString& strKey)
     m_keys.push_back(strKey);
 }
 
+bool CCircles::Remove(const CCircle* circle)
+{
+    for (size_t i = 0; i < m_items.size(); ++i)
+        if (m_items[i].get() == circle) {
+            m_items.erase(m_items.begin() + qsizetype(i));
+            m_keys.erase(m_keys.begin() + qsizetype(i));
+            return true;
+        }
+    return false;
+}
+
 CCircle* CCircles::Item(qint32 position) const
 {
     if (position < 1 || position > Count())

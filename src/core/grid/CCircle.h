@@ -26,6 +26,8 @@ public:
     static constexpr qint16 DefaultRadius() { return 9; }
 
     void AddObject(const CirclePtr& objCircle, const QString& strKey = {});
+    /// Takes a mark out; false when it is not one of these.
+    bool Remove(const CCircle* circle);
     /// The mark at a 1-based position, or null.
     CCircle* Item(qint32 position) const;
     qint32 Count() const { return qint32(m_items.size()); }

@@ -265,10 +265,10 @@ bool GridModel::LockSelection(const QString& strWord)
         return false;
     for (const CellPtr& c : *m_selected) {
         const QString key = QString::number(c->Index);
-        if (!m_locked->Contains(key)) {
-            c->Tag = QStringLiteral("1");
+        // A cell a hint locked becomes the player's too: tagged, so it is saved as found.
+        c->Tag = QStringLiteral("1");
+        if (!m_locked->Contains(key))
             m_locked->AddObject(c, key);
-        }
     }
     m_found->AddObject(m_newCircle);
     m_newCircle.reset();
@@ -310,6 +310,23 @@ bool GridModel::FindAll(const QStringList& vntWords)
             all = false;
     return all;
 }
+
+Cells GridModel::cellsUnder(const CCircle& mark) const
+{
+    Cells run;
+    if (!m_cells || m_cellSize <= 0)
+        return run;
+    const double dx = double(mark.Circle2X) - mark.Circle1X, dy = double(mark.Circle2Y) - mark.Circle1Y;
+    const int steps = int(std::lround(std::max(std::abs(dx), std::abs(dy)) / m_cellSize));
+    for (int i = 0; i <= steps; ++i) {
+        const double t = steps == 0 ? 0.0 : double(i) / steps;
+        if (const CellPtr c = cellAt(std::round(mark.Circle1X + dx * t), std::round(mark.Circle1Y + dy * t)))
+            run.AddObject(c, QString::number(c->Index));
+    }
+    return run;
+}
+
+bool GridModel::DropMark(const CCircle* mark) { return m_found && m_found->Remove(mark); }
 
 GridDataPtr GridModel::GetGridValues() const
 {

@@ -97,6 +97,11 @@ public:
     /// trailing slot. True when every word was found.
     bool FindAll(const QStringList& vntWords);
 
+    /// The cells a mark runs over, from its first centre to its second.
+    Cells cellsUnder(const CCircle& mark) const;
+    /// Takes a mark out of the found ones (a hint's, once the player's own covers it).
+    bool DropMark(const CCircle* mark);
+
     /// A new snapshot: cells in grid order, marks as pixel centres rounded half to even.
     GridDataPtr GetGridValues() const;
 

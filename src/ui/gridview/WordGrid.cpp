@@ -14,6 +14,7 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
+#include <QSet>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -137,10 +138,16 @@ void drawArc(QPainter& p, double cx, double cy, double r, double sx, double sy, 
 /// side lines. Smoothing long diagonal lines costs milliseconds in Qt's
 /// raster engine, too slow for every mouse move, so the dragged selection
 /// draws them unsmoothed; the marks of found words are drawn once and smooth.
-void drawOutline(QPainter& p, const CCircle& m, const QColor& colour, bool smoothDiagonals = true)
+void drawOutline(QPainter& p, const CCircle& m, const QColor& colour, bool smoothDiagonals = true,
+                 bool dashed = false)
 {
     auto R = [](float v) { return double(std::nearbyint(double(v))); };
     QPen pen(colour, outlinePenWidth(m), Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    if (dashed) {
+        // A hint's mark: short dashes, so it reads as shown, not found.
+        pen.setCapStyle(Qt::FlatCap);
+        pen.setDashPattern({2.0, 1.5});
+    }
     p.save();
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setPen(pen);
@@ -236,6 +243,9 @@ struct WordGrid::Impl {
     QHash<const CCircle*, QRgb> outlineDrawn;
     // Likewise the colour each locked cell was last filled in.
     QHash<const cell*, QRgb> fillDrawn;
+    // Marks a hint made that the player has not ticked since: drawn dashed.
+    QSet<const CCircle*> hints;
+    QHash<const CCircle*, QRgb> hintDrawn;
 
     QTimer autoScroll;
     bool dragging = false;
@@ -362,40 +372,116 @@ struct WordGrid::Impl {
         QPainter p(&surface);
         if (circleMode != 0) {
             // One fill per cell gives what one fill per mark would; a cell
-            // already filled in this colour is left as it is.
+            // already filled in this colour is left as it is. Only the player's
+            // finds are filled (tagged): a hint's cells wait for the tick.
             const qreal s = surface.devicePixelRatio();
             for (const CellPtr& c : *model.lockedCells()) {
+                if (c->Tag.isEmpty())
+                    continue;
                 auto it = fillDrawn.find(c.get());
                 if (it != fillDrawn.end() && it.value() == colour.rgb())
                     continue;
                 p.fillRect(cellRect(*c), colour);
                 drawCaption(p, *c, backText, s);
                 fillDrawn.insert(c.get(), colour.rgb());
+                hintDrawn.clear(); // a fill may cover part of a hint's band
                 if (tracked)
                     markShown(model.rowOf(*c), model.rowOf(*c), model.columnOf(*c), model.columnOf(*c));
             }
             outlineDrawn.clear();
         } else {
             for (const CirclePtr& m : *found) {
+                if (hints.contains(m.get()))
+                    continue;
                 auto it = outlineDrawn.find(m.get());
                 if (it != outlineDrawn.end() && it.value() == colour.rgb())
                     continue;
                 drawOutline(p, *m, colour);
                 outlineDrawn.insert(m.get(), colour.rgb());
                 fillDrawn.clear();
-                if (tracked) {
-                    // The band stays within a cell of the line between its centres.
-                    const qint32 cs = cellSize();
-                    const auto lo = [cs](float a, float b) { return qint32(std::floor(std::min(a, b) / cs)) - 1; };
-                    const auto hi = [cs](float a, float b) { return qint32(std::floor(std::max(a, b) / cs)) + 1; };
-                    markShown(lo(m->Circle1Y, m->Circle2Y), hi(m->Circle1Y, m->Circle2Y), lo(m->Circle1X, m->Circle2X),
-                              hi(m->Circle1X, m->Circle2X));
-                }
+                if (tracked)
+                    noteOutline(*m);
             }
+        }
+        // Hints last, over the finds, in both modes.
+        for (const CirclePtr& m : *found) {
+            if (!hints.contains(m.get()))
+                continue;
+            auto it = hintDrawn.find(m.get());
+            if (it != hintDrawn.end() && it.value() == colour.rgb())
+                continue;
+            drawOutline(p, *m, colour, true, true);
+            hintDrawn.insert(m.get(), colour.rgb());
+            if (tracked)
+                noteOutline(*m);
         }
         p.end();
         shown.cacheKey = tracked ? surface.cacheKey() : 0;
         return true;
+    }
+
+    /// Notes an outline's cells as marked: the band stays within a cell of the line between its centres.
+    void noteOutline(const CCircle& m)
+    {
+        const qint32 cs = cellSize();
+        const auto lo = [cs](float a, float b) { return qint32(std::floor(std::min(a, b) / cs)) - 1; };
+        const auto hi = [cs](float a, float b) { return qint32(std::floor(std::max(a, b) / cs)) + 1; };
+        markShown(lo(m.Circle1Y, m.Circle2Y), hi(m.Circle1Y, m.Circle2Y), lo(m.Circle1X, m.Circle2X),
+                  hi(m.Circle1X, m.Circle2X));
+    }
+
+    /// The marks of a saved grid whose cells are not all the player's (untagged) were a hint's.
+    void hintsOfSavedGrid()
+    {
+        hints.clear();
+        for (const CirclePtr& m : *model.foundCircles())
+            noteHint(m.get());
+    }
+
+    /// A hint's mark over a word the player had found already is no hint.
+    void noteHint(const CCircle* m)
+    {
+        if (!m)
+            return;
+        const Cells run = model.cellsUnder(*m);
+        bool untagged = false;
+        for (const CellPtr& c : run)
+            untagged = untagged || c->Tag.isEmpty();
+        if (untagged)
+            hints.insert(m);
+    }
+
+    /// The player has just locked `word` with a new mark: hints that spell it
+    /// become found marks, and one on the very same run gives way to the
+    /// player's. True when any changed (the back surface is then drawn anew).
+    bool settleHints(const QString& word)
+    {
+        const CCircles* found = model.foundCircles();
+        if (hints.isEmpty() || !found || found->Count() == 0)
+            return false;
+        const CCircle& mine = *found->Item(found->Count());
+        std::vector<const CCircle*> settled;
+        for (const CirclePtr& m : *found)
+            if (hints.contains(m.get()) && GridModel::SpellsWord(model.cellsUnder(*m), word))
+                settled.push_back(m.get());
+        for (const CCircle* m : settled) {
+            hints.remove(m);
+            const bool forwards = m->Circle1X == mine.Circle1X && m->Circle1Y == mine.Circle1Y
+                && m->Circle2X == mine.Circle2X && m->Circle2Y == mine.Circle2Y;
+            const bool backwards = m->Circle1X == mine.Circle2X && m->Circle1Y == mine.Circle2Y
+                && m->Circle2X == mine.Circle1X && m->Circle2Y == mine.Circle1Y;
+            if (forwards || backwards)
+                model.DropMark(m);
+        }
+        return !settled.empty();
+    }
+
+    /// Letters and marks drawn again from a clear surface: a dashed hint cannot be painted out.
+    void redrawAll()
+    {
+        shown.cacheKey = 0;
+        newBackSurface(scale());
+        drawMarks();
     }
 
     /// True while the back surface holds just what shown describes.
@@ -451,6 +537,7 @@ struct WordGrid::Impl {
         }
         outlineDrawn.clear();
         fillDrawn.clear();
+        hintDrawn.clear();
         shown.cacheKey = 0;
         const Cells* cells = model.gridCells();
         if (!cells) {
@@ -721,6 +808,9 @@ void WordGrid::LoadGrid(const CGridData& data, bool bSavedGrid, qint32 X, qint32
     d->backBg = colorFromBgr(d->cellBack);
     // Sized to the new grid, cleared to its background and lettered.
     d->newBackSurface(d->scale());
+    d->hints.clear();
+    if (bSavedGrid)
+        d->hintsOfSavedGrid();
 
     if (d->model.foundCircles()->Count() > 0)
         DrawCircles();
@@ -733,6 +823,7 @@ void WordGrid::ClearGrid()
     d->backSurface().fill(d->backBg);
     d->outlineDrawn.clear();
     d->fillDrawn.clear();
+    d->hintDrawn.clear();
     d->noteBlank();
     d->clearFront();
     d->cleared = true;
@@ -928,7 +1019,12 @@ bool WordGrid::LockSelection(const QString& strWord)
     if (!d->model.LockSelection(strWord))
         return false;
     d->keyAnchored = false;
-    DrawCircles();
+    if (d->settleHints(strWord)) {
+        d->redrawAll();
+        copyToFront();
+    } else {
+        DrawCircles();
+    }
     notifyAccessibility(false, true);
     return true;
 }
@@ -939,6 +1035,8 @@ bool WordGrid::FindWord(const QString& strWord)
 {
     if (!d->model.FindWord(strWord))
         return false;
+    const CCircles* found = d->model.foundCircles();
+    d->noteHint(found->Item(found->Count()));
     DrawCircles();
     return true;
 }
@@ -947,6 +1045,9 @@ bool WordGrid::FindAll(const QStringList& vntWords)
 {
     const qint32 before = d->model.foundCircles() ? d->model.foundCircles()->Count() : 0;
     const bool all = d->model.FindAll(vntWords);
+    if (const CCircles* found = d->model.foundCircles())
+        for (qint32 i = before + 1; i <= found->Count(); ++i)
+            d->noteHint(found->Item(i));
     // The marks are drawn in the order they were found, so once for all gives the same picture.
     if (d->model.foundCircles() && d->model.foundCircles()->Count() > before)
         DrawCircles();
@@ -1023,6 +1124,8 @@ const Cells* WordGrid::LockedCells() const { return d->model.lockedCells(); }
 const CCircles* WordGrid::FoundCircles() const { return d->model.foundCircles(); }
 const cell* WordGrid::AnchorCell() const { return d->model.anchorCell(); }
 const CCircle* WordGrid::NewCircle() const { return d->model.newCircle(); }
+bool WordGrid::isHintMark(const CCircle* mark) const { return d->hints.contains(mark); }
+qint32 WordGrid::hintMarkCount() const { return qint32(d->hints.size()); }
 const GridModel& WordGrid::model() const { return d->model; }
 qint32 WordGrid::cellSize() const { return d->model.cellSize(); }
 
@@ -1142,9 +1245,12 @@ void WordGrid::surfaceMouseMove(QMouseEvent* event)
 
 void WordGrid::surfaceMouseRelease(QMouseEvent* event)
 {
+    const bool finished = event->button() == Qt::LeftButton && d->dragging;
     if (event->button() == Qt::LeftButton)
         d->dragging = false;
     stopAutoScroll();
+    if (finished && d->model.newCircle())
+        emit selectionFinished();
 }
 
 // ---- keyboard play ----
@@ -1195,10 +1301,14 @@ bool WordGrid::surfaceKeyPress(QKeyEvent* event)
     case Qt::Key_Enter:
     case Qt::Key_Select:
         showCursor(true);
-        if (d->keyAnchored)
+        if (d->keyAnchored) {
             d->keyAnchored = false; // the selection stays, as after releasing the mouse button
-        else
-            keyAnchor();
+            notifyAccessibility(false, true);
+            if (d->model.newCircle())
+                emit selectionFinished();
+            return true;
+        }
+        keyAnchor();
         notifyAccessibility(false, true);
         return true;
     case Qt::Key_Escape:

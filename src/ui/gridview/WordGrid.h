@@ -142,6 +142,9 @@ public:
     const CCircles* FoundCircles() const;
     const cell* AnchorCell() const;
     const CCircle* NewCircle() const;
+    /// A mark a hint made that the player has not ticked since (drawn dashed).
+    bool isHintMark(const CCircle* mark) const;
+    qint32 hintMarkCount() const;
     /// The rules under this view.
     const GridModel& model() const;
     GridSurface* surface() const;
@@ -177,6 +180,9 @@ public:
 signals:
     /// The zoom changed (a menu command or Ctrl with the mouse wheel).
     void zoomChanged(qint32 percent);
+    /// The player let go of the mouse button, or pressed Space or Enter a second
+    /// time, on a selection that can still be locked.
+    void selectionFinished();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

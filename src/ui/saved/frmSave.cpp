@@ -59,9 +59,11 @@ frmSave::frmSave(QWidget* parent) : QDialog(parent)
         }
     };
     connect(cmdSave, &QPushButton::clicked, this, [this, openChosen] {
-        if (Mode == 0)
-            SaveGrid();
-        else
+        if (Mode == 0) {
+            // Once saved the game counts as saved, whatever a later try does.
+            if (SaveGrid())
+                Canceled = false;
+        } else
             openChosen();
     });
     // A double-click opens a game; saving over one still takes the button.

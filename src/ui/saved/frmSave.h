@@ -21,6 +21,7 @@ public:
 
     // What the main window hands in and takes back out.
     qint32 Mode = 0; ///< 0 save, 1 open
+    /// True until a game was saved (mode 0) or opened (mode 1) in this showing.
     bool Canceled = true;
     qint32 CategoryID = 0;
     qint32 XValue = 0;

@@ -24,6 +24,8 @@ namespace {
 const QString kProperties = QStringLiteral("Properties");
 const QString kDirections = QStringLiteral("Directions");
 QString title() { return frmProperties::tr("Kelmora"); }
+const QString kAutoTick = QStringLiteral("AutoTick");
+const QString kPlaySounds = QStringLiteral("PlaySounds");
 
 constexpr double kMinSize = 1;
 constexpr double kMaxSize = 50;
@@ -174,6 +176,8 @@ frmProperties::frmProperties(std::function<void()> applySettings, QWidget* paren
     columns->addLayout(right);
     buildRightColumn(fraProperties, right);
 
+    outer->addWidget(buildPlayOptions());
+
     auto* buttons = new QHBoxLayout;
     outer->addLayout(buttons);
     buttons->addStretch(1);
@@ -281,6 +285,42 @@ void frmProperties::buildRightColumn(QGroupBox* frame, QVBoxLayout* right)
     right->addStretch(1);
 }
 
+QWidget* frmProperties::buildPlayOptions()
+{
+    auto* fraPlay = new QGroupBox(tr("Play"), this);
+    auto* rows = new QVBoxLayout(fraPlay);
+    chkAutoTick = new QCheckBox(tr("&Tick a word as soon as it is selected"), fraPlay);
+    chkPlaySounds = new QCheckBox(tr("Play &sounds"), fraPlay);
+    chkAutoTick->setAccessibleName(tr("Tick a word as soon as it is selected"));
+    chkPlaySounds->setAccessibleName(tr("Play sounds"));
+    rows->addWidget(chkAutoTick);
+    rows->addWidget(chkPlaySounds);
+    return fraPlay;
+}
+
+bool frmProperties::autoTickSetting() { return SettingsStore::getTruth(kProperties, kAutoTick, false); }
+bool frmProperties::playSoundsSetting() { return SettingsStore::getTruth(kProperties, kPlaySounds, false); }
+
+void frmProperties::savePlayOptions()
+{
+    // Written only when they differ from the store, so a player who never
+    // touches them keeps the seventeen values as the only writes.
+    for (auto [key, box] : {std::pair{kAutoTick, chkAutoTick}, std::pair{kPlaySounds, chkPlaySounds}}) {
+        const QString stored = SettingsStore::Get(kProperties, key, QString());
+        std::optional<bool> storedTruth;
+        if (stored.isEmpty())
+            storedTruth = false;
+        else
+            try {
+                storedTruth = SettingsStore::toTruth(stored);
+            } catch (const AppError&) {
+                // unreadable: written again below
+            }
+        if (storedTruth != box->isChecked())
+            SettingsStore::Save(kProperties, key, box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+    }
+}
+
 QPushButton* frmProperties::colourRow(QGridLayout* grid, int row, const QString& caption,
                                       ColourSample* sample)
 {
@@ -336,6 +376,9 @@ bool frmProperties::LoadSettings()
             chkDirection[i]->setChecked(readChoice(kDirections, QString::fromLatin1(kDirectionKeys[i]), 1) == 1);
         });
     read([this] { optWordMode[readChoice(kProperties, QStringLiteral("Mode"), 0)]->setChecked(true); });
+    // Not part of the seventeen: an unreadable value shows as off and OK mends it.
+    chkAutoTick->setChecked(autoTickSetting());
+    chkPlaySounds->setChecked(playSoundsSetting());
     if (!failure)
         return true;
     // One question for the whole load, however many values were bad.
@@ -363,6 +406,7 @@ bool frmProperties::SaveSettings()
             SettingsStore::Save(kDirections, QString::fromLatin1(kDirectionKeys[i]),
                                 ticked(chkDirection[i]->isChecked()));
         SettingsStore::Save(kProperties, QStringLiteral("Mode"), ticked(optWordMode[1]->isChecked()));
+        savePlayOptions();
     });
 }
 

@@ -61,6 +61,11 @@ public:
     /// Writes the seventeen values in their fixed order; false when it failed.
     bool SaveSettings();
 
+    /// "Tick a word as soon as it is selected", as stored (off when unset or unreadable).
+    static bool autoTickSetting();
+    /// "Play sounds", as stored (off when unset or unreadable).
+    static bool playSoundsSetting();
+
     ColourSample* lblGridBackColor = nullptr;
     ColourSample* lblCellBackColor = nullptr;
     ColourSample* lblSelCellColor = nullptr;
@@ -77,6 +82,9 @@ public:
     std::array<MarkSample*, 2> lbloptCircle{};
     std::array<QCheckBox*, 8> chkDirection{};
     std::array<QRadioButton*, 2> optWordMode{};
+    /// Play options, each under a key of its own and off until ticked.
+    QCheckBox* chkAutoTick = nullptr;
+    QCheckBox* chkPlaySounds = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 
@@ -85,6 +93,8 @@ private:
     void changeColour(ColourSample* sample);
     void buildLeftColumn(QGroupBox* frame, QVBoxLayout* left);
     void buildRightColumn(QGroupBox* frame, QVBoxLayout* right);
+    QWidget* buildPlayOptions();
+    void savePlayOptions();
     QPushButton* colourRow(class QGridLayout* grid, int row, const QString& caption,
                            ColourSample* sample);
 

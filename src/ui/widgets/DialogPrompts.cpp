@@ -57,6 +57,10 @@ Prompts::Answer DialogPrompts::messageWithDetails(const QString& text, Buttons b
     case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
     case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
     case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Buttons::YesNoCancel:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        box.setDefaultButton(QMessageBox::Yes);
+        break;
     }
     keepTitleRoom(box, title); // last: setting the icon or text rebuilds the layout
     const int r = box.exec();
@@ -69,6 +73,9 @@ Prompts::Answer DialogPrompts::messageWithDetails(const QString& text, Buttons b
     // Closing a Yes/No box by its frame counts as the safe answer.
     if (buttons == Buttons::YesNo && r != QMessageBox::Yes)
         return Answer::No;
+    // With a Cancel button, closing the box changes nothing.
+    if (buttons == Buttons::YesNoCancel)
+        return Answer::Cancel;
     return buttons == Buttons::OkCancel && r != QMessageBox::Ok ? Answer::Cancel : Answer::Ok;
 }
 

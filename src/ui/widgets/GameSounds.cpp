@@ -25,6 +25,7 @@ void GameSounds::play(Sound sound)
     if (!m_enabled)
         return;
     ++m_played;
+    ++m_playedEach[size_t(sound)];
     QSoundEffect*& effect = m_effects[size_t(sound)];
     if (!effect) {
         const QString file = fileOf(sound);

@@ -26,9 +26,12 @@ public:
     static QString fileOf(Sound sound);
     /// How many sounds were asked for while enabled (tests read it).
     int played() const { return m_played; }
+    /// The same, for one sound.
+    int played(Sound sound) const { return m_playedEach[size_t(sound)]; }
 
 private:
     bool m_enabled = false;
     int m_played = 0;
+    std::array<int, 3> m_playedEach{};
     std::array<QSoundEffect*, 3> m_effects{};
 };
