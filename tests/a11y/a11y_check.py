@@ -11,6 +11,7 @@ is found from what was read, selected with the keys and ticked in the word
 list, each tick arriving as a checked state change; the end of the game is
 announced.
 """
+import os
 import subprocess
 import sys
 import time
@@ -95,6 +96,21 @@ def walk(acc, depth=0):
             yield from walk(child, depth + 1)
 
 
+def where(acc):
+    """The way from the window down to an object, as roles and names."""
+    steps = []
+    while acc is not None:
+        try:
+            role = acc.getRoleName()
+        except Exception:
+            break
+        if role == "application":
+            break
+        steps.append("%s '%s'" % (role, acc.name or ""))
+        acc = acc.parent
+    return " > ".join(reversed(steps))
+
+
 def showing(acc):
     try:
         return acc.getState().contains(pyatspi.STATE_SHOWING)
@@ -150,7 +166,7 @@ def unnamed_controls(win):
             if role in CONTROL_ROLES and showing(acc) and not (acc.name or "").strip():
                 if role == "label":  # a label with no text says nothing
                     continue
-                out.append("%s%s" % ("  " * depth, role))
+                out.append(where(acc))
         except Exception:
             continue
     return out
@@ -161,9 +177,16 @@ def check_names(app, title):
     if win is None:
         fail("no active window for " + title)
         return
+    if os.environ.get("A11Y_DUMP"):
+        for acc, depth in walk(win):
+            try:
+                log("    %s%s '%s' desc '%s'%s" % ("  " * depth, acc.getRoleName(), acc.name, acc.description,
+                                                 "" if showing(acc) else " (hidden)"))
+            except Exception:
+                pass
     missing = unnamed_controls(win)
     if missing:
-        fail("%s: %d control(s) without a name: %s" % (title, len(missing), ", ".join(m.strip() for m in missing[:8])))
+        fail("%s: %d control(s) without a name: %s" % (title, len(missing), "; ".join(missing[:8])))
     else:
         ok("%s: every control has a name" % title)
 
@@ -303,6 +326,12 @@ def main():
     words_list = find(app, "list", "Word List")
     if canvas is None or words_list is None:
         raise SystemExit("no grid or word list after the new game")
+    entries = [words_list.getChildAtIndex(i) for i in range(words_list.childCount)]
+    for item in entries:
+        state = item.getState()
+        if not state.contains(pyatspi.STATE_CHECKABLE):
+            fail("word list entry %s is not checkable (states %s)"
+                 % (item.name, [pyatspi.stateToString(s) for s in state.getStates()]))
     try:
         rows = read_grid(canvas)
     except NotImplementedError:
@@ -317,19 +346,15 @@ def main():
     for r in rows:
         log("      " + " ".join(r))
 
-    entries = [words_list.getChildAtIndex(i) for i in range(words_list.childCount)]
     placed = []
     for item in entries:
-        state = item.getState()
-        if not state.contains(pyatspi.STATE_CHECKABLE):
-            fail("word list entry %s is not checkable" % item.name)
-        if state.contains(pyatspi.STATE_CHECKED):
+        if item.getState().contains(pyatspi.STATE_CHECKED):
             continue  # not placed in this grid: ticked by the program
-        where = locate(rows, item.name.upper())
-        if where is None:
+        where_ = locate(rows, item.name.upper())
+        if where_ is None:
             fail("could not find %s in what the grid read" % item.name)
         else:
-            placed.append((item, where))
+            placed.append((item, where_))
     ok("found %d word(s) from the text alone" % len(placed))
 
     width = 10

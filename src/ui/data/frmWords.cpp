@@ -64,6 +64,7 @@ frmWords::frmWords(std::function<void()> loadCategories, QWidget* parent)
     // existing "Birds" would replace it and select that category instead.
     cboCategories->setCompleter(nullptr);
     cboCategories->lineEdit()->setPlaceholderText(QStringLiteral("Select Category..."));
+    cboCategories->lineEdit()->setAccessibleName(tr("Category name"));
     cmdChangeName = new QPushButton(QStringLiteral("C&hange Name"), this);
     lstWords = new QListWidget(this);
     cmdUpdateWord = new QPushButton(QStringLiteral("&Update"), this);
@@ -85,6 +86,7 @@ frmWords::frmWords(std::function<void()> loadCategories, QWidget* parent)
     txtDescription->setTabChangesFocus(true);
     txtInstructions = new QPlainTextEdit(kInstructions, this);
     txtInstructions->setReadOnly(true);
+    txtInstructions->setAccessibleName(tr("Instructions"));
     txtInstructions->setFocusPolicy(Qt::NoFocus);
     txtInstructions->setBackgroundRole(QPalette::Button);
     txtInstructions->viewport()->setBackgroundRole(QPalette::Button);

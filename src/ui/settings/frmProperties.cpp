@@ -163,6 +163,7 @@ frmProperties::frmProperties(std::function<void()> applySettings, QWidget* paren
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* fraProperties = new QGroupBox(QStringLiteral("Grid Properties"), this);
+    fraProperties->setAccessibleName(tr("Grid Properties"));
     outer->addWidget(fraProperties);
     auto* columns = new QHBoxLayout(fraProperties);
     columns->setSpacing(16);
@@ -235,6 +236,7 @@ void frmProperties::buildLeftColumn(QGroupBox* frame, QVBoxLayout* left)
     grid->setRowMinimumHeight(5, 30);
 
     auto* fraCircleMode = new QGroupBox(QStringLiteral("Circle Mode:"), frame);
+    fraCircleMode->setAccessibleName(tr("Circle Mode"));
     left->addWidget(fraCircleMode);
     auto* circleRows = new QGridLayout(fraCircleMode);
     m_circleGroup = new QButtonGroup(this);
@@ -260,6 +262,7 @@ void frmProperties::buildLeftColumn(QGroupBox* frame, QVBoxLayout* left)
 void frmProperties::buildRightColumn(QGroupBox* frame, QVBoxLayout* right)
 {
     auto* fraDirections = new QGroupBox(QStringLiteral("Word Directions"), frame);
+    fraDirections->setAccessibleName(tr("Word Directions"));
     right->addWidget(fraDirections);
     auto* directions = new QVBoxLayout(fraDirections);
     for (int i = 0; i < 8; ++i) {
@@ -268,6 +271,7 @@ void frmProperties::buildRightColumn(QGroupBox* frame, QVBoxLayout* right)
         directions->addWidget(chkDirection[i]);
     }
     auto* fraWordMode = new QGroupBox(QStringLiteral("Word Mode"), frame);
+    fraWordMode->setAccessibleName(tr("Word Mode"));
     right->addWidget(fraWordMode);
     auto* wordModes = new QVBoxLayout(fraWordMode);
     m_wordModeGroup = new QButtonGroup(this);
