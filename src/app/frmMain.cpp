@@ -254,7 +254,7 @@ void frmMain::buildControls(QWidget* central)
     lblTime = makeLabel(QStringLiteral("0"), sansSerif(9.75, true), central);
     lblTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     // A fixed name: the seconds are its text, read when asked, not a new name every second.
-    lblTime->setAccessibleName(tr("Time"));
+    nameLabelWithValue(lblTime, tr("Time"));
     inkOnBand(lblTime, true);
     placeTwips(lblTime, 9240, 420, 1275, 225);
 

@@ -5,6 +5,8 @@
 
 #include <QAccessibleWidget>
 
+#include <algorithm>
+
 namespace {
 
 /// The surface is one focusable object whose name follows the cursor and

@@ -6,8 +6,11 @@
 #include <QDialogButtonBox>
 #include <QEvent>
 #include <QFrame>
+#include <QLabel>
 #include <QScrollBar>
 #include <QWidget>
+
+#include <algorithm>
 
 namespace {
 
@@ -51,7 +54,79 @@ QAccessibleInterface* lineFactory(const QString& className, QObject* object)
     return new QAccessibleWidget(frame, QAccessible::Separator);
 }
 
+constexpr char kValueLabel[] = "kelmoraValueLabel";
+
+/// A label read as a named value: the name stays, the text is the value.
+class ValueLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleValueInterface {
+public:
+    explicit ValueLabelAccessible(QLabel* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
+    QString shown() const { return static_cast<const QLabel*>(widget())->text(); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return shown();
+        return QAccessibleWidget::text(t);
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString all = shown();
+        startOffset = std::clamp(startOffset, 0, int(all.size()));
+        endOffset = endOffset < 0 ? int(all.size()) : std::clamp(endOffset, startOffset, int(all.size()));
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shown().size()); }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return 0; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+    QVariant currentValue() const override { return shown().toDouble(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return {}; }
+    QVariant minimumValue() const override { return 0.0; }
+    QVariant minimumStepSize() const override { return 1.0; }
+};
+
+QAccessibleInterface* valueLabelFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("QLabel") && object && object->property(kValueLabel).toBool())
+        return new ValueLabelAccessible(static_cast<QLabel*>(object));
+    return nullptr;
+}
+
 } // namespace
+
+void nameLabelWithValue(QLabel* label, const QString& name)
+{
+    installAccessibleNaming();
+    label->setProperty(kValueLabel, true);
+    // Setting the label's text may already have made Qt's own interface for it.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label);
+    if (made && !dynamic_cast<ValueLabelAccessible*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    label->setAccessibleName(name);
+}
 
 void setAccessibleEventListener(AccessibleEventListener listener) { listenerSlot() = listener; }
 
@@ -87,4 +162,5 @@ void installAccessibleNaming()
     namer = new Namer(qApp);
     qApp->installEventFilter(namer);
     QAccessible::installFactory(lineFactory);
+    QAccessible::installFactory(valueLabelFactory);
 }

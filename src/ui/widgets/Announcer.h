@@ -3,6 +3,7 @@
 #include <QString>
 
 class QAccessibleEvent;
+class QLabel;
 class QWidget;
 
 /// Where the game's own accessibility events go. Without a listener they go
@@ -23,3 +24,8 @@ void announce(QWidget* where, const QString& text);
 /// Names the controls Qt leaves unnamed (the scroll bars of every scroll
 /// area, button boxes) as they are first shown. Safe to call more than once.
 void installAccessibleNaming();
+
+/// A label whose fixed accessible name says what it shows, and whose text
+/// (the clock's seconds) is read through the accessible text and value
+/// instead of renaming it on every change. Call before the label is shown.
+void nameLabelWithValue(QLabel* label, const QString& name);
