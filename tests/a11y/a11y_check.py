@@ -382,10 +382,21 @@ def main():
     else:
         ok("the introduction window is named 'Introduction'")
     key("Return", delay=1.0)
-    if wait_window(app, "Tip of the Day", 5):
-        check_names(app, "Tip of the Day")
-        key("Escape", delay=0.6)
-    main_window = wait_window(app, "Kelmora", 5)
+    # The tip of the day follows the main window; either may take a while to be active.
+    end, main_window = time.time() + 20, None
+    while time.time() < end:
+        win = active_window(app, 0.5)
+        name = win.name if win is not None else None
+        if name == "Tip of the Day":
+            check_names(app, "Tip of the Day")
+            key("Escape", delay=0.6)
+            main_window = wait_window(app, "Kelmora", 10)
+            break
+        if name == "Kelmora" and main_window is None:
+            main_window, seen = win, time.time()
+        if main_window is not None and time.time() - seen > 4:
+            break
+        pump(0.2)
     if main_window is None:
         for i in range(app.childCount):
             w = app.getChildAtIndex(i)
