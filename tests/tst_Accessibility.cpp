@@ -9,6 +9,7 @@
 #include "data/frmImport.h"
 #include "data/frmWords.h"
 #include "extras/frmAbout.h"
+#include "extras/frmSplash.h"
 #include "extras/frmTip.h"
 #include "gridview/GridAccessible.h"
 #include "platform/Connection.h"
@@ -17,10 +18,16 @@
 #include "scores/frmNewHigh.h"
 #include "scores/frmScores.h"
 #include "settings/frmProperties.h"
+#include "support/MainWindowPlay.h"
 #include "support/TestEnv.h"
+#include "widgets/Announcer.h"
 
 #include <QtTest>
 #include <QAbstractButton>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QScrollBar>
+#include <QTimer>
 #include <QAccessible>
 #include <QLabel>
 #include <QListWidget>
@@ -35,6 +42,11 @@ struct Heard {
     QAccessible::Event type;
     QObject* object;
     QString value;
+    /// What the event tells, read as it is sent: the description, the caret, or a child's check state.
+    QString description;
+    int caret = -1;
+    int child = -1;
+    bool checked = false;
 };
 
 QList<Heard>& heard()
@@ -48,7 +60,27 @@ void listen(QAccessibleEvent* event)
     QString value;
     if (event->type() == QAccessible::ValueChanged)
         value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
-    heard().append({event->type(), event->object(), value});
+    Heard h{event->type(), event->object(), value, {}, -1, -1, false};
+    QAccessibleInterface* i = event->accessibleInterface();
+    if (event->type() == QAccessible::DescriptionChanged && i)
+        h.description = i->text(QAccessible::Description);
+    if (event->type() == QAccessible::TextCaretMoved && i && i->textInterface())
+        h.caret = i->textInterface()->cursorPosition();
+    if (event->type() == QAccessible::StateChanged && i) {
+        h.child = event->child();
+        h.checked = i->state().checked;
+        h.value = i->text(QAccessible::Name);
+    }
+    heard().append(h);
+}
+
+QStringList descriptions(QObject* object)
+{
+    QStringList out;
+    for (const Heard& h : heard())
+        if (h.type == QAccessible::DescriptionChanged && h.object == object)
+            out << h.description;
+    return out;
 }
 
 int count(QAccessible::Event type, QObject* object)
@@ -106,6 +138,7 @@ private slots:
     {
         // Qt passes events on only to a screen reader, and offscreen there is none.
         setGridAccessibilityListener(listen);
+        installAccessibleNaming();
     }
     void init() { heard().clear(); }
 
@@ -181,6 +214,74 @@ private slots:
         QCOMPARE(count(QAccessible::DescriptionChanged, g.Picture1), 1);
     }
 
+    void gridReadsAsTextRowByRow()
+    {
+        GridControls g;
+        loadRows(g.grid, {QStringLiteral("CAT."), QStringLiteral("OXEN"), QStringLiteral("WREN")});
+        g.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&g.window));
+        g.Picture1->setFocus(Qt::TabFocusReason);
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(g.Picture1);
+        QAccessibleTextInterface* text = grid->textInterface();
+        QVERIFY(text);
+        // A blank cell is a space, so every offset stays on its cell.
+        QCOMPARE(text->characterCount(), 14);
+        QCOMPARE(text->text(0, -1), QStringLiteral("CAT \nOXEN\nWREN"));
+        struct Line { int offset; QString text; int start, end; };
+        for (const Line& l : {Line{0, QStringLiteral("CAT \n"), 0, 5}, Line{7, QStringLiteral("OXEN\n"), 5, 10},
+                              Line{13, QStringLiteral("WREN"), 10, 14}, Line{14, QStringLiteral("WREN"), 10, 14}}) {
+            int start = -2, end = -2;
+            QCOMPARE(text->textAtOffset(l.offset, QAccessible::LineBoundary, &start, &end), l.text);
+            QCOMPARE(start, l.start);
+            QCOMPARE(end, l.end);
+        }
+        int start = 0, end = 0;
+        QCOMPARE(text->textAtOffset(6, QAccessible::CharBoundary, &start, &end), QStringLiteral("X"));
+        QCOMPARE(text->textAfterOffset(2, QAccessible::LineBoundary, &start, &end), QStringLiteral("OXEN\n"));
+        QCOMPARE(text->textBeforeOffset(12, QAccessible::LineBoundary, &start, &end), QStringLiteral("OXEN\n"));
+        QCOMPARE(text->textBeforeOffset(2, QAccessible::LineBoundary, &start, &end), QString());
+
+        // The caret is the cursor; each move tells its own offset as it is sent.
+        QCOMPARE(text->cursorPosition(), 0);
+        heard().clear();
+        key(Qt::Key_Right);
+        key(Qt::Key_Down);
+        key(Qt::Key_Down);
+        QList<int> carets;
+        for (const Heard& h : heard())
+            if (h.type == QAccessible::TextCaretMoved)
+                carets << h.caret;
+        QCOMPARE(carets, (QList<int>{1, 6, 11}));
+        QCOMPARE(text->cursorPosition(), 11);
+        text->setCursorPosition(8);
+        QCOMPARE(g.grid.CursorRow(), 1);
+        QCOMPARE(g.grid.CursorColumn(), 3);
+        QCOMPARE(text->characterRect(8).size(), QSize(g.grid.cellSize(), g.grid.cellSize()));
+        QCOMPARE(text->offsetAtPoint(text->characterRect(8).center()), 8);
+
+        // R, C and S read the row, the column and the selection, told as the description.
+        heard().clear();
+        key(Qt::Key_R);
+        key(Qt::Key_C);
+        key(Qt::Key_S);
+        QCOMPARE(descriptions(g.Picture1),
+                 (QStringList{QStringLiteral("Row 2: O X E N"), QStringLiteral("Column 4: blank N N"),
+                              QStringLiteral("No letters selected")}));
+        key(Qt::Key_Space);
+        key(Qt::Key_Left);
+        key(Qt::Key_Left);
+        heard().clear();
+        key(Qt::Key_S);
+        QCOMPARE(descriptions(g.Picture1),
+                 QStringList{QStringLiteral("Selected NEX: N E X, from row 2, column 4 to row 2, column 2")});
+        // A reading lasts until the selection changes.
+        key(Qt::Key_R);
+        QCOMPARE(grid->text(QAccessible::Description), QStringLiteral("Row 2: O X E N"));
+        key(Qt::Key_Left);
+        QCOMPARE(grid->text(QAccessible::Description),
+                 QStringLiteral("Selected NEXO: N E X O, from row 2, column 4 to row 2, column 1"));
+    }
+
     void selectedLettersAreToldAsTheyStand()
     {
         // Letters that look like a placeholder must not take the row and column numbers.
@@ -224,6 +325,156 @@ private slots:
         QVERIFY(stops.contains(w.Picture1));
         QVERIFY(stops.contains(w.lstWords));
         QVERIFY(!stops.contains(w.VScroll1));
+    }
+
+    void ticksAndTheGameAreTold()
+    {
+        TestEnv env;
+        QVERIFY(env.useShippedLibrary());
+        const auto shutDown = qScopeGuard([] {
+            ShutDown();
+            DestroyScoresForm();
+            Connection::releaseIdleHandles();
+        });
+        // The windows at the end of a game: a name for the new time, then the times are closed.
+        QTimer closer;
+        QStringList newHighTold;
+        connect(&closer, &QTimer::timeout, [&] {
+            QWidget* m = QApplication::activeModalWidget();
+            if (auto* high = qobject_cast<frmNewHigh*>(m)) {
+                newHighTold << descriptions(high);
+                high->txtName->setText(QStringLiteral("Tester"));
+                high->cmdOK->click();
+            } else if (m) {
+                m->close();
+            }
+        });
+        closer.start(5);
+        Main({false, false, true});
+        frmMain& w = MainForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        QCOMPARE(w.frameMode(), 3);
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w.lstWords);
+        QCOMPARE(list->childCount(), w.lstWords->count());
+        for (int i = 0; i < list->childCount(); ++i) {
+            QAccessibleInterface* entry = list->child(i);
+            QVERIFY2(entry->state().checkable, qPrintable(entry->text(QAccessible::Name)));
+            QCOMPARE(entry->state().checked, ticked(w, i));
+            QCOMPARE(entry->text(QAccessible::Description),
+                     ticked(w, i) ? QStringLiteral("tick box, ticked") : QStringLiteral("tick box, not ticked"));
+        }
+
+        // A refused tick is said by its message only: no state change.
+        const QList<int> open = openEntries(w);
+        QVERIFY(open.size() >= 3);
+        heard().clear();
+        dragPlacedWord(w, w.lastPuzzle().placements.at(size_t(open[0])), open[0]);
+        w.lstWords->setCurrentRow(open[1]);
+        QTest::keyClick(w.lstWords, Qt::Key_Space);
+        QCOMPARE(env.prompts.texts(), QStringList{"Sorry that word is not found."});
+        QCOMPARE(count(QAccessible::StateChanged, w.lstWords), 0);
+
+        // An accepted one: the entry's state change, and the grid says what was found.
+        heard().clear();
+        w.lstWords->setCurrentRow(open[0]);
+        QTest::keyClick(w.lstWords, Qt::Key_Space);
+        QVERIFY(ticked(w, open[0]));
+        QCOMPARE(count(QAccessible::StateChanged, w.lstWords), 1);
+        const Heard change = *std::find_if(heard().begin(), heard().end(),
+                                           [](const Heard& h) { return h.type == QAccessible::StateChanged; });
+        QCOMPARE(change.child, open[0]);
+        QVERIFY(change.checked);
+        QCOMPARE(change.value, w.lstWords->item(open[0])->text());
+        QCOMPARE(list->child(open[0])->text(QAccessible::Description), QStringLiteral("tick box, ticked"));
+        QCOMPARE(descriptions(w.Picture1).last(),
+                 QStringLiteral("Found %1, 1 of %2").arg(w.wordOfEntry(open[0])).arg(w.session().placedCount()));
+
+        // Pause and resume, a hint's penalty.
+        heard().clear();
+        env.clock.advance(12);
+        w.mnuGamePause->trigger();
+        w.mnuGamePause->trigger();
+        QCOMPARE(descriptions(&w), (QStringList{QStringLiteral("Game paused at 12 seconds. Press F5 to go on."),
+                                                QStringLiteral("Game resumed at 12 seconds.")}));
+        // The same words again are told again.
+        w.mnuGamePause->trigger();
+        w.mnuGamePause->trigger();
+        QCOMPARE(descriptions(&w).size(), 4);
+        heard().clear();
+        env.prompts.queueInput(w.wordOfEntry(open[1]));
+        w.mnuHelpFindWord->trigger();
+        QCOMPARE(descriptions(&w), QStringList{QStringLiteral("%1 is shown in the grid; 50 seconds are added to your time.")
+                                                   .arg(w.wordOfEntry(open[1]))});
+
+        // The end of the game with its time, and the new fastest time.
+        heard().clear();
+        for (int i : openEntries(w)) {
+            dragPlacedWord(w, w.lastPuzzle().placements.at(size_t(i)), i);
+            w.lstWords->setCurrentRow(i);
+            QTest::keyClick(w.lstWords, Qt::Key_Space);
+        }
+        QVERIFY(w.session().ended());
+        QCOMPARE(count(QAccessible::StateChanged, w.lstWords), open.size() - 1);
+        QCOMPARE(descriptions(&w).last(), QStringLiteral("All words found in %1 seconds. The game is over.")
+                                              .arg(frmMain::formatSeconds(w.session().fastestTime()->time)));
+        QCOMPARE(newHighTold.size(), 1);
+        QVERIFY2(newHighTold.first().startsWith(QStringLiteral("A new fastest time, place 1.")),
+                 qPrintable(newHighTold.first()));
+
+        // The clock keeps its name; its seconds are its text and value.
+        QAccessibleInterface* clock = QAccessible::queryAccessibleInterface(w.lblTime);
+        QCOMPARE(clock->text(QAccessible::Name), QStringLiteral("Time"));
+        QVERIFY(clock->textInterface());
+        QCOMPARE(clock->textInterface()->text(0, -1), w.lblTime->text());
+        QVERIFY(clock->valueInterface());
+        QCOMPARE(clock->valueInterface()->currentValue().toDouble(), w.lblTime->text().toDouble());
+    }
+
+    void everyControlHasItsOwnName()
+    {
+        TestEnv env;
+        QVERIFY(env.useShippedLibrary());
+        const auto shutDown = qScopeGuard([] {
+            ShutDown();
+            DestroyScoresForm();
+            Connection::releaseIdleHandles();
+        });
+        Main({false, false, true});
+        frmMain& w = MainForm();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        // Hidden or not reached by Tab, each still has a name.
+        QCOMPARE(text(w.lstDefinitions, QAccessible::Name), QStringLiteral("Definitions"));
+        QCOMPARE(text(w.VScroll1, QAccessible::Name), QStringLiteral("Grid vertical scroll bar"));
+        QCOMPARE(text(w.HScroll1, QAccessible::Name), QStringLiteral("Grid horizontal scroll bar"));
+        QCOMPARE(text(w.cmdCorner, QAccessible::Name), QStringLiteral("Grid corner"));
+        QCOMPARE(text(w.fraPaused, QAccessible::Name), QStringLiteral("Game message"));
+        // The list's own scroll bars are named as they are first shown.
+        for (QScrollBar* bar : w.lstWords->findChildren<QScrollBar*>()) {
+            bar->ensurePolished();
+            QVERIFY(!text(bar, QAccessible::Name).isEmpty());
+        }
+
+        frmProperties properties([] {});
+        QStringList groups;
+        for (QGroupBox* box : properties.findChildren<QGroupBox*>())
+            groups << text(box, QAccessible::Name);
+        groups.sort();
+        QCOMPARE(groups, (QStringList{QStringLiteral("Circle Mode"), QStringLiteral("Grid Properties"),
+                                      QStringLiteral("Play"), QStringLiteral("Word Directions"),
+                                      QStringLiteral("Word Mode")}));
+
+        frmScores scores;
+        QStringList lists;
+        for (QListWidget* l : scores.findChildren<QListWidget*>())
+            lists << text(l, QAccessible::Name);
+        QVERIFY2(!lists.contains(QString()), qPrintable(lists.join(u',')));
+        for (QFrame* line : scores.findChildren<QFrame*>())
+            if (line->frameShape() == QFrame::HLine)
+                QCOMPARE(QAccessible::queryAccessibleInterface(line)->role(), QAccessible::Separator);
+
+        frmSplash splash;
+        QCOMPARE(text(&splash, QAccessible::Name), QStringLiteral("Introduction"));
     }
 
     void everyDialogIsNamedAndReachable_data()

@@ -2,6 +2,21 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>Announcer</name>
+    <message>
+        <source>Vertical scroll bar</source>
+        <translation>Vertikale Bildlaufleiste</translation>
+    </message>
+    <message>
+        <source>Horizontal scroll bar</source>
+        <translation>Horizontale Bildlaufleiste</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Schaltflächen</translation>
+    </message>
+</context>
+<context>
     <name>AppError</name>
     <message>
         <source>Out of memory</source>
@@ -129,6 +144,37 @@ Try &apos;%1 --help&apos; for the options.
     </message>
 </context>
 <context>
+    <name>WordGrid</name>
+    <message>
+        <source>blank</source>
+        <translation>leer</translation>
+    </message>
+    <message>
+        <source>Letter grid, empty</source>
+        <translation>Buchstabengitter, leer</translation>
+    </message>
+    <message>
+        <source>Letter grid, %1, row %2, column %3</source>
+        <translation>Buchstabengitter, %1, Zeile %2, Spalte %3</translation>
+    </message>
+    <message>
+        <source>Row %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>Column %1: %2</source>
+        <translation>Spalte %1: %2</translation>
+    </message>
+    <message>
+        <source>No letters selected</source>
+        <translation>Keine Buchstaben ausgewählt</translation>
+    </message>
+    <message>
+        <source>Selected %1: %2, from row %3, column %4 to row %5, column %6</source>
+        <translation>Ausgewählt %1: %2, von Zeile %3, Spalte %4 bis Zeile %5, Spalte %6</translation>
+    </message>
+</context>
+<context>
     <name>WordListExport</name>
     <message>
         <source>Export Word List</source>
@@ -235,6 +281,14 @@ Try &apos;%1 --help&apos; for the options.
     <message>
         <source>The width and height must be numbers from 1 to 50.</source>
         <translation>Breite und Höhe müssen Zahlen von 1 bis 50 sein.</translation>
+    </message>
+    <message>
+        <source>Change the height</source>
+        <translation>Höhe ändern</translation>
+    </message>
+    <message>
+        <source>Change the width</source>
+        <translation>Breite ändern</translation>
     </message>
 </context>
 <context>
@@ -370,6 +424,30 @@ Try &apos;%1 --help&apos; for the options.
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>R</source>
+        <translation>R</translation>
+    </message>
+    <message>
+        <source>Read the cursor&apos;s row aloud (with a screen reader)</source>
+        <translation>Die Zeile des Cursors vorlesen (mit einem Bildschirmleser)</translation>
+    </message>
+    <message>
+        <source>C</source>
+        <translation>C</translation>
+    </message>
+    <message>
+        <source>Read the cursor&apos;s column aloud</source>
+        <translation>Die Spalte des Cursors vorlesen</translation>
+    </message>
+    <message>
+        <source>S</source>
+        <translation>S</translation>
+    </message>
+    <message>
+        <source>Read the selection&apos;s letters with its first and last cell</source>
+        <translation>Die Buchstaben der Auswahl mit ihrer ersten und letzten Zelle vorlesen</translation>
     </message>
 </context>
 <context>
@@ -793,6 +871,66 @@ Hinweis: Für jedes Wort erhalten Sie 50 Strafsekunden.</translation>
         <source>Save the game in progress?</source>
         <translation>Das laufende Spiel speichern?</translation>
     </message>
+    <message>
+        <source>tick box, ticked</source>
+        <translation>Kontrollkästchen, abgehakt</translation>
+    </message>
+    <message>
+        <source>tick box, not ticked</source>
+        <translation>Kontrollkästchen, nicht abgehakt</translation>
+    </message>
+    <message>
+        <source>Time</source>
+        <translation>Zeit</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Definitionen</translation>
+    </message>
+    <message>
+        <source>Grid vertical scroll bar</source>
+        <translation>Vertikale Bildlaufleiste des Gitters</translation>
+    </message>
+    <message>
+        <source>Grid horizontal scroll bar</source>
+        <translation>Horizontale Bildlaufleiste des Gitters</translation>
+    </message>
+    <message>
+        <source>Grid corner</source>
+        <translation>Gitterecke</translation>
+    </message>
+    <message>
+        <source>Game message</source>
+        <translation>Spielhinweis</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>Game paused at %1 seconds. Press F5 to go on.</source>
+        <translation>Spiel bei %1 Sekunden angehalten. Drücken Sie F5, um fortzufahren.</translation>
+    </message>
+    <message>
+        <source>Game resumed at %1 seconds.</source>
+        <translation>Spiel bei %1 Sekunden fortgesetzt.</translation>
+    </message>
+    <message>
+        <source>Found %1, %2 of %3</source>
+        <translation>%1 gefunden, %2 von %3</translation>
+    </message>
+    <message>
+        <source>All words found in %1 seconds. The game is over.</source>
+        <translation>Alle Wörter in %1 Sekunden gefunden. Das Spiel ist zu Ende.</translation>
+    </message>
+    <message>
+        <source>%1 is shown in the grid; %2 seconds are added to your time.</source>
+        <translation>%1 wird im Gitter gezeigt; Ihrer Zeit werden %2 Sekunden hinzugefügt.</translation>
+    </message>
+    <message>
+        <source>Every word is shown in the grid; %1 seconds are added to your time.</source>
+        <translation>Alle Wörter werden im Gitter gezeigt; Ihrer Zeit werden %1 Sekunden hinzugefügt.</translation>
+    </message>
 </context>
 <context>
     <name>frmNewHigh</name>
@@ -831,6 +969,10 @@ Hinweis: Für jedes Wort erhalten Sie 50 Strafsekunden.</translation>
     <message>
         <source>Victory Message</source>
         <translation>Siegesbotschaft</translation>
+    </message>
+    <message>
+        <source>A new fastest time, place %1. Type your name and a message, then choose OK.</source>
+        <translation>Eine neue Bestzeit, Platz %1. Geben Sie Ihren Namen und eine Nachricht ein und wählen Sie dann OK.</translation>
     </message>
 </context>
 <context>
@@ -1022,6 +1164,10 @@ Hinweis: Für jedes Wort erhalten Sie 50 Strafsekunden.</translation>
         <source>Play sounds</source>
         <translation>Töne abspielen</translation>
     </message>
+    <message>
+        <source>Circle Mode</source>
+        <translation>Markierungsart</translation>
+    </message>
 </context>
 <context>
     <name>frmSave</name>
@@ -1168,12 +1314,24 @@ Hinweis: Für jedes Wort erhalten Sie 50 Strafsekunden.</translation>
         <source>Are you sure you want to delete the scores for the selected category?</source>
         <translation>Möchten Sie die Zeiten der ausgewählten Kategorie wirklich löschen?</translation>
     </message>
+    <message>
+        <source>Grid sizes</source>
+        <translation>Gittergrößen</translation>
+    </message>
+    <message>
+        <source>Word modes</source>
+        <translation>Wortmodi</translation>
+    </message>
 </context>
 <context>
     <name>frmSplash</name>
     <message>
         <source>Click to continue...</source>
         <translation>Klicken Sie, um fortzufahren...</translation>
+    </message>
+    <message>
+        <source>Introduction</source>
+        <translation>Einführung</translation>
     </message>
 </context>
 <context>
@@ -1403,6 +1561,14 @@ zu entfernen.
     <message>
         <source>Are you sure you want to delete this category? All words associated with the category will be lost also.</source>
         <translation>Möchten Sie diese Kategorie wirklich löschen? Alle Wörter der Kategorie gehen dabei ebenfalls verloren.</translation>
+    </message>
+    <message>
+        <source>Category name</source>
+        <translation>Kategoriename</translation>
+    </message>
+    <message>
+        <source>Instructions</source>
+        <translation>Anleitung</translation>
     </message>
 </context>
 <context>

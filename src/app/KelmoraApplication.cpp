@@ -1,6 +1,7 @@
 #include "app/KelmoraApplication.h"
 
 #include "app/modMain.h"
+#include "widgets/Announcer.h"
 #include "widgets/DialogPrompts.h"
 #include "platform/ErrorHandler.h"
 #include "widgets/QtDialogs.h"
@@ -20,6 +21,7 @@ KelmoraApplication::KelmoraApplication(int& argc, char** argv) : QApplication(ar
                               .arg(KELMORA_VERSION_MINOR)
                               .arg(KELMORA_VERSION_PATCH));
     Prompts::install(std::make_unique<DialogPrompts>());
+    installAccessibleNaming();
     FileDialogs::install(std::make_unique<QtFileDialogs>());
     ColourChooser::install(std::make_unique<QtColourChooser>());
     installFontSubstitutes();

@@ -49,6 +49,8 @@ frmGridSize::frmGridSize(QWidget* parent)
         box->setMaxLength(20);
         box->installEventFilter(this);
     }
+    VScroll1->setAccessibleName(tr("Change the height"));
+    VScroll2->setAccessibleName(tr("Change the width"));
     for (QScrollBar* bar : {VScroll1, VScroll2}) {
         bar->setRange(0, 50);
         bar->setSingleStep(1);

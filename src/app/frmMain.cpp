@@ -14,6 +14,7 @@
 #include "platform/Clock.h"
 #include "platform/Connection.h"
 #include "platform/ErrorHandler.h"
+#include "widgets/Announcer.h"
 #include "widgets/PlainLabel.h"
 #include "platform/Prompts.h"
 #include "print/frmPrintOptions.h"
@@ -24,6 +25,7 @@
 #include "settings/SettingsStore.h"
 #include "settings/frmProperties.h"
 
+#include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
@@ -50,6 +52,23 @@ QString pauseCaption() { return frmMain::tr("&Pause"); }
 QString unpauseCaption() { return frmMain::tr("Un&pause"); }
 QString hideTimerCaption() { return frmMain::tr("Hide Timer"); }
 QString showTimerCaption() { return frmMain::tr("Show Timer"); }
+
+/// What a reader hears of an entry besides its text: that it is a tick box, and its state.
+QString tickDescription(bool ticked) { return ticked ? frmMain::tr("tick box, ticked") : frmMain::tr("tick box, not ticked"); }
+
+/// Tells a reader that an entry's tick changed (Qt 6.4's list does not).
+void tellTick(QListWidget* list, int row)
+{
+    if (QListWidgetItem* item = list->item(row))
+        item->setData(Qt::AccessibleDescriptionRole, tickDescription(item->checkState() == Qt::Checked));
+    if (!accessibleEventsHeard())
+        return;
+    QAccessible::State changed;
+    changed.checked = true;
+    QAccessibleStateChangeEvent e(list, changed);
+    e.setChild(row);
+    sendAccessibleEvent(&e);
+}
 QString noCategoriesCaption() { return frmMain::tr("No Categories Available"); }
 
 // The layout rules were written for the outer size of a classic window. We
@@ -242,6 +261,8 @@ void frmMain::buildControls(QWidget* central)
 
     lblTime = makeLabel(QStringLiteral("0"), sansSerif(9.75, true), central);
     lblTime->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    // A fixed name: the seconds are its text, read when asked, not a new name every second.
+    nameLabelWithValue(lblTime, tr("Time"));
     inkOnBand(lblTime, true);
     placeTwips(lblTime, 9240, 420, 1275, 225);
 
@@ -282,6 +303,7 @@ void frmMain::buildControls(QWidget* central)
 
     lstDefinitions = new QListWidget(central);
     lstDefinitions->hide();
+    lstDefinitions->setAccessibleName(tr("Definitions"));
 
     txtDefinition = new QPlainTextEdit(central);
     txtDefinition->setReadOnly(true);
@@ -295,9 +317,13 @@ void frmMain::buildControls(QWidget* central)
     HScroll1 = new QScrollBar(Qt::Horizontal, PicContainer);
     cmdCorner = new QPushButton(PicContainer);
     cmdCorner->setFocusPolicy(Qt::NoFocus);
+    VScroll1->setAccessibleName(tr("Grid vertical scroll bar"));
+    HScroll1->setAccessibleName(tr("Grid horizontal scroll bar"));
+    cmdCorner->setAccessibleName(tr("Grid corner"));
 
     fraPaused = new QFrame(central);
     fraPaused->setFrameShape(QFrame::Box);
+    fraPaused->setAccessibleName(tr("Game message"));
     paintPaper(fraPaused);
     const QFont message = sansSerif(12, true);
     auto makeMessage = [&](const QString& text, qint32 w, qint32 h) {
@@ -823,9 +849,11 @@ void frmMain::fillWordLists()
         auto* item = new QListWidgetItem(wordsMode ? e.word : e.definition);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(e.ticked() ? Qt::Checked : Qt::Unchecked);
+        item->setData(Qt::AccessibleDescriptionRole, tickDescription(e.ticked()));
         lstWords->addItem(item);
         lstDefinitions->addItem(wordsMode ? e.definition : e.word);
     }
+    lstDefinitions->setAccessibleName(wordsMode ? tr("Definitions") : tr("Words"));
     setWordListExtent();
     showNotFitted();
     showProgress();
@@ -900,6 +928,7 @@ void frmMain::pauseGame()
     showClock();
     lblTime->setText(formatSeconds(m_session.elapsed()));
     SetFrameMode(0);
+    announce(this, tr("Game paused at %1 seconds. Press F5 to go on.").arg(formatSeconds(m_session.elapsed())));
 }
 
 void frmMain::resumeGame()
@@ -907,6 +936,7 @@ void frmMain::resumeGame()
     m_session.resume();
     showClock();
     SetFrameMode(3);
+    announce(this, tr("Game resumed at %1 seconds.").arg(formatSeconds(m_session.elapsed())));
 }
 
 void frmMain::pauseCommand()
@@ -1165,7 +1195,12 @@ void frmMain::setTickInCode(int i, bool ticked)
     const bool before = UntickingInCode;
     UntickingInCode = true;
     const auto restore = qScopeGuard([&] { UntickingInCode = before; });
-    item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
+    const Qt::CheckState state = ticked ? Qt::Checked : Qt::Unchecked;
+    const bool changed = item->checkState() != state;
+    item->setCheckState(state);
+    // Putting back a tick the player was refused is no news: the refusal says it.
+    if (changed && !m_quietTicks)
+        tellTick(lstWords, i);
 }
 
 bool frmMain::AllWordsTicked() const { return m_session.count() > 0 && m_session.allTicked(); }
@@ -1182,7 +1217,10 @@ void frmMain::lstWords_ItemCheck(int item)
             return;
         // Whatever happens, the list shows the session's tick (also on a failure).
         const auto showSessionTick = qScopeGuard([&] {
+            const bool before = m_quietTicks;
+            m_quietTicks = true;
             setTickInCode(item, m_session.entry(item).ticked());
+            m_quietTicks = before;
             showProgress();
         });
         if (entry->checkState() != Qt::Checked || m_session.entry(item).ticked() || m_session.ended())
@@ -1200,6 +1238,11 @@ void frmMain::lstWords_ItemCheck(int item)
         }
         const QListWidgetItem* other = lstDefinitions->item(item);
         txtDefinition->setPlainText(other ? other->text() : QString());
+        // The player's own tick stays: the list tells it, and the grid says what was found.
+        tellTick(lstWords, item);
+        m_grid->announce(tr("Found %1, %2 of %3")
+                             .arg(m_session.entry(item).word, QString::number(m_session.foundCount()),
+                                  QString::number(m_session.placedCount())));
         if (verdict == GameSession::Tick::Ended)
             endGame();
     });
@@ -1243,6 +1286,7 @@ void frmMain::endGame()
     const FastestTimeEntry filed = *m_session.fastestTime();
     // The last timer tick may be most of a second old: show the time as filed.
     lblTime->setText(formatSeconds(filed.time));
+    announce(this, tr("All words found in %1 seconds. The game is over.").arg(formatSeconds(filed.time)));
     emit gameEnded(filed.categoryID, filed.width, filed.height, filed.mode, filed.time);
     frmScores& scores = ScoresForm();
     scores.DisplayHighScores(filed.categoryID, filed.width, filed.height, filed.mode, filed.time);
@@ -1261,6 +1305,8 @@ void frmMain::mnuHelpFindWord_Click()
         if (m_grid->FindWord(word)) {
             m_session.wordShown(word);
             showProgress(); // a word shown is not found until the player ticks it
+            announce(this, tr("%1 is shown in the grid; %2 seconds are added to your time.")
+                               .arg(word, formatSeconds(GameSession::kPenaltySeconds)));
         } else
             MsgBox(tr("Could not find the word!"), Prompts::Buttons::Ok, Prompts::Icon::Warning,
                    tr("Cheater!"));
@@ -1285,7 +1331,9 @@ void frmMain::mnuHelpFindAll_Click()
         }
         if (allFound) {
             m_session.allShown();
-            showProgress();
+            showProgress(); // a word shown is not found until the player ticks it
+            announce(this, tr("Every word is shown in the grid; %1 seconds are added to your time.")
+                               .arg(formatSeconds(GameSession::kPenaltySeconds * (words.size() - 1))));
         } else
             MsgBox(tr("All words could not be found."), Prompts::Buttons::Ok,
                    Prompts::Icon::Information, tr("Cheater!"));

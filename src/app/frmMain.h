@@ -162,6 +162,8 @@ public:
     // Guards of the word list: tick changes made by the program, not the player.
     bool LoadingLists = false;
     bool UntickingInCode = false;
+    /// Set while a tick is put back without telling a screen reader.
+    bool m_quietTicks = false;
     bool TipShown = false;
 
 signals:

@@ -11,6 +11,7 @@ is found from what was read, selected with the keys and ticked in the word
 list, each tick arriving as a checked state change; the end of the game is
 announced.
 """
+import os
 import subprocess
 import sys
 import time
@@ -60,9 +61,12 @@ def typed(text):
 
 
 def on_event(event):
+    # Qt sends a changed description without its text: it is read from the
+    # object when the event is heard, as a screen reader does.
     try:
         source = event.source
-        events.append((event.type, source.getRoleName(), source.name, event.detail1, str(event.any_data)))
+        data = source.description if "accessible-description" in event.type else str(event.any_data)
+        events.append((event.type, source.getRoleName(), source.name, event.detail1, data or ""))
     except Exception:
         events.append((event.type, "", "", event.detail1, ""))
 
@@ -93,6 +97,21 @@ def walk(acc, depth=0):
         child = acc.getChildAtIndex(i)
         if child is not None:
             yield from walk(child, depth + 1)
+
+
+def where(acc):
+    """The way from the window down to an object, as roles and names."""
+    steps = []
+    while acc is not None:
+        try:
+            role = acc.getRoleName()
+        except Exception:
+            break
+        if role == "application":
+            break
+        steps.append("%s '%s'" % (role, acc.name or ""))
+        acc = acc.parent
+    return " > ".join(reversed(steps))
 
 
 def showing(acc):
@@ -126,7 +145,7 @@ def active_window(app, timeout=5.0):
     return None
 
 
-def wait_window(app, name, timeout=8.0):
+def wait_window(app, name, timeout=12.0):
     end = time.time() + timeout
     while time.time() < end:
         win = active_window(app, 0.2)
@@ -150,7 +169,7 @@ def unnamed_controls(win):
             if role in CONTROL_ROLES and showing(acc) and not (acc.name or "").strip():
                 if role == "label":  # a label with no text says nothing
                     continue
-                out.append("%s%s" % ("  " * depth, role))
+                out.append(where(acc))
         except Exception:
             continue
     return out
@@ -161,9 +180,16 @@ def check_names(app, title):
     if win is None:
         fail("no active window for " + title)
         return
+    if os.environ.get("A11Y_DUMP"):
+        for acc, depth in walk(win):
+            try:
+                log("    %s%s '%s' desc '%s'%s" % ("  " * depth, acc.getRoleName(), acc.name, acc.description,
+                                                 "" if showing(acc) else " (hidden)"))
+            except Exception:
+                pass
     missing = unnamed_controls(win)
     if missing:
-        fail("%s: %d control(s) without a name: %s" % (title, len(missing), ", ".join(m.strip() for m in missing[:8])))
+        fail("%s: %d control(s) without a name: %s" % (title, len(missing), "; ".join(missing[:8])))
     else:
         ok("%s: every control has a name" % title)
 
@@ -253,12 +279,97 @@ def move_to(canvas, width, target):
     return cursor_of(canvas, width) == target
 
 
+def has_focus(acc):
+    # A list's current entry counts as focused even when the list is not: ask the list itself.
+    try:
+        return acc.getState().contains(pyatspi.STATE_FOCUSED)
+    except Exception:
+        return False
+
+
 def focus(acc):
+    """Focus by the accessible component, or else by Tab as a player would."""
     try:
         acc.queryComponent().grabFocus()
     except Exception:
         pass
     pump(0.3)
+    for _ in range(6):
+        if has_focus(acc):
+            return True
+        key("Tab", delay=0.2)
+    return has_focus(acc)
+
+
+def check_clock(app):
+    clock = find(app, "label", "Time")
+    if clock is None:
+        fail("no label named 'Time' for the clock")
+        return
+    try:
+        seconds = clock.queryText().getText(0, -1)
+    except Exception as exc:
+        seconds = ""
+        log("      the clock has no text: %s (interfaces %s)" % (exc, clock.get_interfaces()))
+    events.clear()
+    pump(2.5)
+    renamed = [e for e in events if e[0] == "object:property-change:accessible-name" and e[1] == "label"]
+    if not seconds.strip().isdigit():
+        fail("the clock's text is not its seconds: %r" % seconds)
+    elif renamed:
+        fail("the clock renamed itself while running: %r" % renamed[:3])
+    else:
+        ok("the clock is named 'Time', shows %s seconds as its text and keeps its name" % seconds)
+
+
+def said(canvas, key_name, timeout=1.0):
+    """The grid's description after a key, from the change events it sends."""
+    events.clear()
+    key(key_name)
+    pump(timeout)
+    texts = [e[4] for e in events if e[0] == "object:property-change:accessible-description" and e[1] == "canvas"]
+    return texts[-1] if texts else None
+
+
+def check_reading(canvas, rows, width):
+    focus(canvas)
+    move_to(canvas, width, (3, 6))
+    row_text = said(canvas, "r")
+    if row_text and " ".join(rows[3]) in row_text:
+        ok("R reads the cursor's row: %s" % row_text)
+    else:
+        fail("R did not read row 4 (%s): %r" % (rows[3], row_text))
+    column = " ".join(r[6] for r in rows)
+    column_text = said(canvas, "c")
+    if column_text and column in column_text:
+        ok("C reads the cursor's column: %s" % column_text)
+    else:
+        fail("C did not read column 7 (%s): %r" % (column, column_text))
+    key("space")
+    move_to(canvas, width, (3, 8))
+    selection_text = said(canvas, "s")
+    letters = " ".join(rows[3][6:9])
+    if selection_text and letters in selection_text and "4" in selection_text and "9" in selection_text:
+        ok("S reads the selection with its ends: %s" % selection_text)
+    else:
+        fail("S did not read the selection %s with its ends: %r" % (letters, selection_text))
+    key("Escape")
+
+
+def check_burst(canvas, width):
+    """Two keys in one burst: each move tells its own cell."""
+    focus(canvas)
+    move_to(canvas, width, (5, 5))
+    pump(0.3)
+    events.clear()
+    subprocess.run(["xdotool", "key", "--clearmodifiers", "--delay", "0", "Right", "Down"], check=True)
+    pump(0.8)
+    offsets = [e[3] for e in events if e[0] == "object:text-caret-moved" and e[1] == "canvas"]
+    want = [5 * (width + 1) + 6, 6 * (width + 1) + 6]
+    if offsets[-2:] == want:
+        ok("two keys in one burst each told their own cell (caret offsets %r)" % offsets)
+    else:
+        fail("a burst of two keys told caret offsets %r, not %r" % (offsets, want))
 
 
 def main():
@@ -268,11 +379,24 @@ def main():
     splash = wait_window(app, "Introduction", 10)
     if splash is None:
         fail("the introduction window has no name 'Introduction'")
+    else:
+        ok("the introduction window is named 'Introduction'")
     key("Return", delay=1.0)
-    if wait_window(app, "Tip of the Day", 5):
-        check_names(app, "Tip of the Day")
-        key("Escape", delay=0.6)
-    main_window = wait_window(app, "Kelmora", 5)
+    # The tip of the day follows the main window; either may take a while to be active.
+    end, main_window = time.time() + 20, None
+    while time.time() < end:
+        win = active_window(app, 0.5)
+        name = win.name if win is not None else None
+        if name == "Tip of the Day":
+            check_names(app, "Tip of the Day")
+            key("Escape", delay=0.6)
+            main_window = wait_window(app, "Kelmora", 10)
+            break
+        if name == "Kelmora" and main_window is None:
+            main_window, seen = win, time.time()
+        if main_window is not None and time.time() - seen > 4:
+            break
+        pump(0.2)
     if main_window is None:
         for i in range(app.childCount):
             w = app.getChildAtIndex(i)
@@ -292,7 +416,14 @@ def main():
     open_by_menu("g", menu_steps(app, "Game", "Custom..."))
     if wait_window(app, "Custom Grid Size") is None:
         raise SystemExit("the custom size window did not open")
-    key("ctrl+a"); typed("10"); key("Tab", "Tab", "ctrl+a"); typed("10")
+    size_window = active_window(app)
+    for label in ("Height:", "Width:"):
+        box = find(size_window, "text", label)
+        if box is None:
+            raise SystemExit("no %s box in the custom size window" % label)
+        focus(box)
+        key("ctrl+a")
+        typed("10")
     key("Return", delay=0.6)
     open_by_menu("c", menu_steps(app, "Categories", CATEGORY))
     pump(1.5)
@@ -303,6 +434,23 @@ def main():
     words_list = find(app, "list", "Word List")
     if canvas is None or words_list is None:
         raise SystemExit("no grid or word list after the new game")
+    entries = [words_list.getChildAtIndex(i) for i in range(words_list.childCount)]
+    # Qt 6.4's bridge has no checkable state for AT-SPI (newer Qt sends it);
+    # there the entry's description tells a reader that it is a tick box.
+    told = 0
+    for item in entries:
+        state = item.getState()
+        ticked = state.contains(pyatspi.STATE_CHECKED)
+        if state.contains(pyatspi.STATE_CHECKABLE):
+            told += 1
+        elif "tick box" in (item.description or "") and ("not ticked" in item.description) != ticked:
+            told += 1
+        else:
+            fail("word list entry %s does not tell that it is a tick box and its state (states %s, description %r)"
+                 % (item.name, [pyatspi.stateToString(s) for s in state.getStates()], item.description))
+    if told == len(entries):
+        ok("all %d word list entries tell that they are tick boxes, with their state" % told)
+    check_clock(app)
     try:
         rows = read_grid(canvas)
     except NotImplementedError:
@@ -317,22 +465,20 @@ def main():
     for r in rows:
         log("      " + " ".join(r))
 
-    entries = [words_list.getChildAtIndex(i) for i in range(words_list.childCount)]
     placed = []
     for item in entries:
-        state = item.getState()
-        if not state.contains(pyatspi.STATE_CHECKABLE):
-            fail("word list entry %s is not checkable" % item.name)
-        if state.contains(pyatspi.STATE_CHECKED):
+        if item.getState().contains(pyatspi.STATE_CHECKED):
             continue  # not placed in this grid: ticked by the program
-        where = locate(rows, item.name.upper())
-        if where is None:
+        where_ = locate(rows, item.name.upper())
+        if where_ is None:
             fail("could not find %s in what the grid read" % item.name)
         else:
-            placed.append((item, where))
+            placed.append((item, where_))
     ok("found %d word(s) from the text alone" % len(placed))
 
     width = 10
+    check_reading(canvas, rows, width)
+    check_burst(canvas, width)
     for index, (item, (start, end)) in enumerate(placed):
         focus(canvas)
         if not move_to(canvas, width, start):
@@ -357,17 +503,26 @@ def main():
             ok("ticked %s by keys; the tick arrived as a checked state change" % item.name)
         else:
             fail("no checked state change for %s (events: %r)" % (item.name, events[-6:]))
+        found = [e[4] for e in events if e[0] == "object:property-change:accessible-description"
+                 and e[1] == "canvas" and e[4].upper().startswith("FOUND " + item.name.upper())]
+        if not found:
+            fail("the grid did not tell that %s was found" % item.name)
+        elif index == 0:
+            ok("the grid told the accepted tick: %s" % found[-1])
         if index == len(placed) - 1:
             break
 
     # The end of the game: an announcement, then the fastest-time windows.
     pump(1.0)
-    announced = [e for e in events if e[0] in ("object:announcement", "object:property-change:accessible-description")
-                 and ("time" in e[4].lower() or "seconds" in e[4].lower() or "finished" in e[4].lower())]
+    told = [e for e in events if e[0] in ("object:announcement", "object:property-change:accessible-description")]
+    announced = [e for e in told if e[1] == "frame" and "seconds" in e[4].lower()]
     if announced:
         ok("the end of the game was announced: %s" % announced[-1][4])
     else:
         fail("the end of the game was not announced (events: %r)" % events[-8:])
+    fastest = [e for e in told if e[1] == "dialog" and "fastest" in e[4].lower()]
+    if fastest:
+        ok("the new fastest time was announced: %s" % fastest[-1][4])
     if wait_window(app, "High Score!", 3):
         typed("Orca")
         key("Return", delay=0.8)

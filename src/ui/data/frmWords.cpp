@@ -68,6 +68,7 @@ frmWords::frmWords(std::function<void()> loadCategories, QWidget* parent)
     // existing "Birds" would replace it and select that category instead.
     cboCategories->setCompleter(nullptr);
     cboCategories->lineEdit()->setPlaceholderText(tr("Select Category..."));
+    cboCategories->lineEdit()->setAccessibleName(tr("Category name"));
     cmdChangeName = new QPushButton(tr("C&hange Name"), this);
     lstWords = new QListWidget(this);
     cmdUpdateWord = new QPushButton(tr("&Update"), this);
@@ -89,6 +90,7 @@ frmWords::frmWords(std::function<void()> loadCategories, QWidget* parent)
     txtDescription->setTabChangesFocus(true);
     txtInstructions = new QPlainTextEdit(instructions(), this);
     txtInstructions->setReadOnly(true);
+    txtInstructions->setAccessibleName(tr("Instructions"));
     txtInstructions->setFocusPolicy(Qt::NoFocus);
     txtInstructions->setBackgroundRole(QPalette::Button);
     txtInstructions->viewport()->setBackgroundRole(QPalette::Button);

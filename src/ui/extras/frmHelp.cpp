@@ -50,6 +50,9 @@ QString frmHelp::helpHtml()
         {tr("Arrow keys"), tr("Move the cursor in the grid")},
         {tr("Space or Enter"), tr("Start a selection at the cursor; again at the word's last letter to end it")},
         {tr("Escape"), tr("Drop the selection")},
+        {tr("R"), tr("Read the cursor's row aloud (with a screen reader)")},
+        {tr("C"), tr("Read the cursor's column aloud")},
+        {tr("S"), tr("Read the selection's letters with its first and last cell")},
         {tr("Space in the word list"), tr("Tick the current word")},
     });
     return html;

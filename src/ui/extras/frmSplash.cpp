@@ -25,6 +25,7 @@ frmSplash::frmSplash(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
 {
     setFixedSize(TwipsToPixels(6510), TwipsToPixels(4635));
+    setAccessibleName(tr("Introduction"));
     QPalette pal = palette();
     pal.setColor(QPalette::Window, Qt::black);
     setPalette(pal);

@@ -256,6 +256,8 @@ struct WordGrid::Impl {
     // selection it drags, and whether it is drawn (focus not taken by a click).
     qint32 cursorRow = 0, cursorColumn = 0;
     bool keyAnchored = false;
+    /// Read out by a key or told by the window; the description until the selection changes.
+    QString spoken;
     bool hasFocus = false;
     bool keyboardUsed = false;
 
@@ -1316,6 +1318,15 @@ bool WordGrid::surfaceKeyPress(QKeyEvent* event)
             return false;
         keyClear();
         return true;
+    case Qt::Key_R:
+        announce(rowReading());
+        return true;
+    case Qt::Key_C:
+        announce(columnReading());
+        return true;
+    case Qt::Key_S:
+        announce(selectionReading());
+        return true;
     default:
         return false;
     }
@@ -1423,7 +1434,7 @@ namespace {
 
 QString letterName(const QString& caption)
 {
-    return caption.isEmpty() ? QStringLiteral("blank") : caption;
+    return caption.isEmpty() ? WordGrid::tr("blank") : caption;
 }
 
 } // namespace
@@ -1431,19 +1442,88 @@ QString letterName(const QString& caption)
 QString WordGrid::accessibleName() const
 {
     if (!d->model.gridCells() || d->model.columns() <= 0 || d->model.rows() <= 0)
-        return QStringLiteral("Letter grid, empty");
+        return tr("Letter grid, empty");
     const cell* c = d->model.cellAtRowColumn(d->cursorRow, d->cursorColumn);
-    return QStringLiteral("Letter grid, %1, row %2, column %3")
+    return tr("Letter grid, %1, row %2, column %3")
         .arg(letterName(c ? c->Caption : QString()))
         .arg(d->cursorRow + 1)
         .arg(d->cursorColumn + 1);
 }
 
+QString WordGrid::accessibleText() const
+{
+    const qint32 rows = d->model.rows(), columns = d->model.columns();
+    if (!d->model.gridCells() || rows <= 0 || columns <= 0)
+        return {};
+    QString out;
+    out.reserve(rows * (columns + 1));
+    for (qint32 r = 0; r < rows; ++r) {
+        if (r > 0)
+            out += u'\n';
+        for (qint32 col = 0; col < columns; ++col) {
+            const cell* c = d->model.cellAtRowColumn(r, col);
+            // One character a cell keeps every offset on its cell.
+            out += c && !c->Caption.isEmpty() ? c->Caption.at(0) : QChar(u' ');
+        }
+    }
+    return out;
+}
+
+qint32 WordGrid::accessibleCursorOffset() const
+{
+    return d->model.columns() > 0 ? d->cursorRow * (d->model.columns() + 1) + d->cursorColumn : 0;
+}
+
+namespace {
+
+/// Letters spelled one by one, so a reader says each instead of guessing a word.
+QString spelledCells(const GridModel& m, qint32 row, qint32 column, qint32 dr, qint32 dc)
+{
+    QStringList letters;
+    for (; row >= 0 && column >= 0 && row < m.rows() && column < m.columns(); row += dr, column += dc) {
+        const cell* c = m.cellAtRowColumn(row, column);
+        letters << letterName(c ? c->Caption : QString());
+    }
+    return letters.join(u' ');
+}
+
+} // namespace
+
+QString WordGrid::rowReading() const
+{
+    if (!d->model.gridCells() || d->model.columns() <= 0)
+        return tr("Letter grid, empty");
+    return tr("Row %1: %2").arg(QString::number(d->cursorRow + 1), spelledCells(d->model, d->cursorRow, 0, 0, 1));
+}
+
+QString WordGrid::columnReading() const
+{
+    if (!d->model.gridCells() || d->model.rows() <= 0)
+        return tr("Letter grid, empty");
+    return tr("Column %1: %2")
+        .arg(QString::number(d->cursorColumn + 1), spelledCells(d->model, 0, d->cursorColumn, 1, 0));
+}
+
+
+void WordGrid::announce(const QString& text)
+{
+    d->spoken = text;
+    if (!d->front || !gridAccessibilityHeard())
+        return;
+    QAccessibleEvent e(d->front.data(), QAccessible::DescriptionChanged);
+    sendGridAccessibilityEvent(&e);
+}
+
 QString WordGrid::accessibleDescription() const
+{
+    return d->spoken.isEmpty() ? selectionReading() : d->spoken;
+}
+
+QString WordGrid::selectionReading() const
 {
     const Cells* selected = d->model.selectedCells();
     if (!selected || !d->model.newCircle() || selected->Count() == 0)
-        return QStringLiteral("No letters selected");
+        return tr("No letters selected");
     const QString word = d->model.selectedLetters();
     QStringList spelled;
     for (const CellPtr& c : *selected)
@@ -1452,7 +1532,7 @@ QString WordGrid::accessibleDescription() const
     const cell& last = **(selected->end() - 1);
     const GridModel& m = d->model;
     // One arg() call: a chained one would read a "%1" in the letters as a place for the next number.
-    return QStringLiteral("Selected %1: %2, from row %3, column %4 to row %5, column %6")
+    return tr("Selected %1: %2, from row %3, column %4 to row %5, column %6")
         .arg(word, spelled.join(u' '), QString::number(m.rowOf(first) + 1), QString::number(m.columnOf(first) + 1),
              QString::number(m.rowOf(last) + 1), QString::number(m.columnOf(last) + 1));
 }
@@ -1461,9 +1541,15 @@ QString WordGrid::selectedLetters() const { return d->model.selectedLetters(); }
 
 void WordGrid::notifyAccessibility(bool cursorChanged, bool selectionChanged)
 {
+    if (selectionChanged)
+        d->spoken.clear();
     if (!d->front || !gridAccessibilityHeard())
         return;
     if (cursorChanged) {
+        // The caret event carries its own offset, taken now: keys that come in
+        // a burst each tell their own cell, whenever the reader asks.
+        QAccessibleTextCursorEvent caret(d->front.data(), accessibleCursorOffset());
+        sendGridAccessibilityEvent(&caret);
         QAccessibleEvent e(d->front.data(), QAccessible::NameChanged);
         sendGridAccessibilityEvent(&e);
     }

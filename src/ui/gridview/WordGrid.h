@@ -176,6 +176,18 @@ public:
     QString accessibleDescription() const;
     /// The letters of the selection that can still be locked, in order.
     QString selectedLetters() const;
+    /// The letters as a screen reader reads them: a row a line, joined by
+    /// "\n", one character a cell (a blank cell is a space).
+    QString accessibleText() const;
+    /// The cursor's place in accessibleText(): row * (columns + 1) + column.
+    qint32 accessibleCursorOffset() const;
+    /// What a reader hears read out: the cursor's row, its column, or the
+    /// selection with its ends (keys R, C and S).
+    QString rowReading() const;
+    QString columnReading() const;
+    QString selectionReading() const;
+    /// Says a text through the grid's description, until the selection changes.
+    void announce(const QString& text);
 
 signals:
     /// The zoom changed (a menu command or Ctrl with the mouse wheel).

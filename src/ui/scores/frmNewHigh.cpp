@@ -1,5 +1,6 @@
 #include "scores/frmNewHigh.h"
 
+#include "widgets/Announcer.h"
 #include "widgets/PlainLabel.h"
 #include "platform/Twips.h"
 #include "scores/ScoreTable.h"
@@ -116,6 +117,8 @@ void frmNewHigh::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     placeOverGap();
+    announce(this, tr("A new fastest time, place %1. Type your name and a message, then choose OK.")
+                       .arg(lblPlace->text()));
 }
 
 void frmNewHigh::placeOverGap()

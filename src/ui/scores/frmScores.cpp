@@ -95,8 +95,10 @@ frmScores::frmScores(QWidget* parent)
     cboCategories->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     lstXYs = new QListWidget(this);
     lstXYs->hide();
+    lstXYs->setAccessibleName(tr("Grid sizes"));
     lstModes = new QListWidget(this);
     lstModes->hide();
+    lstModes->setAccessibleName(tr("Word modes"));
 
     QFont bold12 = font();
     bold12.setPointSize(12);

@@ -165,6 +165,7 @@ frmProperties::frmProperties(std::function<void()> applySettings, QWidget* paren
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
     auto* fraProperties = new QGroupBox(tr("Grid Properties"), this);
+    fraProperties->setAccessibleName(tr("Grid Properties"));
     outer->addWidget(fraProperties);
     auto* columns = new QHBoxLayout(fraProperties);
     columns->setSpacing(16);
@@ -239,6 +240,7 @@ void frmProperties::buildLeftColumn(QGroupBox* frame, QVBoxLayout* left)
     grid->setRowMinimumHeight(5, 30);
 
     auto* fraCircleMode = new QGroupBox(tr("Circle Mode:"), frame);
+    fraCircleMode->setAccessibleName(tr("Circle Mode"));
     left->addWidget(fraCircleMode);
     auto* circleRows = new QGridLayout(fraCircleMode);
     m_circleGroup = new QButtonGroup(this);
@@ -264,6 +266,7 @@ void frmProperties::buildLeftColumn(QGroupBox* frame, QVBoxLayout* left)
 void frmProperties::buildRightColumn(QGroupBox* frame, QVBoxLayout* right)
 {
     auto* fraDirections = new QGroupBox(tr("Word Directions"), frame);
+    fraDirections->setAccessibleName(tr("Word Directions"));
     right->addWidget(fraDirections);
     auto* directions = new QVBoxLayout(fraDirections);
     for (int i = 0; i < 8; ++i) {
@@ -272,6 +275,7 @@ void frmProperties::buildRightColumn(QGroupBox* frame, QVBoxLayout* right)
         directions->addWidget(chkDirection[i]);
     }
     auto* fraWordMode = new QGroupBox(tr("Word Mode"), frame);
+    fraWordMode->setAccessibleName(tr("Word Mode"));
     right->addWidget(fraWordMode);
     auto* wordModes = new QVBoxLayout(fraWordMode);
     m_wordModeGroup = new QButtonGroup(this);
@@ -288,6 +292,7 @@ void frmProperties::buildRightColumn(QGroupBox* frame, QVBoxLayout* right)
 QWidget* frmProperties::buildPlayOptions()
 {
     auto* fraPlay = new QGroupBox(tr("Play"), this);
+    fraPlay->setAccessibleName(tr("Play"));
     auto* rows = new QVBoxLayout(fraPlay);
     chkAutoTick = new QCheckBox(tr("&Tick a word as soon as it is selected"), fraPlay);
     chkPlaySounds = new QCheckBox(tr("Play &sounds"), fraPlay);

@@ -1,0 +1,166 @@
+#include "widgets/Announcer.h"
+
+#include <QAccessible>
+#include <QAccessibleWidget>
+#include <QApplication>
+#include <QDialogButtonBox>
+#include <QEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QScrollBar>
+#include <QWidget>
+
+#include <algorithm>
+
+namespace {
+
+AccessibleEventListener& listenerSlot()
+{
+    static AccessibleEventListener listener = nullptr;
+    return listener;
+}
+
+/// Gives a name to what Qt builds unnamed inside other controls.
+class Namer : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Polish && watched->isWidgetType()) {
+            auto* w = static_cast<QWidget*>(watched);
+            if (w->accessibleName().isEmpty()) {
+                if (auto* bar = qobject_cast<QScrollBar*>(w))
+                    bar->setAccessibleName(bar->orientation() == Qt::Vertical
+                                               ? QCoreApplication::translate("Announcer", "Vertical scroll bar")
+                                               : QCoreApplication::translate("Announcer", "Horizontal scroll bar"));
+                else if (qobject_cast<QDialogButtonBox*>(w))
+                    w->setAccessibleName(QCoreApplication::translate("Announcer", "Buttons"));
+            }
+        }
+        return QObject::eventFilter(watched, event);
+    }
+};
+
+/// A plain line between parts of a window is a separator, not an unnamed frame.
+QAccessibleInterface* lineFactory(const QString& className, QObject* object)
+{
+    if (className != QLatin1String("QFrame") || !object || !object->isWidgetType())
+        return nullptr;
+    auto* frame = static_cast<QFrame*>(object);
+    if (frame->frameShape() != QFrame::HLine && frame->frameShape() != QFrame::VLine)
+        return nullptr;
+    return new QAccessibleWidget(frame, QAccessible::Separator);
+}
+
+constexpr char kValueLabel[] = "kelmoraValueLabel";
+
+/// A label read as a named value: the name stays, the text is the value.
+class ValueLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleValueInterface {
+public:
+    explicit ValueLabelAccessible(QLabel* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
+    QString shown() const { return static_cast<const QLabel*>(widget())->text(); }
+
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return shown();
+        return QAccessibleWidget::text(t);
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::ValueInterface)
+            return static_cast<QAccessibleValueInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
+    int selectionCount() const override { return 0; }
+    void addSelection(int, int) override {}
+    void removeSelection(int) override {}
+    void setSelection(int, int, int) override {}
+    int cursorPosition() const override { return 0; }
+    void setCursorPosition(int) override {}
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString all = shown();
+        startOffset = std::clamp(startOffset, 0, int(all.size()));
+        endOffset = endOffset < 0 ? int(all.size()) : std::clamp(endOffset, startOffset, int(all.size()));
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shown().size()); }
+    QRect characterRect(int) const override { return rect(); }
+    int offsetAtPoint(const QPoint&) const override { return 0; }
+    void scrollToSubstring(int, int) override {}
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = offset;
+        return {};
+    }
+
+    QVariant currentValue() const override { return shown().toDouble(); }
+    void setCurrentValue(const QVariant&) override {}
+    QVariant maximumValue() const override { return {}; }
+    QVariant minimumValue() const override { return 0.0; }
+    QVariant minimumStepSize() const override { return 1.0; }
+};
+
+QAccessibleInterface* valueLabelFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("QLabel") && object && object->property(kValueLabel).toBool())
+        return new ValueLabelAccessible(static_cast<QLabel*>(object));
+    return nullptr;
+}
+
+} // namespace
+
+void nameLabelWithValue(QLabel* label, const QString& name)
+{
+    installAccessibleNaming();
+    label->setProperty(kValueLabel, true);
+    // Setting the label's text may already have made Qt's own interface for it.
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(label);
+    if (made && !dynamic_cast<ValueLabelAccessible*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
+    label->setAccessibleName(name);
+}
+
+void setAccessibleEventListener(AccessibleEventListener listener) { listenerSlot() = listener; }
+
+bool accessibleEventsHeard() { return listenerSlot() != nullptr || QAccessible::isActive(); }
+
+void sendAccessibleEvent(QAccessibleEvent* event)
+{
+    if (AccessibleEventListener listener = listenerSlot())
+        listener(event);
+    else
+        QAccessible::updateAccessibility(event);
+}
+
+void announce(QWidget* where, const QString& text)
+{
+    if (!where || text.isEmpty())
+        return;
+    // A new description is sent by Qt itself; the same text again, or a
+    // listener, needs the event sent here (never both).
+    const bool same = where->accessibleDescription() == text;
+    where->setAccessibleDescription(text);
+    if (same || listenerSlot()) {
+        QAccessibleEvent e(where, QAccessible::DescriptionChanged);
+        sendAccessibleEvent(&e);
+    }
+}
+
+void installAccessibleNaming()
+{
+    static Namer* namer = nullptr;
+    if (namer || !qApp)
+        return;
+    namer = new Namer(qApp);
+    qApp->installEventFilter(namer);
+    QAccessible::installFactory(lineFactory);
+    QAccessible::installFactory(valueLabelFactory);
+}
