@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Data layer costs: reading a category's words as the main window does (a
 // fresh Open/Close per read on a keyed file) and an import's find-or-add.
 #include "app/modGlobals.h"

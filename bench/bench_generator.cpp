@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Generating one complete grid (placement and fill) per iteration for the
 // workloads of workloads.txt, seeds 1, 2, 3, ... in order.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Grid view speed: loading a 50 x 50 grid (letters stamped once on the back
 // surface; the same grid again, and new letters each time), one selection-changing mouse move with the front surface's
 // repaint of what changed, and the hit test; at 100 % and zoomed to 200 %.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A 10,000-line word list file: importing it into a new category as the
 // import window does (read, parse, one transaction of find-or-add calls), and
 // exporting such a category (read its words, write the file).

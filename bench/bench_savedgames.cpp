@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saving over an existing 50 x 50 game (200 words, 100 marks) and opening it.
 #include "app/modGlobals.h"
 #include "data/Schema.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up and a new game on the shipped word library, in process and warm:
 // Main's steps up to the shown main window (no splash, no tip), and choosing a
 // 50 x 50 game of the largest shipped category from the Categories menu, up to

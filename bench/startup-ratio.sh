@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Start-up of the game against the least a Qt 6 widgets program does (the
 # floor: bench/startup_floor.cpp, one maximised window with one label), under
 # Xvfb, timed from exec to the X MapNotify of the first window (the game's

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The least a Qt 6 widgets program does before its first window is on screen:
 // one maximised main window with one label. bench/startup-ratio.sh measures
 // the game's start-up against it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Starts a program and times, from exec, the X MapNotify of its first window
 // and of its main window (the first one covering at least half the screen).
 // With --click it clicks the first window away the moment it is mapped (the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake --install: the program in bin/, its shipped files in share/kelmora/
 # (the program looks there when they are not beside it), the menu entry, the
 # icons, the AppStream file, the manual and the licence. Data the program

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Where an installed copy keeps its files. The standard GNUInstallDirs
 # settings decide: the default puts the program in bin/ and its shipped files
 # in share/kelmora/; Debian's games layout is

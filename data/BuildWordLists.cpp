@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the shipped word list database from the word list files in data/.
 // Usage: kelmora_buildwordlists OUTPUT [--numbers] FILE... (password from
 // the environment variable KELMORA_DB_PASSWORD).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary text through the settings conversions: only AppError may come
 // out, and the results agree with each other.
 #include "platform/AppError.h"

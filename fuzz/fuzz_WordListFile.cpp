@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Arbitrary bytes as a word list file: decode, split into lines, parse, and
 // check that what the export writes reads back the same.
 #include "data/WordListFile.h"

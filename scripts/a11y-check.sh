@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays a game as a screen reader user would: the built game runs under Xvfb
 # with a window manager, a session bus and the accessibility bus, and
 # tests/a11y/a11y_check.py drives it through AT-SPI only (pyatspi). Not part

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs every Debian package the build, the tests and the game need.
 # Safe to run again: apt-get skips what is already installed.
 # Packages named as arguments (scripts/fuzz.sh's compiler) are added to the list.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the libFuzzer targets of fuzz/ with clang in build-fuzz/ and runs
 # them side by side, each for the given number of seconds.
 #   scripts/fuzz.sh [seconds] [target...]      (600 s; both targets)

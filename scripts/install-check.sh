@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a built tree into a temporary prefix and starts the installed
 # program as an ordinary user under Xvfb. Checks that it reads its shipped
 # files from share/kelmora, keeps WordLists.sdb (copied once from the shipped

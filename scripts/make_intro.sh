@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Remakes data/Intro.avi from our own drawing code (src/ui/extras/ExtrasArt.cpp)
 # with the small tool data/intro/make_intro.cpp. Needs only the build's packages.
 set -euo pipefail

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Synthesises the game's three sounds into data/sounds/ (16-bit mono WAV).
 
 Every sample is computed here from sine partials and envelopes, so the files

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package (cpack -G DEB) with Debian's build flags, checks
 # its fields and layout with dpkg-deb and runs lintian on it; installs it with
 # apt-get (which brings its Depends), starts /usr/games/kelmora as an ordinary

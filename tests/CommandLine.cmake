@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -P: the game's command line with no display at all (no DISPLAY, no
 # WAYLAND_DISPLAY, QT_QPA_PLATFORM unset). The program runs from a folder of
 # its own with nothing else in it, so a database or log it opened would show.

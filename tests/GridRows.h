@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // Snapshots written as rows of text, for the grid view's and the grid model's tests.

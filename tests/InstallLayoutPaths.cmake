@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # cmake -P: the shipped files' folder as the program computes it from its own,
 # for the layouts packagers configure (cmake/InstallLayout.cmake).
 include(${CMAKE_CURRENT_LIST_DIR}/../cmake/InstallLayout.cmake)

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What a screen reader learns: the grid's cursor and selection and their
 // change events, and a name for every control a keyboard can reach in the
 // main window and in each dialog, all reachable with Tab.

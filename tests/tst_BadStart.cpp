@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Start-up on a bad program folder: a read-only, damaged or foreign database,
 // an error log that cannot be written, garbage in every stored setting. Each
 // start tells the player, keeps every byte of their files, and ends up with a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every text a player reads stands out from what lies behind it, in the
 // light palette, a dark one and a high-contrast one: each window is drawn
 // offscreen and each label, list entry and text box is measured on its pixels

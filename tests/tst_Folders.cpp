@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "InstallLayout.h"
 #include "app/modGlobals.h"
 #include "data/DatabaseFile.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game in progress without a window: ticks, hints, pause, the end of
 // the game and what its time is filed under.
 #include "game/GameSession.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The German word library: what it holds, which library a first start copies
 // for the player's locale, and words with Ä, Ö, Ü and ß played through the
 // generator, the grid view, the word list editor and the main window.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid's rules without a window: the anchor, the exact-line selection,
 // the letter comparison that locks a word, the word finder and the snapshot.
 #include "GridRows.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The install rules and the program agree on the folders: this build is
 // installed into a temporary folder as `cmake --install` does it for a
 // packager (DESTDIR), and the installed program's folder choice finds the

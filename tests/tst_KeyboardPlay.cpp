@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Playing without a mouse: the grid's cursor, selections made with the keys
 // (the same as the mouse's), and a whole game on the shipped library played
 // with key presses only.

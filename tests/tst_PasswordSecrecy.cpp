@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The database password never shows: database failures provoked with a
 // distinctive configured password leave it out of the error log, every
 // message the player sees, the Qt messages, the standard error output, and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The palette mender: each text and background pair of the desktop's palette
 // reads at 4.5 : 1 after it, with the desktop's colours kept wherever they read.
 #include "widgets/ReadablePalette.h"

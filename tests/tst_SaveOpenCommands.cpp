@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's Save and Open commands on the shipped library: a game
 // saved part-way comes back with its letters, marks, ticks, time and category.
 #include "app/frmMain.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/Schema.h"
 #include "platform/Connection.h"
 #include "platform/DatabaseLocation.h"

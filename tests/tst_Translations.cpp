@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The German translation is complete: every text the sources hand to tr()
 // has a finished German text with the same placeholders and an access key
 // where the English has one, and the program carries it and loads it.

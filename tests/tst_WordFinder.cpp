@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The word finder shared by the grid view's "Find Word" and the printed
 // answer key: where a word is found, and which cells a list of words covers.
 #include "puzzle/CGridData.h"

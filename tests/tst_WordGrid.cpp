@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid view's face for selection, locking, the word finder and the
 // snapshot: the routines hand the rules to the grid model (tst_GridModel
 // checks those) and show what they change.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the README's picture of the grid: 15 x 15 letters, one word shown
 // by a hint (dashed) and one found (filled); and checks on pixels that a
 // hint's mark is told apart from a found one until the player ticks it. Set KELMORA_WRITE_DOC_IMAGES=1 to write it

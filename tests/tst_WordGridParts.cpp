@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid view's small classes: cells and their hit test, the mark
 // geometry and the sorted list that gathers a selection's letters.
 #include "grid/CCircle.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid view on screen: layout and scrolling in twips, the two surfaces,
 // mark and selection drawing, and the real mouse and wheel events.
 #include "WordGridFixture.h"

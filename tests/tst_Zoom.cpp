@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The grid at every zoom step: hit test, drags, marks, keyboard play and what
 // a screen reader hears; Fit to Window; the stored zoom; Ctrl with the wheel.
 #include "WordGridFixture.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/frmGridSize.h"
 #include "app/modGlobals.h"
 #include "support/TestEnv.h"

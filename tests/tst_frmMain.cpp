@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window without a word library: layout, menus, overlay, clock,
 // pause, word mode and custom size commands.
 #include "app/frmMain.h"

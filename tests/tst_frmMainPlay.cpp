@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window on the shipped word library: the Categories menu, new games,
 // and whole games played by dragging on the grid and ticking the list.
 #include "app/frmGridSize.h"

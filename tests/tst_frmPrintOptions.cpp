@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/AppError.h"
 #include "print/frmPrintOptions.h"
 #include "print/rptSearch.h"

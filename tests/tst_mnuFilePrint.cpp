@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The main window's Print command: its checks, what it hands to the print
 // options, and its log-only failure handling.
 #include "app/frmMain.h"

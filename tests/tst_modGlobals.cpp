@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/modGlobals.h"
 #include "platform/ErrorHandler.h"
 #include "support/TestEnv.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the icon's PNG sizes for installation: make_icons <folder>.
 #include "widgets/AppIcon.h"
 

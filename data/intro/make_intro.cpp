@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the introduction with our own drawing code and writes it as a
 // video-only Motion JPEG AVI (RIFF, one stream, idx1 index), which both of
 // Qt Multimedia's Debian backends (GStreamer avidemux + jpegdec, FFmpeg) play.

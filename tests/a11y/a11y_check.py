@@ -1,4 +1,5 @@
 #!/usr/bin/python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Plays Kelmora the way a screen reader user does, through AT-SPI only.
 
 It knows nothing of the code and looks at no pixels: it reads the accessible

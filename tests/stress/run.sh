@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Kills the game's save part-way, again and again, and checks the database
 # after each kill: it opens with the configured password, passes SQLite's
 # integrity check, and holds the old or the new saved game whole.

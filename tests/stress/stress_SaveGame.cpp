@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helper of tests/stress/run.sh: saves 50 x 50 games through the save window
 // so the script can kill it part-way, and checks what the file holds after.
 //   stress_SaveGame prepare FOLDER        new database with the game "Stress" (generation 0)

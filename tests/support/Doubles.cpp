@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "support/Doubles.h"
 
 Prompts::Answer ScriptedPrompts::message(const QString& text, Buttons buttons, Icon icon,

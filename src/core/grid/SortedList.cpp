@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "grid/SortedList.h"
 
 SortedList::SortedList() : m_head(std::make_unique<StringCell>())

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "puzzle/WordFinder.h"
 
 QList<qint32> FindWordCells(const QString& word, qint32 columns, qint32 count,
