@@ -449,6 +449,22 @@ Try &apos;%1 --help&apos; for the options.
         <source>Read the selection&apos;s letters with its first and last cell</source>
         <translation>Die Buchstaben der Auswahl mit ihrer ersten und letzten Zelle vorlesen</translation>
     </message>
+    <message>
+        <source>Ctrl++ or Ctrl+-</source>
+        <translation>Strg++ oder Strg+-</translation>
+    </message>
+    <message>
+        <source>Bigger or smaller letters in the grid (also Ctrl with the mouse wheel)</source>
+        <translation>Größere oder kleinere Buchstaben im Gitter (auch Strg mit dem Mausrad)</translation>
+    </message>
+    <message>
+        <source>Ctrl+0</source>
+        <translation>Strg+0</translation>
+    </message>
+    <message>
+        <source>The grid&apos;s letters at their actual size</source>
+        <translation>Die Buchstaben des Gitters in Originalgröße</translation>
+    </message>
 </context>
 <context>
     <name>frmImport</name>

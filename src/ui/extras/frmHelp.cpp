@@ -43,6 +43,8 @@ QString frmHelp::helpHtml()
         {tr("Ctrl+S"), tr("Save the game")},
         {tr("Ctrl+Q"), tr("Exit")},
         {tr("F1"), tr("This help")},
+        {tr("Ctrl++ or Ctrl+-"), tr("Bigger or smaller letters in the grid (also Ctrl with the mouse wheel)")},
+        {tr("Ctrl+0"), tr("The grid's letters at their actual size")},
     });
 
     html += heading(tr("Playing with the keyboard"));
