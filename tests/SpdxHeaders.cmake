@@ -4,7 +4,7 @@
 file(GLOB_RECURSE files LIST_DIRECTORIES false
   ${ROOT}/src/*.cpp ${ROOT}/src/*.h ${ROOT}/tests/*.cpp ${ROOT}/tests/*.h ${ROOT}/tests/*.py
   ${ROOT}/tests/*.sh ${ROOT}/tests/*.cmake ${ROOT}/bench/*.cpp ${ROOT}/bench/*.sh ${ROOT}/tools/*.cpp
-  ${ROOT}/fuzz/*.cpp ${ROOT}/data/*.cpp ${ROOT}/scripts/*.sh ${ROOT}/scripts/*.py ${ROOT}/cmake/*.cmake
+  ${ROOT}/fuzz/*.cpp ${ROOT}/data/*.cpp ${ROOT}/cmake/*.in ${ROOT}/scripts/*.sh ${ROOT}/scripts/*.py ${ROOT}/cmake/*.cmake
   ${ROOT}/CMakeLists.txt ${ROOT}/src/CMakeLists.txt ${ROOT}/tests/CMakeLists.txt ${ROOT}/bench/CMakeLists.txt)
 set(missing)
 foreach(f ${files})
