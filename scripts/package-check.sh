@@ -65,6 +65,8 @@ listing=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in ./usr/games/kelmora \
   ./usr/share/games/kelmora/TIPOFDAY.TXT ./usr/share/games/kelmora/Intro.avi \
   ./usr/share/games/kelmora/WordLists.shipped.sdb \
+  ./usr/share/games/kelmora/WordLists.shipped.de.sdb \
+  ./usr/share/games/kelmora/sounds/found.wav \
   ./usr/share/applications/io.github.kelmora.Kelmora.desktop \
   ./usr/share/metainfo/io.github.kelmora.Kelmora.metainfo.xml \
   ./usr/share/icons/hicolor/scalable/apps/kelmora.svg ./usr/share/icons/hicolor/48x48/apps/kelmora.png \
@@ -125,6 +127,7 @@ chmod 755 "$work/drive.sh"
 home=$work/home
 mkdir -p "$home" "$work/shots"
 chown "$user" "$home" "$work/shots"
+shipped_before=$(find /usr/share/games/kelmora -printf '%P %s %T@ %m\n' | sort)
 runuser -u "$user" -- env -u XDG_DATA_HOME -u XDG_CONFIG_HOME -u XDG_CACHE_HOME -u XDG_RUNTIME_DIR \
   -u QT_QPA_PLATFORM HOME="$home" timeout 60 xvfb-run -a -s "-screen 0 1600x1000x24" \
   "$work/drive.sh" "$work/shots/installed" >/dev/null 2>&1 || true
@@ -136,7 +139,7 @@ check "the first start copied the shipped library per user" \
   cmp -s /usr/share/games/kelmora/WordLists.shipped.sdb "$data/WordLists.sdb"
 check "no error was logged" test ! -e "$data/ErrLog.txt"
 check "nothing was written into /usr/share/games/kelmora" \
-  test "$(ls /usr/share/games/kelmora | tr '\n' ' ')" = "Intro.avi TIPOFDAY.TXT WordLists.shipped.sdb "
+  test "$(find /usr/share/games/kelmora -printf '%P %s %T@ %m\n' | sort)" = "$shipped_before"
 
 # ---- remove: the package goes, the player's data stays
 runuser -u "$user" -- sh -c "echo 'a note of the player' >'$data/mine.txt'"
