@@ -130,6 +130,15 @@ QList<QWidget*> tabStops(QWidget* window)
     return out;
 }
 
+/// Ends what a test started through Main: the main window, the fastest
+/// times and the database handles they held.
+void closeGameWindows()
+{
+    ShutDown();
+    DestroyScoresForm();
+    Connection::releaseIdleHandles();
+}
+
 } // namespace
 
 class tst_Accessibility : public QObject {
@@ -304,11 +313,7 @@ private slots:
     {
         TestEnv env;
         QVERIFY(env.useShippedLibrary());
-        const auto shutDown = qScopeGuard([] {
-            ShutDown();
-            DestroyScoresForm();
-            Connection::releaseIdleHandles();
-        });
+        const auto shutDown = qScopeGuard(closeGameWindows);
         Main({false, false, true});
         frmMain& w = MainForm();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
@@ -332,11 +337,7 @@ private slots:
     {
         TestEnv env;
         QVERIFY(env.useShippedLibrary());
-        const auto shutDown = qScopeGuard([] {
-            ShutDown();
-            DestroyScoresForm();
-            Connection::releaseIdleHandles();
-        });
+        const auto shutDown = qScopeGuard(closeGameWindows);
         // The windows at the end of a game: a name for the new time, then the times are closed.
         QTimer closer;
         QStringList newHighTold;
@@ -436,11 +437,7 @@ private slots:
     {
         TestEnv env;
         QVERIFY(env.useShippedLibrary());
-        const auto shutDown = qScopeGuard([] {
-            ShutDown();
-            DestroyScoresForm();
-            Connection::releaseIdleHandles();
-        });
+        const auto shutDown = qScopeGuard(closeGameWindows);
         Main({false, false, true});
         frmMain& w = MainForm();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
