@@ -9,6 +9,16 @@
 
 namespace {
 
+// The fit search is rows of 64-bit masks, four to an AVX2 register where the
+// processor has it: a copy of it is built for AVX2 and chosen at load time.
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
+#define KELMORA_WIDE_VECTORS [[gnu::target_clones("avx2", "default")]]
+#else
+#define KELMORA_WIDE_VECTORS
+#endif
+// Parts of the fit search, inlined into each copy of it.
+#define KELMORA_INLINE [[gnu::always_inline]] inline
+
 constexpr int kTriesPerStart = 9;
 
 std::vector<int> allowedCodes(const DirectionSet& allowed)
@@ -33,7 +43,12 @@ long long attemptsPerWord(int width, int height) { return 5LL * width * height; 
 /// floor(r * m) for a uniform r in [0, 1) of 64 bits.
 inline int drawBelow(RandomSource& random, int m)
 {
+#ifdef __SIZEOF_INT128__
+    // The same value in one multiplication where the target has a 128-bit product.
+    return int((unsigned __int128)random.nextBits() * std::uint32_t(m) >> 64);
+#else
     return int(MultiplyHigh64x32(random.nextBits(), std::uint32_t(m)));
+#endif
 }
 
 bool isVowel(int letter)
@@ -57,13 +72,16 @@ void drawFill(size_t count, bool numbers, RandomSource& source, Put put)
         for (; i < count; ++i)
             put(i, u'0' + drawBelow(random, 10));
     } else {
-        // Whole groups go without a branch per cell; only the vowel draw is conditional.
+        // Whole groups go without a branch: the fourth letter's one draw picks a
+        // letter or, after three without a vowel, a vowel (a coin toss for a branch).
         for (; i + 4 <= count; i += 4) {
             const int first = drawBelow(random, 26), second = drawBelow(random, 26),
                       third = drawBelow(random, 26);
-            int fourth = u'A' + drawBelow(random, 26);
-            if (!(isVowel(first) | isVowel(second) | isVowel(third)))
-                fourth = vowels[drawBelow(random, 6)];
+            const std::uint64_t bits = random.nextBits();
+            const bool needsVowel = !(isVowel(first) | isVowel(second) | isVowel(third));
+            const int letter = u'A' + int(MultiplyHigh64x32(bits, 26));
+            const int vowel = vowels[MultiplyHigh64x32(bits, 6)];
+            const int fourth = letter ^ ((letter ^ vowel) & -int(needsVowel));
             put(i, u'A' + first);
             put(i + 1, u'A' + second);
             put(i + 2, u'A' + third);
@@ -135,7 +153,7 @@ struct WordText {
 /// one bitset per row of the empty cells and of the cells holding each character.
 class Board {
 public:
-    Board(int width, int height, const std::vector<QString>& words, bool bitsets)
+    Board(int width, int height, bool bitsets)
         : w(width), h(height), cell(size_t(width) * size_t(height), kEmptyCell),
           bits(bitsets && width <= 64)
     {
@@ -147,20 +165,11 @@ public:
         std::fill(std::begin(asciiIndex), std::end(asciiIndex), -1);
         if (!bits)
             return;
-        for (const auto& word : words)
-            for (QChar q : word) {
-                const int ch = q.unicode();
-                if (charIndex(ch) < 0) {
-                    if (ch < 128)
-                        asciiIndex[ch] = chars++;
-                    else
-                        otherIndex.push_back({ch, chars++});
-                }
-            }
         const std::uint64_t full = w == 64 ? ~0ull : ((1ull << w) - 1);
         emptyRows.assign(size_t(h), full);
-        charRows.assign(size_t(chars) * size_t(h), 0);
         fitRows.resize(8 * size_t(h));
+        // Room for the letters of most word lists: rows are added a character at a time.
+        charRows.reserve(40 * size_t(h));
     }
 
     int emptyCount() const { return int(emptyList.size()); }
@@ -208,7 +217,7 @@ public:
             if (bits) {
                 const std::uint64_t bit = 1ull << c;
                 emptyRows[size_t(r)] &= ~bit;
-                charRows[size_t(charIndex(ch)) * size_t(h) + size_t(r)] |= bit;
+                charRows[size_t(indexFor(ch)) * size_t(h) + size_t(r)] |= bit;
             }
         }
     }
@@ -258,6 +267,23 @@ private:
         return chance[fitting];
     }
 
+    /// The index of a character in the grid, given on its first placement (a pass over
+    /// the words up front would cost more than the search it serves).
+    int indexFor(int ch)
+    {
+        int i = charIndex(ch);
+        if (i >= 0)
+            return i;
+        i = chars++;
+        if (ch < 128)
+            asciiIndex[ch] = i;
+        else
+            otherIndex.push_back({ch, i});
+        charRows.resize(size_t(chars) * size_t(h), 0);
+        return i;
+    }
+
+    /// -1 for a character not in the grid.
     int charIndex(int ch) const
     {
         if (ch < 128)
@@ -287,13 +313,15 @@ private:
 
     /// Row k * h + y of okRows: the cells of row y that letter k may go into
     /// (empty, or holding that letter already); the start cell (k = 0) must be empty.
-    void buildLetterRows(WordText word)
+    KELMORA_INLINE void buildLetterRows(WordText word)
     {
         const size_t hh = size_t(h);
         okRows.resize(size_t(word.len) * hh);
         std::copy(emptyRows.begin(), emptyRows.end(), okRows.begin());
         for (int k = 1; k < word.len; ++k) {
-            const std::uint64_t* holding = &charRows[size_t(charIndex(word.at[k])) * hh];
+            // A letter not in the grid yet fits the empty cells only.
+            const int i = charIndex(word.at[k]);
+            const std::uint64_t* holding = i < 0 ? emptyRows.data() : &charRows[size_t(i) * hh];
             std::uint64_t* ok = &okRows[size_t(k) * hh];
             for (size_t y = 0; y < hh; ++y)
                 ok[y] = emptyRows[y] | holding[y];
@@ -303,7 +331,7 @@ private:
     /// Row k's cells shifted so that column c holds the cell of letter k of a word
     /// starting in column c (cells past the grid's side drop out).
     template <int ColumnStep>
-    static std::uint64_t lineUp(std::uint64_t row, int k)
+    KELMORA_INLINE static std::uint64_t lineUp(std::uint64_t row, int k)
     {
         if constexpr (ColumnStep > 0)
             return row >> k;
@@ -317,7 +345,7 @@ private:
     /// letter k of start row r read from okRows row k * h + r + k * dr. Two letters
     /// a pass over the rows, and none more once no start cell is left.
     template <int ColumnStep>
-    bool fitLetters(std::uint64_t* m, int first, int last, int len, int dr) const
+    KELMORA_INLINE bool fitLetters(std::uint64_t* m, int first, int last, int len, int dr) const
     {
         const auto rows = [&](int k) { return okRows.data() + (ptrdiff_t(k) * (h + dr)); };
         for (int k = 0; k < len; k += 2) {
@@ -348,7 +376,7 @@ private:
     /// Row d * h + r of fitRows: the start cells of row r where the word fits in
     /// direction d (none outside startRange[d], none in a direction not allowed).
     /// Whether any does.
-    bool fitDirection(int d, WordText word)
+    KELMORA_INLINE bool fitDirection(int d, WordText word)
     {
         const int len = word.len;
         const int dc = kColumnStep[d], dr = kRowStep[d];
@@ -372,7 +400,7 @@ private:
     }
 
     /// The start cells of row r where the word fits in each direction code.
-    void rowFits(int r, std::uint64_t (&fit)[8]) const
+    KELMORA_INLINE void rowFits(int r, std::uint64_t (&fit)[8]) const
     {
         for (int d = 0; d < 8; ++d)
             fit[d] = fitRows[size_t(d) * size_t(h) + size_t(r)];
@@ -381,7 +409,7 @@ private:
     /// The sum over a row's start cells of chance[number of fitting directions],
     /// by levels: the cells that fit in at least f directions add chance[f] -
     /// chance[f - 1] each. No loop over the cells, however many fit.
-    double rowWeight(const std::uint64_t (&fit)[8]) const
+    KELMORA_INLINE double rowWeight(const std::uint64_t (&fit)[8]) const
     {
         // A sorting network on the eight masks, bit by bit (the larger of two bits
         // is their or, the smaller their and): after it, level[f - 1] holds the
@@ -405,7 +433,7 @@ private:
         return weight;
     }
 
-    double weighFitsBits(WordText word)
+    KELMORA_WIDE_VECTORS double weighFitsBits(WordText word)
     {
         buildLetterRows(word);
         rowsFitting.assign(size_t(h), 0);
@@ -527,7 +555,7 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
     const std::vector<int> dirs = allowedCodes(allowed);
     p.noDirections = dirs.empty();
     const int a = int(dirs.size());
-    Board board(w, h, words, tuning.useBitsets);
+    Board board(w, h, tuning.useBitsets);
 
     // Chance that nine tries at a start cell with f fitting directions find one.
     double success[9] = {0};
@@ -608,7 +636,7 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
                 const bool in = (unsigned(c - s.column) <= unsigned(s.columns)) &
                                 (unsigned(r - s.row) <= unsigned(s.rows));
                 inside |= unsigned(in) << j;
-                step[j] = in ? s.step : 0;
+                step[j] = s.step & -int(in);
             }
             const int* at = board.cell.data() + start;
             unsigned fitting = inside;
