@@ -142,6 +142,25 @@ int bitCount(std::uint64_t x)
     return int((x * 0x0101010101010101ull) >> 56);
 }
 
+/// The direction codes (bit d for code d) whose runs of reach + 1 cells from column c,
+/// row r stay inside a w x h grid. No branch: where a start cell lies is random.
+unsigned insideAt(int c, int r, int reach, int w, int h)
+{
+    const unsigned left = c >= reach, right = c + reach < w, up = r >= reach, down = r + reach < h;
+    return left << Left | right << Right | up << Up | down << Down | (left & down) << LeftDown |
+           (right & down) << RightDown | (left & up) << LeftUp | (right & up) << RightUp;
+}
+
+/// The direction codes along which a w x h grid has room for runs of reach + 1 cells.
+unsigned directionsWithRoom(int reach, int w, int h)
+{
+    unsigned room = 0;
+    for (int d = 0; d < 8; ++d)
+        room |= unsigned((kColumnStep[d] == 0 || reach < w) && (kRowStep[d] == 0 || reach < h))
+                << d;
+    return room;
+}
+
 /// A word's characters as UTF-16 codes.
 struct WordText {
     const char16_t* at;
@@ -566,39 +585,12 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
         laterTries[f] = 1.0 - std::pow(1.0 - double(f) / a, kTriesPerStart - 1);
     }
 
-    // Per word length, per allowed direction: the start columns and rows that keep
-    // the word inside (words of one length share them).
-    struct Span {
-        int column, columns, row, rows, step;
-    };
-    struct StartSpans {
-        bool known = false, anyRoom = false;
-        Span of[8];
-        const Span& operator[](int j) const { return of[j]; }
-    };
-    std::vector<StartSpans> spansByLength;
-    const auto spansOf = [&](int len) -> const StartSpans& {
-        if (size_t(len) >= spansByLength.size())
-            spansByLength.resize(size_t(len) + 1);
-        StartSpans& spans = spansByLength[size_t(len)];
-        if (spans.known)
-            return spans;
-        spans.known = true;
-        for (int j = 0; j < a; ++j) {
-            const int dc = kColumnStep[dirs[size_t(j)]], dr = kRowStep[dirs[size_t(j)]];
-            const int reach = len - 1;
-            Span& s = spans.of[j];
-            s = {dc < 0 ? reach : 0, dc > 0 ? w - 1 - reach : w - 1, dr < 0 ? reach : 0,
-                 dr > 0 ? h - 1 - reach : h - 1, dr * w + dc};
-            s.columns -= s.column;
-            s.rows -= s.row;
-            if (s.columns < 0 || s.rows < 0)
-                s = {w, 0, h, 0, 0}; // no start column lies in it
-            else
-                spans.anyRoom = true;
-        }
-        return spans;
-    };
+    unsigned allowedCodes = 0;
+    for (int d : dirs)
+        allowedCodes |= 1u << d;
+    int codeStep[8];
+    for (int d = 0; d < 8; ++d)
+        codeStep[d] = kRowStep[d] * w + kColumnStep[d];
 
     const long long attempts = attemptsPerWord(w, h);
     bool missed = false;
@@ -608,9 +600,9 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
                             int(words[i].size())};
         if (word.len == 0 || a == 0 || board.emptyCount() == 0)
             continue;
-        const StartSpans& spans = spansOf(word.len);
-        if (!spans.anyRoom)
-            continue;
+        const int reach = word.len - 1;
+        if (!(allowedCodes & directionsWithRoom(reach, w, h)))
+            continue; // longer than the grid every allowed way
         WordPlacement& out = p.placements[i];
         const auto place = [&](int start, int d) {
             board.write(start, d, word);
@@ -625,19 +617,13 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
         // fits while the grid is roomy). After it misses, the other eight depend only
         // on the f directions that fit at the cell: they find one with chance
         // laterTries[f], and the first they find is any of the f alike.
-        const auto fittingAt = [&](int start, int c, int r) {
+        const auto fittingAt = [&](int start, unsigned inside) {
             // Letter by letter across all directions at once: independent reads, no
-            // branch on a coin toss. Outside its span a direction reads at step 0 (the
-            // empty start cell) so that no read leaves the grid.
-            int step[8] = {0};
-            unsigned inside = 0;
-            for (int j = 0; j < a; ++j) {
-                const Span& s = spans[j];
-                const bool in = (unsigned(c - s.column) <= unsigned(s.columns)) &
-                                (unsigned(r - s.row) <= unsigned(s.rows));
-                inside |= unsigned(in) << j;
-                step[j] = s.step & -int(in);
-            }
+            // branch on a coin toss. A direction that would leave the grid reads at
+            // step 0 (the empty start cell) so that no read leaves it.
+            int step[8];
+            for (int d = 0; d < 8; ++d)
+                step[d] = codeStep[d] & -int((inside >> d) & 1u);
             const int* at = board.cell.data() + start;
             unsigned fitting = inside;
             // Once the grid is crowded most cells fit in no direction: stop at the
@@ -645,9 +631,9 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
             for (int k = 1; k < word.len && fitting; ++k) {
                 const int ch = word.at[k];
                 unsigned clash = 0;
-                for (int j = 0; j < 8; ++j) {
-                    const int v = at[k * step[j]];
-                    clash |= unsigned((v != kEmptyCell) & (v != ch)) << j;
+                for (int d = 0; d < 8; ++d) {
+                    const int v = at[k * step[d]];
+                    clash |= unsigned((v != kEmptyCell) & (v != ch)) << d;
                 }
                 fitting &= ~clash;
             }
@@ -656,22 +642,20 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
         bool done = false;
         for (long long t = 0; t < literal && !done; ++t) {
             const int start = board.emptyCell(drawBelow(random, board.emptyCount()));
-            const int c = start % w, r = start / w;
-            const int first = drawBelow(random, a);
-            const Span& s = spans[first];
-            if (unsigned(c - s.column) <= unsigned(s.columns) &&
-                unsigned(r - s.row) <= unsigned(s.rows) && board.lettersFit(start, s.step, word)) {
-                place(start, dirs[size_t(first)]);
+            const unsigned inside = allowedCodes & insideAt(start % w, start / w, reach, w, h);
+            const int first = dirs[size_t(drawBelow(random, a))];
+            if (((inside >> first) & 1u) && board.lettersFit(start, codeStep[first], word)) {
+                place(start, first);
                 done = true;
                 break;
             }
-            unsigned fitting = fittingAt(start, c, r);
+            unsigned fitting = fittingAt(start, inside);
             const int f = bitCount(fitting);
             if (f == 0 || random.next() >= laterTries[f])
                 continue;
             for (int skip = drawBelow(random, f); skip > 0; --skip)
                 fitting &= fitting - 1;
-            place(start, dirs[size_t(std::countr_zero(fitting))]);
+            place(start, std::countr_zero(fitting));
             done = true;
         }
         missed = !done;
