@@ -456,6 +456,24 @@ private slots:
         }
     }
 
+    void cellSplitWithoutDivision()
+    {
+        // Every cell of every grid up to 64 a side, then the largest indexes the split
+        // claims for a few widths.
+        for (int w = 1; w <= 64; ++w) {
+            const CellSplit split(w);
+            for (int i = 0; i < w * 64; ++i) {
+                QCOMPARE(split.row(i), i / w);
+                QCOMPARE(split.column(i), i % w);
+            }
+        }
+        for (int w : {1, 3, 7, 50, 1000, 65535}) {
+            const CellSplit split(w);
+            for (int i : {(1 << 24) - 1, (1 << 24) - 2, (1 << 24) - w, 12345677})
+                QCOMPARE(split.row(i), i / w);
+        }
+    }
+
     void multiplyHighWithoutWideType()
     {
         // Worked by hand: the edges where a carry out of the low half matters.

@@ -173,7 +173,7 @@ struct WordText {
 class Board {
 public:
     Board(int width, int height, bool bitsets)
-        : w(width), h(height), cell(size_t(width) * size_t(height), kEmptyCell),
+        : w(width), h(height), split(width), cell(size_t(width) * size_t(height), kEmptyCell),
           bits(bitsets && width <= 64)
     {
         const int n = w * h;
@@ -211,7 +211,7 @@ public:
 
     bool fits(int start, int d, WordText word) const
     {
-        const int c = start % w, r = start / w;
+        const int c = split.column(start), r = split.row(start);
         const int ec = c + (word.len - 1) * kColumnStep[d], er = r + (word.len - 1) * kRowStep[d];
         return ec >= 0 && ec < w && er >= 0 && er < h &&
                lettersFit(start, kRowStep[d] * w + kColumnStep[d], word);
@@ -222,7 +222,7 @@ public:
         const int step = kRowStep[d] * w + kColumnStep[d];
         int at = start;
         // Row and column step along with the cell (no division per letter).
-        int r = start / w, c = start % w;
+        int r = split.row(start), c = split.column(start);
         for (int k = 0; k < word.len; ++k, at += step, r += kRowStep[d], c += kColumnStep[d]) {
             if (cell[size_t(at)] != kEmptyCell)
                 continue;
@@ -259,6 +259,7 @@ public:
     }
 
     const int w, h;
+    const CellSplit split;
     std::vector<int> cell;
 
 private:
@@ -290,10 +291,14 @@ private:
     /// the words up front would cost more than the search it serves).
     int indexFor(int ch)
     {
-        int i = charIndex(ch);
-        if (i >= 0)
-            return i;
-        i = chars++;
+        const int i = charIndex(ch);
+        return i >= 0 ? i : addCharacter(ch);
+    }
+
+    /// Out of line: a new character is rare, and keeping it apart keeps write small.
+    [[gnu::noinline]] int addCharacter(int ch)
+    {
+        const int i = chars++;
         if (ch < 128)
             asciiIndex[ch] = i;
         else
@@ -606,7 +611,7 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
         WordPlacement& out = p.placements[i];
         const auto place = [&](int start, int d) {
             board.write(start, d, word);
-            out = WordPlacement{true, start % w, start / w, d};
+            out = WordPlacement{true, board.split.column(start), board.split.row(start), d};
         };
 
         // Cheap when the word fits easily: attempts as the rules draw them, fewer
@@ -642,7 +647,7 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
         bool done = false;
         for (long long t = 0; t < literal && !done; ++t) {
             const int start = board.emptyCell(drawBelow(random, board.emptyCount()));
-            const unsigned inside = allowedCodes & insideAt(start % w, start / w, reach, w, h);
+            const unsigned inside = allowedCodes & insideAt(board.split.column(start), board.split.row(start), reach, w, h);
             const int first = dirs[size_t(drawBelow(random, a))];
             if (((inside >> first) & 1u) && board.lettersFit(start, codeStep[first], word)) {
                 place(start, first);

@@ -7,6 +7,7 @@
 
 #include <QChar>
 #include <QString>
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <vector>
@@ -86,6 +87,22 @@ constexpr std::uint32_t MultiplyHigh64x32(std::uint64_t x, std::uint32_t m)
     const std::uint64_t high = (x >> 32) * m;
     return std::uint32_t((high + (low >> 32)) >> 32);
 }
+
+/// Row and column of a cell index without a division instruction, whose latency an
+/// attempt waits on: floor(i * ceil(2^40 / w) / 2^40) is i / w for every i < 2^40 / w,
+/// and the product fits 64 bits for i < 2^24: far more cells than a grid has.
+struct CellSplit {
+    explicit CellSplit(int width)
+        : w(std::max(width, 1)),
+          reciprocal(((1ull << 40) + std::uint64_t(w) - 1) / std::uint64_t(w))
+    {
+    }
+    int row(int i) const { return int((std::uint64_t(i) * reciprocal) >> 40); }
+    int column(int i) const { return i - row(i) * w; }
+
+    int w;
+    std::uint64_t reciprocal;
+};
 
 /// A working-grid cell that holds no character.
 constexpr int kEmptyCell = -1;
