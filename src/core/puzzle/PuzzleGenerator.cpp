@@ -108,8 +108,10 @@ size_t gatherFreeCells(const int* row, int columns, int firstIndex, int* out)
 
 /// Fills the free cells as a working grid with a spare column and row would be
 /// filled, and drops the spare cells: their characters are drawn (they count in
-/// the vowel groups) into one slot past the grid.
-void finish(Puzzle& p, const std::vector<int>& board, bool numbers, RandomSource& random)
+/// the vowel groups) into one slot past the grid. emptyRows, if given, holds the
+/// free cells of each row as bits, and saves a look at every cell.
+void finish(Puzzle& p, const std::vector<int>& board, bool numbers, RandomSource& random,
+            const std::uint64_t* emptyRows = nullptr)
 {
     const int w = p.width;
     const int h = p.height;
@@ -122,7 +124,11 @@ void finish(Puzzle& p, const std::vector<int>& board, bool numbers, RandomSource
     const auto order = std::make_unique_for_overwrite<int[]>(size_t(w + 1) * size_t(h + 1));
     size_t n = 0;
     for (int r = 0; r < h; ++r) {
-        n += gatherFreeCells(board.data() + ptrdiff_t(r) * w, w, r * w, order.get() + n);
+        if (emptyRows)
+            for (std::uint64_t free = emptyRows[r]; free; free &= free - 1)
+                order[n++] = r * w + std::countr_zero(free);
+        else
+            n += gatherFreeCells(board.data() + ptrdiff_t(r) * w, w, r * w, order.get() + n);
         order[n++] = spare;
     }
     for (int c = 0; c <= w; ++c)
@@ -192,6 +198,8 @@ public:
     }
 
     int emptyCount() const { return int(emptyList.size()); }
+    /// The free cells of each row as bits, or null without the bitsets.
+    const std::uint64_t* emptyRowBits() const { return bits ? emptyRows.data() : nullptr; }
     int emptyCell(int i) const { return emptyList[size_t(i)]; }
 
     /// Whether letters 1 to len - 1 may go into the cells after start, step apart
@@ -684,7 +692,7 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
         place(start, std::countr_zero(mask));
     }
 
-    finish(p, board.cell, numbers, random);
+    finish(p, board.cell, numbers, random, board.emptyRowBits());
     source = random;
     return p;
 }
