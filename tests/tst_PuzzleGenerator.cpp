@@ -474,6 +474,55 @@ private slots:
         }
     }
 
+    void fillLettersAsTheRuleDrawsThem()
+    {
+        // An empty grid four cells wide: each row is one group of the vowel rule. The
+        // first three letters of a group are uniform and independent; the fourth is
+        // uniform too, or a uniform vowel when the three before it have none.
+        constexpr int groups = 200000;
+        std::vector<int> working(size_t(4 * groups), kEmptyCell);
+        RandomSource random(23);
+        FillFreeCells(working, 4, groups, false, random);
+        const QString vowels = QStringLiteral("AEIOUY");
+        // Letters 1 and 2, and 2 and 3, side by side.
+        std::vector<double> seen(4 * 26, 0), pairs(2 * 26 * 26, 0);
+        for (int g = 0; g < groups; ++g) {
+            for (int k = 0; k < 4; ++k) {
+                const int letter = working[size_t(4 * g + k)] - u'A';
+                QVERIFY(letter >= 0 && letter < 26);
+                ++seen[size_t(26 * k + letter)];
+            }
+            for (int k = 0; k < 2; ++k)
+                ++pairs[size_t(676 * k + 26 * (working[size_t(4 * g + k)] - u'A') +
+                               working[size_t(4 * g + k + 1)] - u'A')];
+        }
+        const double none = std::pow(20.0 / 26.0, 3); // no vowel among the first three
+        const auto chiSquare = [](const double* observed, const std::vector<double>& expected) {
+            double chi = 0;
+            for (size_t i = 0; i < expected.size(); ++i)
+                chi += (observed[i] - expected[i]) * (observed[i] - expected[i]) / expected[i];
+            return chi;
+        };
+        for (int k = 0; k < 4; ++k) {
+            std::vector<double> expected(26);
+            for (int letter = 0; letter < 26; ++letter) {
+                const bool vowel = vowels.contains(QChar(char16_t(u'A' + letter)));
+                expected[size_t(letter)] =
+                    groups * (k < 3 ? 1.0 / 26 : (1 - none) / 26 + (vowel ? none / 6 : 0));
+            }
+            const double chi = chiSquare(&seen[size_t(26 * k)], expected);
+            QVERIFY2(chi <= chiSquareLimit(25),
+                     qPrintable(QStringLiteral("letter %1: chi-square %2").arg(k + 1).arg(chi)));
+        }
+        const std::vector<double> evenPairs(26 * 26, groups / 676.0);
+        for (int k = 0; k < 2; ++k) {
+            const double chi = chiSquare(&pairs[size_t(676 * k)], evenPairs);
+            QVERIFY2(chi <= chiSquareLimit(675),
+                     qPrintable(QStringLiteral("letters %1 and %2: chi-square %3")
+                                    .arg(k + 1).arg(k + 2).arg(chi)));
+        }
+    }
+
     void multiplyHighWithoutWideType()
     {
         // Worked by hand: the edges where a carry out of the low half matters.

@@ -72,15 +72,19 @@ void drawFill(size_t count, bool numbers, RandomSource& source, Put put)
         for (; i < count; ++i)
             put(i, u'0' + drawBelow(random, 10));
     } else {
-        // Whole groups go without a branch: the fourth letter's one draw picks a
-        // letter or, after three without a vowel, a vowel (a coin toss for a branch).
+        // One draw a group: floor(x * 26^3 / 2^64) is three letters, its digits in base
+        // 26, and the low word of x * 26^3 draws the fourth, a letter or, after three
+        // without a vowel, a vowel. Each is uniform to within 26^4 / 2^64. No branch:
+        // whether a vowel is due is a coin toss.
+        constexpr std::uint32_t kThreeLetters = 26 * 26 * 26;
         for (; i + 4 <= count; i += 4) {
-            const int first = drawBelow(random, 26), second = drawBelow(random, 26),
-                      third = drawBelow(random, 26);
-            const std::uint64_t bits = random.nextBits();
+            const std::uint64_t x = random.nextBits();
+            const int three = int(MultiplyHigh64x32(x, kThreeLetters));
+            const std::uint64_t rest = x * kThreeLetters;
+            const int first = three / (26 * 26), second = three / 26 % 26, third = three % 26;
             const bool needsVowel = !(isVowel(first) | isVowel(second) | isVowel(third));
-            const int letter = u'A' + int(MultiplyHigh64x32(bits, 26));
-            const int vowel = vowels[MultiplyHigh64x32(bits, 6)];
+            const int letter = u'A' + int(MultiplyHigh64x32(rest, 26));
+            const int vowel = vowels[MultiplyHigh64x32(rest, 6)];
             const int fourth = letter ^ ((letter ^ vowel) & -int(needsVowel));
             put(i, u'A' + first);
             put(i + 1, u'A' + second);
