@@ -369,6 +369,10 @@ private slots:
                 << k << 0 << 4 << QStringList{"A", ""} << "00";
             QTest::addRow("%s negative size", kKindNames[k])
                 << k << -3 << 2 << QStringList{"A"} << "0";
+            // U+FFFF, a noncharacter no text holds, marks a free cell: never placed.
+            QTest::addRow("%s noncharacter", kKindNames[k])
+                << k << 5 << 5
+                << QStringList{"CAT", QStringLiteral("D") + QChar(0xffff) + u'G', "EMU"} << "101";
         }
     }
     void wordsNotPlaceable()

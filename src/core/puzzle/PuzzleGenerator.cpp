@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 
 namespace {
@@ -97,25 +98,26 @@ void drawFill(size_t count, bool numbers, RandomSource& source, Put put)
     source = random;
 }
 
-/// Writes to out the indexes of the cells of a row that hold kEmptyCell, left to
-/// right, without a branch per cell (whether a cell is free is random); returns
-/// how many.
-size_t gatherFreeCells(const int* row, int columns, int firstIndex, int* out)
+/// Writes to out the indexes of the cells of a row that hold free, left to right,
+/// without a branch per cell (whether a cell is free is random); returns how many.
+template <class Cell>
+size_t gatherFreeCells(const Cell* row, int columns, int firstIndex, int* out, Cell free)
 {
     size_t n = 0;
     for (int c = 0; c < columns; ++c) {
         out[n] = firstIndex + c;
-        n += row[c] == kEmptyCell;
+        n += row[c] == free;
     }
     return n;
 }
 
 /// Fills the free cells as a working grid with a spare column and row would be
 /// filled, and drops the spare cells: their characters are drawn (they count in
-/// the vowel groups) into one slot past the grid. emptyRows, if given, holds the
-/// free cells of each row as bits, and saves a look at every cell.
-void finish(Puzzle& p, const std::vector<int>& board, bool numbers, RandomSource& random,
-            const std::uint64_t* emptyRows = nullptr)
+/// the vowel groups) into one slot past the grid. A free cell holds free; emptyRows,
+/// if given, holds the free cells of each row as bits, and saves a look at every cell.
+template <class Cell>
+void finish(Puzzle& p, const std::vector<Cell>& board, Cell free, bool numbers,
+            RandomSource& random, const std::uint64_t* emptyRows = nullptr)
 {
     const int w = p.width;
     const int h = p.height;
@@ -129,10 +131,10 @@ void finish(Puzzle& p, const std::vector<int>& board, bool numbers, RandomSource
     size_t n = 0;
     for (int r = 0; r < h; ++r) {
         if (emptyRows)
-            for (std::uint64_t free = emptyRows[r]; free; free &= free - 1)
-                order[n++] = r * w + std::countr_zero(free);
+            for (std::uint64_t cells = emptyRows[r]; cells; cells &= cells - 1)
+                order[n++] = r * w + std::countr_zero(cells);
         else
-            n += gatherFreeCells(board.data() + ptrdiff_t(r) * w, w, r * w, order.get() + n);
+            n += gatherFreeCells(board.data() + ptrdiff_t(r) * w, w, r * w, order.get() + n, free);
         order[n++] = spare;
     }
     for (int c = 0; c <= w; ++c)
@@ -183,7 +185,7 @@ struct WordText {
 class Board {
 public:
     Board(int width, int height, bool bitsets)
-        : w(width), h(height), split(width), cell(size_t(width) * size_t(height), kEmptyCell),
+        : w(width), h(height), split(width), cell(size_t(width) * size_t(height), kFree),
           bits(bitsets && width <= 64)
     {
         const int n = w * h;
@@ -212,11 +214,11 @@ public:
     {
         // Every letter is checked: whether a cell clashes is a coin toss that the
         // branch predictor loses, and words are short.
-        const int* p = cell.data() + start;
+        const std::uint16_t* p = cell.data() + start;
         bool clash = false;
         for (int k = 1; k < word.len; ++k) {
             p += step;
-            clash |= (*p != kEmptyCell) & (*p != word.at[k]);
+            clash |= (*p != kFree) & (*p != word.at[k]);
         }
         return !clash;
     }
@@ -236,10 +238,10 @@ public:
         // Row and column step along with the cell (no division per letter).
         int r = split.row(start), c = split.column(start);
         for (int k = 0; k < word.len; ++k, at += step, r += kRowStep[d], c += kColumnStep[d]) {
-            if (cell[size_t(at)] != kEmptyCell)
+            if (cell[size_t(at)] != kFree)
                 continue;
             const int ch = word.at[k];
-            cell[size_t(at)] = ch;
+            cell[size_t(at)] = std::uint16_t(ch);
             const int pos = emptyPos[size_t(at)];
             const int last = emptyList.back();
             emptyList[size_t(pos)] = last;
@@ -272,7 +274,9 @@ public:
 
     const int w, h;
     const CellSplit split;
-    std::vector<int> cell;
+    /// A free cell holds kFree (a noncharacter: a word holding it is never placed).
+    static constexpr std::uint16_t kFree = 0xffff;
+    std::vector<std::uint16_t> cell;
 
 private:
     std::pair<int, unsigned> pickFitScan(double target) const
@@ -568,7 +572,7 @@ void FillFreeCells(std::vector<int>& working, int columns, int rows, bool number
     size_t n = 0;
     for (int r = 0; r < rows; ++r)
         n += gatherFreeCells(working.data() + ptrdiff_t(r) * columns, columns, r * columns,
-                             order.get() + n);
+                             order.get() + n, kEmptyCell);
     drawFill(n, numbers, random, [&](size_t i, int code) { working[size_t(order[i])] = code; });
 }
 
@@ -615,7 +619,8 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
         // The text as UTF-16 codes, read in place (QChar holds one code).
         const WordText word{reinterpret_cast<const char16_t*>(words[i].constData()),
                             int(words[i].size())};
-        if (word.len == 0 || a == 0 || board.emptyCount() == 0)
+        if (word.len == 0 || a == 0 || board.emptyCount() == 0 ||
+            std::find(word.at, word.at + word.len, Board::kFree) != word.at + word.len)
             continue;
         const int reach = word.len - 1;
         if (!(allowedCodes & directionsWithRoom(reach, w, h)))
@@ -641,25 +646,36 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
             int step[8];
             for (int d = 0; d < 8; ++d)
                 step[d] = codeStep[d] & -int((inside >> d) & 1u);
-            const int* at = board.cell.data() + start;
-            unsigned fitting = inside;
+            // Eight 16-bit lanes, one per direction code, compared at once (SSE2, NEON
+            // or plain words, as the compiler finds).
+            using Lanes = std::uint16_t __attribute__((vector_size(16)));
+            using Mask = std::int16_t __attribute__((vector_size(16))); // all ones where true
+            const std::uint16_t* at = board.cell.data() + start;
+            const Lanes bitOf = {1, 2, 4, 8, 16, 32, 64, 128};
+            Mask alive = ((Lanes{} + std::uint16_t(inside)) & bitOf) != 0;
             // Once the grid is crowded most cells fit in no direction: stop at the
             // letter that rules the last one out.
-            for (int k = 1; k < word.len && fitting; ++k) {
-                const int ch = word.at[k];
-                unsigned clash = 0;
-                for (int d = 0; d < 8; ++d) {
-                    const int v = at[k * step[d]];
-                    clash |= unsigned((v != kEmptyCell) & (v != ch)) << d;
-                }
-                fitting &= ~clash;
+            for (int k = 1; k < word.len; ++k) {
+                const Lanes v = {at[k * step[0]], at[k * step[1]], at[k * step[2]],
+                                 at[k * step[3]], at[k * step[4]], at[k * step[5]],
+                                 at[k * step[6]], at[k * step[7]]};
+                alive &= (v == Board::kFree) | (v == std::uint16_t(word.at[k]));
+                std::uint64_t halves[2];
+                std::memcpy(halves, &alive, sizeof halves);
+                if (!(halves[0] | halves[1]))
+                    return 0u;
             }
+            const Lanes bits = Lanes(alive) & bitOf;
+            unsigned fitting = 0;
+            for (int d = 0; d < 8; ++d)
+                fitting |= bits[d];
             return fitting;
         };
         bool done = false;
         for (long long t = 0; t < literal && !done; ++t) {
             const int start = board.emptyCell(drawBelow(random, board.emptyCount()));
-            const unsigned inside = allowedCodes & insideAt(board.split.column(start), board.split.row(start), reach, w, h);
+            const unsigned inside = allowedCodes & insideAt(board.split.column(start),
+                                                            board.split.row(start), reach, w, h);
             const int first = dirs[size_t(drawBelow(random, a))];
             if (((inside >> first) & 1u) && board.lettersFit(start, codeStep[first], word)) {
                 place(start, first);
@@ -696,7 +712,7 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
         place(start, std::countr_zero(mask));
     }
 
-    finish(p, board.cell, numbers, random, board.emptyRowBits());
+    finish(p, board.cell, Board::kFree, numbers, random, board.emptyRowBits());
     source = random;
     return p;
 }
@@ -717,8 +733,10 @@ Puzzle GeneratePuzzleLiteral(const std::vector<QString>& words, int width, int h
     for (size_t i = 0; i < words.size(); ++i) {
         const std::vector<int> word = codesOf(words[i]);
         const int len = int(word.size());
-        // Guards: no characters, no direction to draw, no empty start cell.
-        if (len == 0 || p.noDirections || emptyCells == 0)
+        // Guards: no characters, no direction to draw, no empty start cell, and the
+        // noncharacter U+FFFF, which the fast board keeps for a free cell.
+        if (len == 0 || p.noDirections || emptyCells == 0 ||
+            std::find(word.begin(), word.end(), 0xffff) != word.end())
             continue;
         for (long long attempt = 0; attempt < attempts && !p.placements[i].placed; ++attempt) {
             int c, r;
@@ -753,6 +771,6 @@ Puzzle GeneratePuzzleLiteral(const std::vector<QString>& words, int width, int h
         }
     }
 
-    finish(p, board, numbers, random);
+    finish(p, board, kEmptyCell, numbers, random);
     return p;
 }

@@ -36,8 +36,8 @@ struct Puzzle {
     /// width x height characters, row by row (the spare column and row dropped).
     std::vector<QChar> cells;
     /// One entry per input word, in input order. A word of no characters, a
-    /// word that fits nowhere and a word that finds no empty start cell are
-    /// not placed.
+    /// word that fits nowhere, a word that finds no empty start cell and a word
+    /// holding the noncharacter U+FFFF are not placed.
     std::vector<WordPlacement> placements;
     /// No direction was allowed, so no word could be placed (tell the player).
     bool noDirections = false;
