@@ -606,9 +606,10 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
         laterTries[f] = 1.0 - std::pow(1.0 - double(f) / a, kTriesPerStart - 1);
     }
 
-    unsigned allowedCodes = 0;
+    // The allowed directions as bits by code (dirs lists them).
+    unsigned allowedMask = 0;
     for (int d : dirs)
-        allowedCodes |= 1u << d;
+        allowedMask |= 1u << d;
     int codeStep[8];
     for (int d = 0; d < 8; ++d)
         codeStep[d] = kRowStep[d] * w + kColumnStep[d];
@@ -623,7 +624,7 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
             std::find(word.at, word.at + word.len, Board::kFree) != word.at + word.len)
             continue;
         const int reach = word.len - 1;
-        if (!(allowedCodes & directionsWithRoom(reach, w, h)))
+        if (!(allowedMask & directionsWithRoom(reach, w, h)))
             continue; // longer than the grid every allowed way
         WordPlacement& out = p.placements[i];
         const auto place = [&](int start, int d) {
@@ -674,8 +675,8 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
         bool done = false;
         for (long long t = 0; t < literal && !done; ++t) {
             const int start = board.emptyCell(drawBelow(random, board.emptyCount()));
-            const unsigned inside = allowedCodes & insideAt(board.split.column(start),
-                                                            board.split.row(start), reach, w, h);
+            const unsigned inside = allowedMask & insideAt(board.split.column(start),
+                                                           board.split.row(start), reach, w, h);
             const int first = dirs[size_t(drawBelow(random, a))];
             if (((inside >> first) & 1u) && board.lettersFit(start, codeStep[first], word)) {
                 place(start, first);
