@@ -68,7 +68,8 @@ static void BM_LoadWordList(benchmark::State& state)
         Transaction t(cn);
         category = WordLibrary::FindOrAddCategory(cn, QStringLiteral("Bench"), QString(), false);
         for (qint64 i = 0; i < state.range(0); ++i)
-            WordLibrary::FindOrAddWord(cn, category, wordNumber(i), QStringLiteral("a definition of the word"));
+            WordLibrary::FindOrAddWord(cn, category, wordNumber(i),
+                                       QStringLiteral("a definition of the word"));
         t.commit();
     }
     LoadWordList(cs, category); // the first open derives the key
@@ -90,7 +91,8 @@ static void BM_AddWords(benchmark::State& state)
         const QString cs = makeDatabase(dir);
         Connection cn;
         cn.Open(cs);
-        const qint32 category = WordLibrary::FindOrAddCategory(cn, QStringLiteral("Import"), QString(), false);
+        const qint32 category =
+            WordLibrary::FindOrAddCategory(cn, QStringLiteral("Import"), QString(), false);
         state.ResumeTiming();
 
         Transaction t(cn);

@@ -93,10 +93,9 @@ int runShares(const std::map<std::string, Workload>& works, int grids, bool lite
         RandomSource random(0);
         for (int s = 1; s <= grids; ++s) {
             random.seed(std::uint64_t(s));
-            const Puzzle p =
-                literal ? GeneratePuzzleLiteral(work.words, work.width, work.height, false, kAll,
-                                                random)
-                        : GeneratePuzzle(work.words, work.width, work.height, false, kAll, random);
+            const Puzzle p = literal
+                ? GeneratePuzzleLiteral(work.words, work.width, work.height, false, kAll, random)
+                : GeneratePuzzle(work.words, work.width, work.height, false, kAll, random);
             const double share = double(placedCount(p)) / double(work.words.size());
             sum += share;
             sumSq += share * share;
@@ -104,10 +103,9 @@ int runShares(const std::map<std::string, Workload>& works, int grids, bool lite
         const double mean = sum / grids;
         const double sd = std::sqrt(std::max(0.0, (sumSq - grids * mean * mean) / (grids - 1)));
         const double half = 1.96 * sd / std::sqrt(double(grids));
-        const double secs =
-            std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
-        std::printf("%s %d %.5f %.5f..%.5f %.1f\n", name.c_str(), grids, mean, mean - half,
-                    mean + half, secs);
+        const double secs = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        std::printf("%s %d %.5f %.5f..%.5f %.1f\n", name.c_str(), grids, mean, mean - half, mean + half,
+                    secs);
         std::fflush(stdout);
     }
     return 0;

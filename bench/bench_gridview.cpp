@@ -118,15 +118,39 @@ void BM_HitTest(benchmark::State& state)
 
 BENCHMARK_CAPTURE(BM_LoadGrid, , 1.0)->Name("BM_LoadGrid")->Arg(50)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_LoadGrid, , 2.0)->Name("BM_LoadGrid_Scale2")->Arg(50)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadGridNewLetters, , 1.0)->Name("BM_LoadGridNewLetters")->Arg(50)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_LoadGridNewLetters, , 2.0)->Name("BM_LoadGridNewLetters_Scale2")->Arg(50)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_MouseMoveRedraw, , 1.0, 0)->Name("BM_MouseMoveRedraw")->Arg(50)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_MouseMoveRedraw, , 2.0, 0)->Name("BM_MouseMoveRedraw_Scale2")->Arg(50)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_MouseMoveRedraw, , 1.0, 0, false)->Name("BM_MouseMoveRedraw_Row")->Arg(50)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_MouseMoveRedraw, , 2.0, 0, false)->Name("BM_MouseMoveRedraw_Row_Scale2")->Arg(50)->Unit(benchmark::kMicrosecond);
-BENCHMARK_CAPTURE(BM_MouseMoveRedraw, , 1.0, 1)->Name("BM_MouseMoveRedraw_Highlight")->Arg(50)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LoadGridNewLetters, , 1.0)
+    ->Name("BM_LoadGridNewLetters")
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadGridNewLetters, , 2.0)
+    ->Name("BM_LoadGridNewLetters_Scale2")
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_MouseMoveRedraw, , 1.0, 0)
+    ->Name("BM_MouseMoveRedraw")
+    ->Arg(50)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MouseMoveRedraw, , 2.0, 0)
+    ->Name("BM_MouseMoveRedraw_Scale2")
+    ->Arg(50)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MouseMoveRedraw, , 1.0, 0, false)
+    ->Name("BM_MouseMoveRedraw_Row")
+    ->Arg(50)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MouseMoveRedraw, , 2.0, 0, false)
+    ->Name("BM_MouseMoveRedraw_Row_Scale2")
+    ->Arg(50)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_MouseMoveRedraw, , 1.0, 1)
+    ->Name("BM_MouseMoveRedraw_Highlight")
+    ->Arg(50)
+    ->Unit(benchmark::kMicrosecond);
 // Zoomed to 200 %: cells of 44 pixels, the letters drawn at twice the size.
-BENCHMARK_CAPTURE(BM_LoadGrid, , 1.0, 200)->Name("BM_LoadGrid_Zoom200")->Arg(50)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_LoadGrid, , 1.0, 200)
+    ->Name("BM_LoadGrid_Zoom200")
+    ->Arg(50)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_MouseMoveRedraw, , 1.0, 0, true, 200)
     ->Name("BM_MouseMoveRedraw_Zoom200")
     ->Arg(50)

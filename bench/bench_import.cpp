@@ -42,8 +42,7 @@ struct Fixture {
     }
     qint32 import(const QString& name)
     {
-        const WordListFile parsed =
-            WordListFile::parse(TextFile::readLines(file), QStringLiteral(";"), true);
+        const WordListFile parsed = WordListFile::parse(TextFile::readLines(file), QStringLiteral(";"), true);
         Transaction tx(cn);
         const qint32 category = WordLibrary::FindOrAddCategory(cn, name, parsed.categoryDescription, false);
         for (const WordListEntry& w : parsed.words)

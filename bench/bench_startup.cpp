@@ -6,7 +6,6 @@
 #include "app/KelmoraApplication.h"
 #include "app/frmMain.h"
 #include "app/modGlobals.h"
-#include "support/Doubles.h"
 #include "app/modMain.h"
 #include "data/Statements.h"
 #include "gridview/WordGrid.h"
@@ -15,6 +14,7 @@
 #include "platform/Folders.h"
 #include "platform/Prompts.h"
 #include "settings/SettingsStore.h"
+#include "support/Doubles.h"
 
 #include <QApplication>
 #include <QDir>
@@ -45,8 +45,7 @@ struct World {
         ProgramFolder::set(dir.path());
         DataFolder::set(dir.path());
         const QString db = QDir(dir.path()).filePath(QStringLiteral("WordLists.sdb"));
-        ok = QFile::copy(kShipped, db)
-            && QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+        ok = QFile::copy(kShipped, db) && QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
         clearSettingsForTests();
         ErrorHandler::setQuitAction([this] { ++quits; });
     }

@@ -45,7 +45,8 @@ long statusField(pid_t pid, const char* field)
 
 int usage()
 {
-    std::fprintf(stderr, "usage: startup_watch [--click] [--settle MS] [--timeout MS] -- program [args...]\n");
+    std::fprintf(stderr,
+                 "usage: startup_watch [--click] [--settle MS] [--timeout MS] -- program [args...]\n");
     return 2;
 }
 
@@ -167,7 +168,7 @@ int main(int argc, char** argv)
     XCloseDisplay(dpy);
     if (failed)
         return 1;
-    std::printf("first_ms=%.1f main_ms=%.1f rss_kb=%ld hwm_kb=%ld threads=%ld\n", firstMs, mainMs, rss,
-                hwm, threads);
+    std::printf("first_ms=%.1f main_ms=%.1f rss_kb=%ld hwm_kb=%ld threads=%ld\n", firstMs, mainMs, rss, hwm,
+                threads);
     return 0;
 }

@@ -2,12 +2,12 @@
 // Builds the shipped word list database from the word list files in data/.
 // Usage: kelmora_buildwordlists OUTPUT [--numbers] FILE... (password from
 // the environment variable KELMORA_DB_PASSWORD).
-#include "platform/DatabaseLocation.h"
 #include "data/Schema.h"
 #include "data/WordLibrary.h"
 #include "data/WordListFile.h"
 #include "platform/AppError.h"
 #include "platform/Connection.h"
+#include "platform/DatabaseLocation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,7 +34,8 @@ int main(int argc, char** argv)
     try {
         QTemporaryDir work(QFileInfo(output).absolutePath() + QStringLiteral("/.wordlists-XXXXXX"));
         if (!work.isValid())
-            throw AppError(AppError::FileAccess, QStringLiteral("Cannot create a work folder beside %1").arg(output));
+            throw AppError(AppError::FileAccess,
+                           QStringLiteral("Cannot create a work folder beside %1").arg(output));
         int categories = 0;
         {
             Connection cn;
@@ -48,7 +49,8 @@ int main(int argc, char** argv)
                 }
                 const WordListFile file = WordListFile::read(a, QStringLiteral(";"), true);
                 if (file.categoryName.isEmpty() || file.words.isEmpty())
-                    throw AppError(AppError::InvalidArgument, QStringLiteral("%1 holds no category or no words").arg(a));
+                    throw AppError(AppError::InvalidArgument,
+                                   QStringLiteral("%1 holds no category or no words").arg(a));
                 WordLibrary::ImportWordList(cn, file, numbers);
                 numbers = false;
                 ++categories;

@@ -96,7 +96,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         if (*whole != 0)
             check(*truth);
     }
-    const auto padded = attempt([&] { return SettingsStore::toWholeNumber(QStringLiteral("  ") + text + QStringLiteral(" ")); });
+    const auto padded = attempt(
+        [&] { return SettingsStore::toWholeNumber(QStringLiteral("  ") + text + QStringLiteral(" ")); });
     check(padded == whole);
     return 0;
 }

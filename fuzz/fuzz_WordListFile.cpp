@@ -69,7 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
     check(again.categoryDescription == file.categoryDescription);
     check(again.words.size() == file.words.size());
     for (qsizetype i = 0; i < file.words.size(); ++i)
-        check(again.words.at(i).word == file.words.at(i).word &&
-              again.words.at(i).definition == file.words.at(i).definition);
+        check(again.words.at(i).word == file.words.at(i).word
+              && again.words.at(i).definition == file.words.at(i).definition);
     return 0;
 }

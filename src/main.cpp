@@ -20,8 +20,8 @@ public:
     static void acceptQtOptions(QCommandLineParser& parser)
     {
         for (const char* name : {"platform", "platformpluginpath", "platformtheme", "plugin", "qmljsdebugger",
-                                 "qwindowgeometry", "geometry", "qwindowicon", "icon", "qwindowtitle", "title",
-                                 "display", "session", "style", "stylesheet", "name"}) {
+                                 "qwindowgeometry", "geometry", "qwindowicon", "icon", "qwindowtitle",
+                                 "title", "display", "session", "style", "stylesheet", "name"}) {
             QCommandLineOption o(QString::fromLatin1(name), QString(), QStringLiteral("value"));
             o.setFlags(QCommandLineOption::HiddenFromHelp);
             parser.addOption(o);

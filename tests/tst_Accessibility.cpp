@@ -23,19 +23,19 @@
 #include "support/TestEnv.h"
 #include "widgets/Announcer.h"
 
-#include <QtTest>
 #include <QAbstractButton>
-#include <QGroupBox>
-#include <QLineEdit>
-#include <QScrollBar>
-#include <QTimer>
 #include <QAccessible>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QTextEdit>
+#include <QTimer>
+#include <QtTest>
 
 namespace {
 
@@ -98,12 +98,16 @@ QString text(QObject* o, QAccessible::Text t)
     return i ? i->text(t) : QStringLiteral("<no interface>");
 }
 
-void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(static_cast<QWidget*>(nullptr), k, m); }
+void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    QTest::keyClick(static_cast<QWidget*>(nullptr), k, m);
+}
 
 QString describe(const QWidget* w)
 {
     return QStringLiteral("%1 %2 (%3)")
-        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(), text(const_cast<QWidget*>(w), QAccessible::Name));
+        .arg(QString::fromLatin1(w->metaObject()->className()), w->objectName(),
+             text(const_cast<QWidget*>(w), QAccessible::Name));
 }
 
 /// The controls of a window that take the keyboard.
@@ -237,9 +241,14 @@ private slots:
         // A blank cell is a space, so every offset stays on its cell.
         QCOMPARE(text->characterCount(), 14);
         QCOMPARE(text->text(0, -1), QStringLiteral("CAT \nOXEN\nWREN"));
-        struct Line { int offset; QString text; int start, end; };
-        for (const Line& l : {Line{0, QStringLiteral("CAT \n"), 0, 5}, Line{7, QStringLiteral("OXEN\n"), 5, 10},
-                              Line{13, QStringLiteral("WREN"), 10, 14}, Line{14, QStringLiteral("WREN"), 10, 14}}) {
+        struct Line {
+            int offset;
+            QString text;
+            int start, end;
+        };
+        for (const Line& l :
+             {Line{0, QStringLiteral("CAT \n"), 0, 5}, Line{7, QStringLiteral("OXEN\n"), 5, 10},
+              Line{13, QStringLiteral("WREN"), 10, 14}, Line{14, QStringLiteral("WREN"), 10, 14}}) {
             int start = -2, end = -2;
             QCOMPARE(text->textAtOffset(l.offset, QAccessible::LineBoundary, &start, &end), l.text);
             QCOMPARE(start, l.start);
@@ -248,7 +257,8 @@ private slots:
         int start = 0, end = 0;
         QCOMPARE(text->textAtOffset(6, QAccessible::CharBoundary, &start, &end), QStringLiteral("X"));
         QCOMPARE(text->textAfterOffset(2, QAccessible::LineBoundary, &start, &end), QStringLiteral("OXEN\n"));
-        QCOMPARE(text->textBeforeOffset(12, QAccessible::LineBoundary, &start, &end), QStringLiteral("OXEN\n"));
+        QCOMPARE(text->textBeforeOffset(12, QAccessible::LineBoundary, &start, &end),
+                 QStringLiteral("OXEN\n"));
         QCOMPARE(text->textBeforeOffset(2, QAccessible::LineBoundary, &start, &end), QString());
 
         // The caret is the cursor; each move tells its own offset as it is sent.
@@ -364,7 +374,8 @@ private slots:
             QVERIFY2(entry->state().checkable, qPrintable(entry->text(QAccessible::Name)));
             QCOMPARE(entry->state().checked, ticked(w, i));
             QCOMPARE(entry->text(QAccessible::Description),
-                     ticked(w, i) ? QStringLiteral("tick box, ticked") : QStringLiteral("tick box, not ticked"));
+                     ticked(w, i) ? QStringLiteral("tick box, ticked")
+                                  : QStringLiteral("tick box, not ticked"));
         }
 
         // A refused tick is said by its message only: no state change.
@@ -383,22 +394,25 @@ private slots:
         QTest::keyClick(w.lstWords, Qt::Key_Space);
         QVERIFY(ticked(w, open[0]));
         QCOMPARE(count(QAccessible::StateChanged, w.lstWords), 1);
-        const Heard change = *std::find_if(heard().begin(), heard().end(),
-                                           [](const Heard& h) { return h.type == QAccessible::StateChanged; });
+        const Heard change = *std::find_if(heard().begin(), heard().end(), [](const Heard& h) {
+            return h.type == QAccessible::StateChanged;
+        });
         QCOMPARE(change.child, open[0]);
         QVERIFY(change.checked);
         QCOMPARE(change.value, w.lstWords->item(open[0])->text());
         QCOMPARE(list->child(open[0])->text(QAccessible::Description), QStringLiteral("tick box, ticked"));
-        QCOMPARE(descriptions(w.Picture1).last(),
-                 QStringLiteral("Found %1, 1 of %2").arg(w.wordOfEntry(open[0])).arg(w.session().placedCount()));
+        QCOMPARE(
+            descriptions(w.Picture1).last(),
+            QStringLiteral("Found %1, 1 of %2").arg(w.wordOfEntry(open[0])).arg(w.session().placedCount()));
 
         // Pause and resume, a hint's penalty.
         heard().clear();
         env.clock.advance(12);
         w.mnuGamePause->trigger();
         w.mnuGamePause->trigger();
-        QCOMPARE(descriptions(&w), (QStringList{QStringLiteral("Game paused at 12 seconds. Press F5 to go on."),
-                                                QStringLiteral("Game resumed at 12 seconds.")}));
+        QCOMPARE(descriptions(&w),
+                 (QStringList{QStringLiteral("Game paused at 12 seconds. Press F5 to go on."),
+                              QStringLiteral("Game resumed at 12 seconds.")}));
         // The same words again are told again.
         w.mnuGamePause->trigger();
         w.mnuGamePause->trigger();
@@ -406,8 +420,9 @@ private slots:
         heard().clear();
         env.prompts.queueInput(w.wordOfEntry(open[1]));
         w.mnuHelpFindWord->trigger();
-        QCOMPARE(descriptions(&w), QStringList{QStringLiteral("%1 is shown in the grid; 50 seconds are added to your time.")
-                                                   .arg(w.wordOfEntry(open[1]))});
+        QCOMPARE(descriptions(&w),
+                 QStringList{QStringLiteral("%1 is shown in the grid; 50 seconds are added to your time.")
+                                 .arg(w.wordOfEntry(open[1]))});
 
         // The end of the game with its time, and the new fastest time.
         heard().clear();
@@ -418,8 +433,9 @@ private slots:
         }
         QVERIFY(w.session().ended());
         QCOMPARE(count(QAccessible::StateChanged, w.lstWords), open.size() - 1);
-        QCOMPARE(descriptions(&w).last(), QStringLiteral("All words found in %1 seconds. The game is over.")
-                                              .arg(frmMain::formatSeconds(w.session().fastestTime()->time)));
+        QCOMPARE(descriptions(&w).last(),
+                 QStringLiteral("All words found in %1 seconds. The game is over.")
+                     .arg(frmMain::formatSeconds(w.session().fastestTime()->time)));
         QCOMPARE(newHighTold.size(), 1);
         QVERIFY2(newHighTold.first().startsWith(QStringLiteral("A new fastest time, place 1.")),
                  qPrintable(newHighTold.first()));
@@ -458,9 +474,10 @@ private slots:
         for (QGroupBox* box : properties.findChildren<QGroupBox*>())
             groups << text(box, QAccessible::Name);
         groups.sort();
-        QCOMPARE(groups, (QStringList{QStringLiteral("Circle Mode"), QStringLiteral("Grid Properties"),
-                                      QStringLiteral("Play"), QStringLiteral("Word Directions"),
-                                      QStringLiteral("Word Mode")}));
+        QCOMPARE(groups,
+                 (QStringList{QStringLiteral("Circle Mode"), QStringLiteral("Grid Properties"),
+                              QStringLiteral("Play"), QStringLiteral("Word Directions"),
+                              QStringLiteral("Word Mode")}));
 
         frmScores scores;
         QStringList lists;
@@ -558,7 +575,8 @@ private slots:
             if (!l->buddy() || mnemonic.isEmpty() || !l->isVisibleTo(d.get()) || !l->buddy()->isEnabled())
                 continue;
             QTest::keySequence(d->windowHandle(), mnemonic);
-            QVERIFY2(QApplication::focusWidget() == l->buddy() || l->buddy()->isAncestorOf(QApplication::focusWidget()),
+            QVERIFY2(QApplication::focusWidget() == l->buddy()
+                         || l->buddy()->isAncestorOf(QApplication::focusWidget()),
                      qPrintable(l->text()));
             ++lettersTried;
         }

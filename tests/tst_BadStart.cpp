@@ -11,10 +11,10 @@
 #include "support/BadFiles.h"
 #include "support/TestEnv.h"
 
-#include <QtTest>
 #include <QDir>
 #include <QFile>
 #include <QMenu>
+#include <QtTest>
 
 using namespace BadFiles;
 
@@ -24,15 +24,24 @@ const QString kQuestion = QStringLiteral("There was an error! Continue anyway?")
 
 /// Every stored setting the program reads at start-up and in play, each holding garbage.
 const QList<QPair<QString, QString>> kGarbage = {
-    {"Properties/XValue", "abc"},          {"Properties/YValue", "99999999999"},
-    {"Properties/CellBackColor", "nan"},   {"Properties/GridBackColor", "-99999999999"},
-    {"Properties/SelCellColor", "--1"},    {"Properties/LockCellColor", "0x00FF00"},
-    {"Properties/CellFontColor", "inf"},   {"Properties/CircleMode", "\x01\x02\x7f"},
-    {"Properties/Mode", "1.5.7.9e"},       {"Options/ShowTips", "True?"},
-    {"Directions/Left", "maybe"},          {"Directions/Right", "1e400"},
-    {"Directions/Up", ""},                 {"Directions/Down", "+-0"},
-    {"Directions/UpLeft", "\u00e9\u00e9"}, {"Directions/UpRight", "0.0.0"},
-    {"Directions/DownLeft", "nope"},       {"Directions/DownRight", "99999999999999999999999"},
+    {"Properties/XValue", "abc"},
+    {"Properties/YValue", "99999999999"},
+    {"Properties/CellBackColor", "nan"},
+    {"Properties/GridBackColor", "-99999999999"},
+    {"Properties/SelCellColor", "--1"},
+    {"Properties/LockCellColor", "0x00FF00"},
+    {"Properties/CellFontColor", "inf"},
+    {"Properties/CircleMode", "\x01\x02\x7f"},
+    {"Properties/Mode", "1.5.7.9e"},
+    {"Options/ShowTips", "True?"},
+    {"Directions/Left", "maybe"},
+    {"Directions/Right", "1e400"},
+    {"Directions/Up", ""},
+    {"Directions/Down", "+-0"},
+    {"Directions/UpLeft", "\u00e9\u00e9"},
+    {"Directions/UpRight", "0.0.0"},
+    {"Directions/DownLeft", "nope"},
+    {"Directions/DownRight", "99999999999999999999999"},
 };
 
 } // namespace
@@ -63,21 +72,22 @@ private slots:
     void start_data()
     {
         QTest::addColumn<QString>("spoil");
-        QTest::addColumn<QStringList>("prompts");  // part of each message the player sees, in order
-        QTest::addColumn<QString>("logged");       // in the error log's description ("" none)
-        QTest::addColumn<int>("categories");       // entries of the Categories menu after start-up
+        QTest::addColumn<QStringList>("prompts"); // part of each message the player sees, in order
+        QTest::addColumn<QString>("logged"); // in the error log's description ("" none)
+        QTest::addColumn<int>("categories"); // entries of the Categories menu after start-up
 
         QTest::newRow("read-only database")
-            << "read-only" << QStringList{"is read-only. You can play, but fastest times, saved games"} << "" << 2;
-        QTest::newRow("damaged first page") << "damage-first" << QStringList{kQuestion}
-                                            << "cannot be read: the password is wrong" << 1;
+            << "read-only" << QStringList{"is read-only. You can play, but fastest times, saved games"} << ""
+            << 2;
+        QTest::newRow("damaged first page")
+            << "damage-first" << QStringList{kQuestion} << "cannot be read: the password is wrong" << 1;
         QTest::newRow("damaged categories page") << "damage-data" << QStringList{kQuestion} << "damaged" << 1;
         QTest::newRow("cut short") << "truncate" << QStringList{kQuestion} << "damaged" << 1;
-        QTest::newRow("not a database") << "text" << QStringList{kQuestion}
-                                        << "cannot be read: the password is wrong" << 1;
+        QTest::newRow("not a database")
+            << "text" << QStringList{kQuestion} << "cannot be read: the password is wrong" << 1;
         QTest::newRow("empty file") << "empty" << QStringList{kQuestion} << "is empty" << 1;
-        QTest::newRow("wrong password") << "password" << QStringList{kQuestion}
-                                        << "cannot be read: the password is wrong" << 1;
+        QTest::newRow("wrong password")
+            << "password" << QStringList{kQuestion} << "cannot be read: the password is wrong" << 1;
         QTest::newRow("unwritable error log") << "log" << QStringList{kQuestion} << "" << 1;
         QTest::newRow("read-only program folder") << "folder" << QStringList{kQuestion} << "" << 1;
         QTest::newRow("garbage in every setting") << "settings" << QStringList{} << "" << 2;
@@ -157,17 +167,21 @@ private slots:
         if (spoil == QLatin1String("log"))
             QCOMPARE(digestOf(log), logBefore);
         if (spoil == QLatin1String("log") || spoil == QLatin1String("folder")) {
-            QVERIFY2(shown.contains(QStringLiteral("ErrLog.txt cannot be written: 3000,The word list database")) &&
-                         shown.contains(QStringLiteral(",frmMain.LoadCategories()")),
-                     qPrintable(shown));
+            QVERIFY2(
+                shown.contains(QStringLiteral("ErrLog.txt cannot be written: 3000,The word list database"))
+                    && shown.contains(QStringLiteral(",frmMain.LoadCategories()")),
+                qPrintable(shown));
         }
         if (spoil == QLatin1String("folder")) {
             QVERIFY2(shown.contains(QStringLiteral("its folder does not allow changes")), qPrintable(shown));
-            QCOMPARE(QDir(env->folder()).entryList(QDir::Files), QStringList{QStringLiteral("WordLists.sdb")});
+            QCOMPARE(QDir(env->folder()).entryList(QDir::Files),
+                     QStringList{QStringLiteral("WordLists.sdb")});
         }
         if (spoil == QLatin1String("settings")) {
             for (const auto& [key, text] : kGarbage)
-                QCOMPARE(SettingsStore::Get(key.section(u'/', 0, 0), key.section(u'/', 1), QStringLiteral("gone")), text);
+                QCOMPARE(
+                    SettingsStore::Get(key.section(u'/', 0, 0), key.section(u'/', 1), QStringLiteral("gone")),
+                    text);
             // A value that is no whole number, or one beyond the reader, gives the default.
             QCOMPARE(gDefaultX, 20);
             QCOMPARE(gDefaultY, 20);

@@ -59,8 +59,8 @@ private slots:
         QTest::newRow("marker in folder")
             << QStringLiteral("/odd\\WordLists.sdb;JET OLEDB:Database Password=dir")
             << QStringLiteral("secret");
-        QTest::newRow("marker-like password") << QStringLiteral("/f")
-                                              << QStringLiteral("Data Source=;Password=");
+        QTest::newRow("marker-like password")
+            << QStringLiteral("/f") << QStringLiteral("Data Source=;Password=");
     }
     void parsesAtLastMarker()
     {
@@ -80,7 +80,8 @@ private slots:
 
     void malformedConnectionStringIsAnError()
     {
-        QVERIFY_THROWS_EXCEPTION(AppError, Connection::parseConnectionString(QStringLiteral("Data Source=/x")));
+        QVERIFY_THROWS_EXCEPTION(AppError,
+                                 Connection::parseConnectionString(QStringLiteral("Data Source=/x")));
     }
 
     void fileIsKeyedAndHandleReused()
@@ -114,10 +115,14 @@ private slots:
     {
         QTest::addColumn<QString>("kind");
         QTest::addColumn<QString>("expected");
-        QTest::newRow("wrong password") << "password" << "the password is wrong";
-        QTest::newRow("not a database") << "text" << "the password is wrong or the file is not";
-        QTest::newRow("truncated") << "truncated" << "WordLists.sdb";
-        QTest::newRow("empty file") << "empty" << "is empty";
+        QTest::newRow("wrong password") << "password"
+                                        << "the password is wrong";
+        QTest::newRow("not a database") << "text"
+                                        << "the password is wrong or the file is not";
+        QTest::newRow("truncated") << "truncated"
+                                   << "WordLists.sdb";
+        QTest::newRow("empty file") << "empty"
+                                    << "is empty";
     }
     void badFilesGiveClearErrorAndStayUnchanged()
     {
@@ -343,8 +348,8 @@ private slots:
         Connection cn;
         cn.Open(BuildConnectionString(env.folder(), kPassword));
         Recordset rs;
-        QVERIFY_THROWS_EXCEPTION(AppError, rs.Open(QStringLiteral("SELECT a FROM t"), cn,
-                                                   Recordset::Mode::Updatable));
+        QVERIFY_THROWS_EXCEPTION(AppError,
+                                 rs.Open(QStringLiteral("SELECT a FROM t"), cn, Recordset::Mode::Updatable));
     }
 
     void parametersArePlainText_data()

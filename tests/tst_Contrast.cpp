@@ -20,7 +20,6 @@
 #include "support/TestEnv.h"
 #include "widgets/ReadablePalette.h"
 
-#include <QtTest>
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
@@ -30,6 +29,7 @@
 #include <QStyle>
 #include <QStyleFactory>
 #include <QTextEdit>
+#include <QtTest>
 
 #include <cmath>
 #include <functional>
@@ -45,7 +45,10 @@ double channel(int v)
     return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
 }
 
-double luminance(QRgb c) { return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c)); }
+double luminance(QRgb c)
+{
+    return 0.2126 * channel(qRed(c)) + 0.7152 * channel(qGreen(c)) + 0.0722 * channel(qBlue(c));
+}
 
 double ratio(QRgb a, QRgb b)
 {
@@ -111,9 +114,11 @@ QPalette darkPalette()
 QPalette highContrastPalette()
 {
     QPalette p(Qt::black);
-    for (auto role : {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase, QPalette::ToolTipBase})
+    for (auto role :
+         {QPalette::Window, QPalette::Base, QPalette::Button, QPalette::AlternateBase, QPalette::ToolTipBase})
         p.setColor(role, Qt::black);
-    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText, QPalette::BrightText})
+    for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::ToolTipText,
+                      QPalette::BrightText})
         p.setColor(role, Qt::white);
     p.setColor(QPalette::Highlight, QColor(0xFF, 0xFF, 0x00));
     p.setColor(QPalette::HighlightedText, Qt::black);
@@ -174,8 +179,8 @@ QList<Shortfall> measure(QWidget* window)
                 if (item.isEmpty() || !list->viewport()->rect().intersects(item))
                     continue;
                 const bool checkable = list->item(i)->flags() & Qt::ItemIsUserCheckable;
-                const QRect text = item.adjusted(checkable ? indicator : 0, 0, 0, 0)
-                                       .intersected(list->viewport()->rect());
+                const QRect text =
+                    item.adjusted(checkable ? indicator : 0, 0, 0, 0).intersected(list->viewport()->rect());
                 check(QStringLiteral("%1 entry %2").arg(describe(list)).arg(i),
                       inkContrast(image, inImage(list->viewport(), text)));
             }
@@ -184,10 +189,12 @@ QList<Shortfall> measure(QWidget* window)
                 check(describe(edit), inkContrast(image, inImage(edit, edit->rect().adjusted(3, 3, -3, -3))));
         } else if (auto* plain = qobject_cast<QPlainTextEdit*>(w)) {
             if (!plain->toPlainText().isEmpty())
-                check(describe(plain), inkContrast(image, inImage(plain->viewport(), plain->viewport()->rect())));
+                check(describe(plain),
+                      inkContrast(image, inImage(plain->viewport(), plain->viewport()->rect())));
         } else if (auto* rich = qobject_cast<QTextEdit*>(w)) {
             if (!rich->toPlainText().isEmpty())
-                check(describe(rich), inkContrast(image, inImage(rich->viewport(), rich->viewport()->rect())));
+                check(describe(rich),
+                      inkContrast(image, inImage(rich->viewport(), rich->viewport()->rect())));
         }
     }
     return out;
@@ -231,8 +238,8 @@ private slots:
     {
         QTest::addColumn<QString>("palette");
         QTest::addColumn<QString>("window");
-        const QStringList windows = {"main", "game", "tip", "about", "help", "newHigh", "scores",
-                                     "properties", "words", "save", "printOptions", "gridSize"};
+        const QStringList windows = {"main",   "game",       "tip",   "about", "help",         "newHigh",
+                                     "scores", "properties", "words", "save",  "printOptions", "gridSize"};
         for (const QString palette : {"light", "dark", "high contrast"})
             for (const QString& window : windows)
                 QTest::newRow(qPrintable(palette + u' ' + window)) << palette << window;
@@ -242,9 +249,9 @@ private slots:
     {
         QFETCH(QString, palette);
         QFETCH(QString, window);
-        const QPalette p = palette == QLatin1String("dark")            ? darkPalette()
-                           : palette == QLatin1String("high contrast") ? highContrastPalette()
-                                                                       : QApplication::style()->standardPalette();
+        const QPalette p = palette == QLatin1String("dark") ? darkPalette()
+            : palette == QLatin1String("high contrast")     ? highContrastPalette()
+                                                            : QApplication::style()->standardPalette();
         QApplication::setPalette(p);
 
         std::unique_ptr<QWidget> owned;
@@ -291,9 +298,10 @@ private slots:
     void theMeasureTellsReadableFromUnreadable()
     {
         // White on white and grey on grey fail; black on white passes.
-        for (const auto& [ink, paper, reads] : {std::tuple{QColor(Qt::white), QColor(Qt::white), false},
-                                                std::tuple{QColor(0x99, 0x99, 0x99), QColor(0xBB, 0xBB, 0xBB), false},
-                                                std::tuple{QColor(Qt::black), QColor(Qt::white), true}}) {
+        for (const auto& [ink, paper, reads] :
+             {std::tuple{QColor(Qt::white), QColor(Qt::white), false},
+              std::tuple{QColor(0x99, 0x99, 0x99), QColor(0xBB, 0xBB, 0xBB), false},
+              std::tuple{QColor(Qt::black), QColor(Qt::white), true}}) {
             QLabel label(QStringLiteral("Did you know..."));
             QPalette p = label.palette();
             p.setColor(QPalette::Window, paper);

@@ -69,8 +69,9 @@ private slots:
         rs.Close();
         cn.Close();
         Connection::releaseIdleHandles();
-        QVERIFY_THROWS_EXCEPTION(AppError, cn.Open(BuildConnectionString(
-                                               env.folder(), QStringLiteral(KELMORA_DEFAULT_DB_PASSWORD))));
+        QVERIFY_THROWS_EXCEPTION(
+            AppError,
+            cn.Open(BuildConnectionString(env.folder(), QStringLiteral(KELMORA_DEFAULT_DB_PASSWORD))));
     }
 
     void nothingToCopySaysNothing()
@@ -143,7 +144,8 @@ private slots:
         QVERIFY(QFile::copy(kShipped, env.file(QStringLiteral("WordLists.sdb"))));
         QVERIFY(!bytesOf(kShipped).startsWith("SQLite format 3"));
         Connection cn;
-        QVERIFY_THROWS_EXCEPTION(AppError, cn.Open(BuildConnectionString(env.folder(), QStringLiteral("nopass"))));
+        QVERIFY_THROWS_EXCEPTION(AppError,
+                                 cn.Open(BuildConnectionString(env.folder(), QStringLiteral("nopass"))));
     }
 };
 

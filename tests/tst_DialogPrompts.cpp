@@ -44,8 +44,9 @@ private slots:
              [] { throw AppError(AppError::FileAccess, QStringLiteral("No space left on device")); });
         QVERIFY(seen.seen);
         QCOMPARE(seen.text, QStringLiteral("There was an error! Continue anyway?"));
-        QCOMPARE(seen.details, QStringLiteral("%1,No space left on device,Kelmora,frmImport.cmdImport_Click()")
-                                   .arg(AppError::FileAccess));
+        QCOMPARE(seen.details,
+                 QStringLiteral("%1,No space left on device,Kelmora,frmImport.cmdImport_Click()")
+                     .arg(AppError::FileAccess));
         QCOMPARE(env.quitRequests, 0);
 
         // Other messages stay as they were: no details to unfold.
@@ -63,9 +64,12 @@ private slots:
     {
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("title");
-        QTest::newRow("saved") << "Kelmora Saved." << "Save Kelmora";
-        QTest::newRow("one word") << "Done" << "Delete Game";
-        QTest::newRow("long title") << "OK?" << "A title a good deal longer than its message";
+        QTest::newRow("saved") << "Kelmora Saved."
+                               << "Save Kelmora";
+        QTest::newRow("one word") << "Done"
+                                  << "Delete Game";
+        QTest::newRow("long title") << "OK?"
+                                    << "A title a good deal longer than its message";
     }
     void shortMessageLeavesRoomForItsTitle()
     {
@@ -80,7 +84,8 @@ private slots:
         QFont bold = QApplication::font();
         bold.setBold(true);
         // The title in a bold face, and at least five line heights for the frame's icon and buttons.
-        const int needed = QFontMetrics(bold).horizontalAdvance(title) + 5 * QFontMetrics(QApplication::font()).height();
+        const int needed =
+            QFontMetrics(bold).horizontalAdvance(title) + 5 * QFontMetrics(QApplication::font()).height();
         QVERIFY2(seen.width >= needed, qPrintable(QStringLiteral("%1 < %2").arg(seen.width).arg(needed)));
     }
 
@@ -113,9 +118,9 @@ private slots:
             else
                 box->button(QMessageBox::StandardButton(press))->click();
         });
-        const Prompts::Answer got = MsgBox(QStringLiteral("Save the game in progress?"),
-                                           Prompts::Buttons::YesNoCancel, Prompts::Icon::Question,
-                                           QStringLiteral("Kelmora"));
+        const Prompts::Answer got =
+            MsgBox(QStringLiteral("Save the game in progress?"), Prompts::Buttons::YesNoCancel,
+                   Prompts::Icon::Question, QStringLiteral("Kelmora"));
         QCOMPARE(int(got), answer);
         QCOMPARE(shown.size(), 3);
         QVERIFY(shown.contains(QMessageBox::Yes) && shown.contains(QMessageBox::No)

@@ -55,8 +55,9 @@ private slots:
         QCOMPARE(env.prompts.asked.size(), 1);
         const auto& q = env.prompts.asked.first();
         QCOMPARE(q.text, QStringLiteral("There was an error! Continue anyway?"));
-        QCOMPARE(q.details, QStringLiteral("%1,Disk full writing C:\\x;Password=******,SQLite,frmSave.SaveGrid()")
-                                .arg(AppError::FileAccess));
+        QCOMPARE(q.details,
+                 QStringLiteral("%1,Disk full writing C:\\x;Password=******,SQLite,frmSave.SaveGrid()")
+                     .arg(AppError::FileAccess));
         if (logWritable)
             QCOMPARE(env.errorLog(), q.details + QStringLiteral("\r\n"));
     }

@@ -177,10 +177,7 @@ private slots:
     }
 
 private:
-    static QString perUser()
-    {
-        return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    }
+    static QString perUser() { return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation); }
 
     QTemporaryDir m_home;
     std::unique_ptr<TestEnv> m_env;

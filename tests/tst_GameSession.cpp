@@ -39,7 +39,8 @@ private slots:
         GameSession s;
         s.setCategory(7, false);
         // Too long for a 6 x 6 grid either way: ticked by the program from the start.
-        const WordTable words = table({QStringLiteral("CAT"), QStringLiteral("ELEPHANTINE"), QStringLiteral("DOG")});
+        const WordTable words =
+            table({QStringLiteral("CAT"), QStringLiteral("ELEPHANTINE"), QStringLiteral("DOG")});
         const Puzzle p = puzzleOf(words, 6, 6);
         QVERIFY(p.placements[0].placed && !p.placements[1].placed && p.placements[2].placed);
         s.startNew(words, p, 6, 6, 1);

@@ -85,9 +85,9 @@ std::map<QString, StoredCategory> categoriesOf(const QString& library)
 
 /// Words with every letter that upper-casing could get wrong.
 const std::vector<QString> kSharpWords = {
-    QStringLiteral("FUßGÄNGERZONE"), QStringLiteral("STRAßE"),     QStringLiteral("MÖWE"),
-    QStringLiteral("BÄR"),           QStringLiteral("GRÜN"),       QStringLiteral("ÖSTERREICH"),
-    QStringLiteral("ÜBERRASCHUNG"),  QStringLiteral("WEIßHAI"),    QStringLiteral("SPIEßENTE"),
+    QStringLiteral("FUßGÄNGERZONE"), QStringLiteral("STRAßE"),  QStringLiteral("MÖWE"),
+    QStringLiteral("BÄR"),           QStringLiteral("GRÜN"),    QStringLiteral("ÖSTERREICH"),
+    QStringLiteral("ÜBERRASCHUNG"),  QStringLiteral("WEIßHAI"), QStringLiteral("SPIEßENTE"),
 };
 
 /// The cells (row, column) a placed word covers, in letter order.
@@ -127,7 +127,8 @@ private slots:
             QVERIFY2(!c.description.trimmed().isEmpty(), qPrintable(name));
             QVERIFY2(c.words.size() >= 25 && c.words.size() <= 60, qPrintable(name));
             for (const auto& [word, definition] : c.words) {
-                QVERIFY2((c.numbers ? digits : letters).match(word).hasMatch(), qPrintable(name + u' ' + word));
+                QVERIFY2((c.numbers ? digits : letters).match(word).hasMatch(),
+                         qPrintable(name + u' ' + word));
                 QVERIFY2(!definition.trimmed().isEmpty(), qPrintable(word));
                 // Fits the default 20 x 20 grid, and far below the editor's 50.
                 QVERIFY2(word.size() <= 20, qPrintable(word));
@@ -157,7 +158,8 @@ private slots:
         const QStringList files = QDir(kGermanSources).entryList({QStringLiteral("*.txt")}, QDir::Files);
         QCOMPARE(qsizetype(categories.size()), files.size());
         for (const QString& name : files) {
-            const WordListFile file = WordListFile::read(QDir(kGermanSources).filePath(name), QStringLiteral(";"), true);
+            const WordListFile file =
+                WordListFile::read(QDir(kGermanSources).filePath(name), QStringLiteral(";"), true);
             const auto found = categories.find(file.categoryName);
             QVERIFY2(found != categories.end(), qPrintable(file.categoryName));
             QCOMPARE(found->second.description, file.categoryDescription);
@@ -261,7 +263,8 @@ private slots:
         QTest::newRow("capital sharp s") << QStringLiteral("STRAẞE") << QStringLiteral("STRAẞE");
         QTest::newRow("blanks kept") << QStringLiteral("  weiß ") << QStringLiteral("  WEIß ");
         QTest::newRow("ligature fi stays one") << QStringLiteral("ﬁsch") << QStringLiteral("ﬁSCH");
-        QTest::newRow("Deseret outside the BMP") << QStringLiteral("\U00010428x") << QStringLiteral("\U00010400X");
+        QTest::newRow("Deseret outside the BMP")
+            << QStringLiteral("\U00010428x") << QStringLiteral("\U00010400X");
         QTest::newRow("empty") << QString() << QString();
     }
     void upperCaseKeepsOneLetterPerCell()
@@ -378,7 +381,8 @@ private slots:
     {
         TestEnv env;
         QVERIFY(QFile::copy(kGerman, env.file(QStringLiteral("WordLists.sdb"))));
-        QFile::setPermissions(env.file(QStringLiteral("WordLists.sdb")), QFile::ReadOwner | QFile::WriteOwner);
+        QFile::setPermissions(env.file(QStringLiteral("WordLists.sdb")),
+                              QFile::ReadOwner | QFile::WriteOwner);
         gConnectionString = BuildConnectionString(env.folder(), DatabasePassword());
         frmWords w([] {});
         const int stadt = w.cboCategories->findText(QStringLiteral("Stadt"));

@@ -79,7 +79,8 @@ private slots:
         QTest::newRow("up right") << Run{3, 3, 0, 6} << true << QList<qint32>{25, 19, 13, 7};
         QTest::newRow("up left") << Run{3, 3, 0, 0} << true << QList<qint32>{25, 17, 9, 1};
         QTest::newRow("anchor alone") << Run{3, 3, 3, 3} << true << QList<qint32>{25};
-        QTest::newRow("corner to corner") << Run{6, 0, 0, 6} << true << QList<qint32>{43, 37, 31, 25, 19, 13, 7};
+        QTest::newRow("corner to corner")
+            << Run{6, 0, 0, 6} << true << QList<qint32>{43, 37, 31, 25, 19, 13, 7};
         QTest::newRow("knight's move") << Run{3, 3, 4, 5} << false << QList<qint32>{};
         QTest::newRow("steep") << Run{3, 3, 6, 4} << false << QList<qint32>{};
         QTest::newRow("shallow") << Run{0, 0, 1, 6} << false << QList<qint32>{};
@@ -209,7 +210,7 @@ private slots:
                 QVERIFY2(m.hit(x, y).get() == m.gridCells()->GetCurrentCell(x, y),
                          qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
         QCOMPARE(m.cellAt(22.5, 11).get(), nullptr); // rounds to 22: a grid line
-        QCOMPARE(m.cellAt(23.5, 11)->Index, 2);      // rounds to 24
+        QCOMPARE(m.cellAt(23.5, 11)->Index, 2); // rounds to 24
         QCOMPARE(m.cellAtRowColumn(2, 3)->Index, 12);
         QCOMPARE(m.cellAtRowColumn(3, 0), nullptr);
         QCOMPARE(m.rowOf(*m.cellAtRowColumn(2, 3)), 2);
@@ -222,20 +223,34 @@ private slots:
         QTest::addColumn<QString>("letters");
         QTest::addColumn<QString>("word");
         QTest::addColumn<bool>("spells");
-        QTest::newRow("forward") << QList<qint32>{1, 2, 3, 4} << "CATS" << "CATS" << true;
-        QTest::newRow("backward") << QList<qint32>{4, 3, 2, 1} << "STAC" << "CATS" << true;
-        QTest::newRow("same letters shuffled") << QList<qint32>{1, 2, 3, 4} << "CATS" << "ACTS" << true;
-        QTest::newRow("repeated letter used once each") << QList<qint32>{1, 2, 3} << "AAB" << "ABA" << true;
-        QTest::newRow("a letter short of its repeats") << QList<qint32>{1, 2, 3} << "AAB" << "ABB" << false;
-        QTest::newRow("one cell too many") << QList<qint32>{1, 2, 3, 4, 5} << "CATSQ" << "CATS" << false;
-        QTest::newRow("one cell too few") << QList<qint32>{1, 2, 3} << "CAT" << "CATS" << false;
-        QTest::newRow("other letters") << QList<qint32>{6, 7, 8, 9} << "OQQQ" << "CATS" << false;
-        QTest::newRow("letter case counts") << QList<qint32>{1, 2, 3, 4} << "CATS" << "cats" << false;
-        QTest::newRow("one letter") << QList<qint32>{13} << "X" << "X" << true;
-        QTest::newRow("a space counts") << QList<qint32>{1, 2, 3, 4} << "CATS" << "CAT S" << false;
-        QTest::newRow("empty cell spells nothing") << QList<qint32>{1, 2} << "C" << "CA" << false;
-        QTest::newRow("no cells") << QList<qint32>{} << "" << "" << false;
-        QTest::newRow("numbers past 9") << QList<qint32>{9, 10, 11} << "DOG" << "GOD" << true;
+        QTest::newRow("forward") << QList<qint32>{1, 2, 3, 4} << "CATS"
+                                 << "CATS" << true;
+        QTest::newRow("backward") << QList<qint32>{4, 3, 2, 1} << "STAC"
+                                  << "CATS" << true;
+        QTest::newRow("same letters shuffled") << QList<qint32>{1, 2, 3, 4} << "CATS"
+                                               << "ACTS" << true;
+        QTest::newRow("repeated letter used once each") << QList<qint32>{1, 2, 3} << "AAB"
+                                                        << "ABA" << true;
+        QTest::newRow("a letter short of its repeats") << QList<qint32>{1, 2, 3} << "AAB"
+                                                       << "ABB" << false;
+        QTest::newRow("one cell too many") << QList<qint32>{1, 2, 3, 4, 5} << "CATSQ"
+                                           << "CATS" << false;
+        QTest::newRow("one cell too few") << QList<qint32>{1, 2, 3} << "CAT"
+                                          << "CATS" << false;
+        QTest::newRow("other letters") << QList<qint32>{6, 7, 8, 9} << "OQQQ"
+                                       << "CATS" << false;
+        QTest::newRow("letter case counts") << QList<qint32>{1, 2, 3, 4} << "CATS"
+                                            << "cats" << false;
+        QTest::newRow("one letter") << QList<qint32>{13} << "X"
+                                    << "X" << true;
+        QTest::newRow("a space counts") << QList<qint32>{1, 2, 3, 4} << "CATS"
+                                        << "CAT S" << false;
+        QTest::newRow("empty cell spells nothing") << QList<qint32>{1, 2} << "C"
+                                                   << "CA" << false;
+        QTest::newRow("no cells") << QList<qint32>{} << ""
+                                  << "" << false;
+        QTest::newRow("numbers past 9") << QList<qint32>{9, 10, 11} << "DOG"
+                                        << "GOD" << true;
     }
     void spellsWord()
     {
@@ -479,7 +494,7 @@ private slots:
         GridModel m;
         auto data = snapshotOf({"ABC", "DEF"});
         data->Cells().Item(2).Tag = QStringLiteral("1"); // ignored for a new grid
-        data->Circles().Add(11, 11, 11, 11);            // so are marks
+        data->Circles().Add(11, 11, 11, 11); // so are marks
         m.Load(*data, false, 3, 2);
         const GridDataPtr snap = m.GetGridValues();
         QCOMPARE(snap->Cells().Count(), 6);

@@ -54,8 +54,10 @@ private slots:
         QTest::addColumn<QString>("path");
         const QString root = QStringLiteral(KELMORA_FULL_DATAROOTDIR);
         const QString id = QStringLiteral(KELMORA_APP_ID);
-        QTest::newRow("menu entry") << root + QStringLiteral("/applications/") + id + QStringLiteral(".desktop");
-        QTest::newRow("AppStream") << root + QStringLiteral("/metainfo/") + id + QStringLiteral(".metainfo.xml");
+        QTest::newRow("menu entry") << root + QStringLiteral("/applications/") + id
+                + QStringLiteral(".desktop");
+        QTest::newRow("AppStream") << root + QStringLiteral("/metainfo/") + id
+                + QStringLiteral(".metainfo.xml");
         QTest::newRow("scalable icon") << root + QStringLiteral("/icons/hicolor/scalable/apps/kelmora.svg");
         QTest::newRow("48 px icon") << root + QStringLiteral("/icons/hicolor/48x48/apps/kelmora.png");
         QTest::newRow("manual") << QStringLiteral(KELMORA_FULL_MANDIR "/man6/kelmora.6.gz");
@@ -78,9 +80,10 @@ private slots:
     void nothingOfThePlayersIsInstalled()
     {
         QStringList found;
-        QDirIterator it(m_root.path(), {QStringLiteral("WordLists.sdb*"), QStringLiteral("ErrLog.txt"),
-                                        QStringLiteral("WordLists.key")},
-                        QDir::Files, QDirIterator::Subdirectories);
+        QDirIterator it(
+            m_root.path(),
+            {QStringLiteral("WordLists.sdb*"), QStringLiteral("ErrLog.txt"), QStringLiteral("WordLists.key")},
+            QDir::Files, QDirIterator::Subdirectories);
         while (it.hasNext())
             found << it.next();
         QVERIFY2(found.isEmpty(), qPrintable(found.join(u' ')));
@@ -89,11 +92,13 @@ private slots:
     // The software centre opens the game through the menu entry its AppStream file names.
     void appStreamLaunchesTheInstalledMenuEntry()
     {
-        QFile f(installed(QStringLiteral(KELMORA_FULL_DATAROOTDIR "/metainfo/" KELMORA_APP_ID ".metainfo.xml")));
+        QFile f(
+            installed(QStringLiteral(KELMORA_FULL_DATAROOTDIR "/metainfo/" KELMORA_APP_ID ".metainfo.xml")));
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString xml = QString::fromUtf8(f.readAll());
         const QRegularExpressionMatch launchable =
-            QRegularExpression(QStringLiteral("<launchable type=\"desktop-id\">([^<]+)</launchable>")).match(xml);
+            QRegularExpression(QStringLiteral("<launchable type=\"desktop-id\">([^<]+)</launchable>"))
+                .match(xml);
         QVERIFY(launchable.hasMatch());
         QVERIFY(QFileInfo::exists(
             installed(QStringLiteral(KELMORA_FULL_DATAROOTDIR "/applications/") + launchable.captured(1))));

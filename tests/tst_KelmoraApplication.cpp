@@ -127,7 +127,8 @@ private slots:
         QCOMPARE(env.quitRequests, quits);
         if (fail) {
             QCOMPARE(prompts->texts().size(), 2);
-            QVERIFY2(prompts->texts().first().contains(QStringLiteral("could not be copied")), qPrintable(prompts->texts().join(u"|")));
+            QVERIFY2(prompts->texts().first().contains(QStringLiteral("could not be copied")),
+                     qPrintable(prompts->texts().join(u"|")));
             QCOMPARE(prompts->texts().last(), QStringLiteral("There was an error! Continue anyway?"));
             QCOMPARE(env.errorLog(), QStringLiteral("7,Out of memory,Prompts,modGlobals.Main()\r\n"));
         } else {

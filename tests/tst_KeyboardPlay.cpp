@@ -9,11 +9,10 @@
 #include "platform/Connection.h"
 #include "scores/frmNewHigh.h"
 #include "scores/frmScores.h"
-#include "support/MainWindowPlay.h"
 #include "settings/SettingsStore.h"
+#include "support/MainWindowPlay.h"
 #include "support/TestEnv.h"
 
-#include <QtTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -23,13 +22,17 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QtTest>
 
 namespace {
 
 const QString kShipped = QStringLiteral(KELMORA_PROGRAM_DIR "/WordLists.shipped.sdb");
 
 /// Keys to whatever has the keyboard now, as the player's keyboard does.
-void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(static_cast<QWidget*>(nullptr), k, m); }
+void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier)
+{
+    QTest::keyClick(static_cast<QWidget*>(nullptr), k, m);
+}
 
 void keys(Qt::Key k, int times)
 {
@@ -43,14 +46,29 @@ void play(const QString& script)
 {
     for (QChar ch : script) {
         switch (ch.unicode()) {
-        case 'R': key(Qt::Key_Right); break;
-        case 'L': key(Qt::Key_Left); break;
-        case 'U': key(Qt::Key_Up); break;
-        case 'D': key(Qt::Key_Down); break;
-        case 'S': key(Qt::Key_Space); break;
-        case 'E': key(Qt::Key_Return); break;
-        case 'X': key(Qt::Key_Escape); break;
-        default: QFAIL(qPrintable(QStringLiteral("unknown key %1").arg(ch)));
+        case 'R':
+            key(Qt::Key_Right);
+            break;
+        case 'L':
+            key(Qt::Key_Left);
+            break;
+        case 'U':
+            key(Qt::Key_Up);
+            break;
+        case 'D':
+            key(Qt::Key_Down);
+            break;
+        case 'S':
+            key(Qt::Key_Space);
+            break;
+        case 'E':
+            key(Qt::Key_Return);
+            break;
+        case 'X':
+            key(Qt::Key_Escape);
+            break;
+        default:
+            QFAIL(qPrintable(QStringLiteral("unknown key %1").arg(ch)));
         }
     }
 }
@@ -181,24 +199,41 @@ private slots:
         QTest::addColumn<QString>("script");
         QTest::addColumn<QString>("selected");
         QTest::addColumn<bool>("anchored");
-        QTest::newRow("anchor only") << "RS" << "B" << true;
-        QTest::newRow("Enter anchors too") << "RE" << "B" << true;
-        QTest::newRow("right") << "SRRR" << "ABCD" << true;
-        QTest::newRow("left") << "RRRSLL" << "DCB" << true;
-        QTest::newRow("down") << "RSDDD" << "BGLQ" << true;
-        QTest::newRow("up") << "DDDSUU" << "PKF" << true;
-        QTest::newRow("diagonal down right") << "SRDRDRD" << "AGMS" << true;
-        QTest::newRow("diagonal up left") << "RRRRDDDSLULU" << "TNH" << true;
-        QTest::newRow("diagonal down left") << "RRRSLDLD" << "DHL" << true;
-        QTest::newRow("diagonal up right") << "DDDSRURU" << "PLH" << true;
+        QTest::newRow("anchor only") << "RS"
+                                     << "B" << true;
+        QTest::newRow("Enter anchors too") << "RE"
+                                           << "B" << true;
+        QTest::newRow("right") << "SRRR"
+                               << "ABCD" << true;
+        QTest::newRow("left") << "RRRSLL"
+                              << "DCB" << true;
+        QTest::newRow("down") << "RSDDD"
+                              << "BGLQ" << true;
+        QTest::newRow("up") << "DDDSUU"
+                            << "PKF" << true;
+        QTest::newRow("diagonal down right") << "SRDRDRD"
+                                             << "AGMS" << true;
+        QTest::newRow("diagonal up left") << "RRRRDDDSLULU"
+                                          << "TNH" << true;
+        QTest::newRow("diagonal down left") << "RRRSLDLD"
+                                            << "DHL" << true;
+        QTest::newRow("diagonal up right") << "DDDSRURU"
+                                           << "PLH" << true;
         // Off the eight lines the last selection stays, as with the mouse.
-        QTest::newRow("knight's move keeps the row") << "SRRD" << "ABC" << true;
-        QTest::newRow("half a diagonal step") << "SRDR" << "AG" << true;
-        QTest::newRow("back through the anchor") << "RRSRRLLLL" << "CBA" << true;
-        QTest::newRow("second Space lets go") << "SRRSDDL" << "ABC" << false;
-        QTest::newRow("Escape gives it up") << "SRRX" << "" << false;
-        QTest::newRow("Escape, then anchor again") << "SRRXDS" << "H" << true;
-        QTest::newRow("Space after letting go anchors anew") << "SRSDS" << "G" << true;
+        QTest::newRow("knight's move keeps the row") << "SRRD"
+                                                     << "ABC" << true;
+        QTest::newRow("half a diagonal step") << "SRDR"
+                                              << "AG" << true;
+        QTest::newRow("back through the anchor") << "RRSRRLLLL"
+                                                 << "CBA" << true;
+        QTest::newRow("second Space lets go") << "SRRSDDL"
+                                              << "ABC" << false;
+        QTest::newRow("Escape gives it up") << "SRRX"
+                                            << "" << false;
+        QTest::newRow("Escape, then anchor again") << "SRRXDS"
+                                                   << "H" << true;
+        QTest::newRow("Space after letting go anchors anew") << "SRSDS"
+                                                             << "G" << true;
     }
     void keySelectionFollowsTheEightLines()
     {
@@ -261,7 +296,8 @@ private slots:
         for (int y = 0; y < plain.height(); ++y)
             for (int x = 0; x < plain.width(); ++x)
                 if (!cursorCell.contains(x, y) && focused.pixel(x, y) != plain.pixel(x, y))
-                    QFAIL(qPrintable(QStringLiteral("pixel (%1, %2) changed outside the cursor").arg(x).arg(y)));
+                    QFAIL(qPrintable(
+                        QStringLiteral("pixel (%1, %2) changed outside the cursor").arg(x).arg(y)));
         g.Picture1->clearFocus();
         QCOMPARE(renderOf(g.grid), plain);
 
@@ -396,7 +432,8 @@ private slots:
         for (int i : open)
             directions << w.lastPuzzle().placements.at(size_t(i)).direction;
         QVERIFY2(directions.size() >= 5, qPrintable(QString::number(directions.size())));
-        QVERIFY(directions.contains(4) || directions.contains(5) || directions.contains(6) || directions.contains(7));
+        QVERIFY(directions.contains(4) || directions.contains(5) || directions.contains(6)
+                || directions.contains(7));
         for (int n = 0; n < open.size(); ++n) {
             const int i = open[n];
             const WordPlacement& p = w.lastPuzzle().placements.at(size_t(i));

@@ -33,7 +33,8 @@ private slots:
         QCOMPARE(gGrid->CircleMode(), 0);
         QVERIFY(MainForm().mnuFileModeWords->isChecked());
         QVERIFY(!MainForm().mnuFileModeDefs->isChecked());
-        QVERIFY(gConnectionString.startsWith(QStringLiteral("Provider=Microsoft.Jet.OLEDB.3.51;Data Source=")));
+        QVERIFY(
+            gConnectionString.startsWith(QStringLiteral("Provider=Microsoft.Jet.OLEDB.3.51;Data Source=")));
     }
 
     void modeTwoIsDefinitions()
@@ -64,7 +65,8 @@ private slots:
         QFETCH(int, size);
         TestEnv env;
         SettingsStore::Save(QStringLiteral("Properties"), QStringLiteral("XValue"), stored);
-        SettingsStore::Save(QStringLiteral("Properties"), QStringLiteral("CellFontColor"), QStringLiteral("99999999999"));
+        SettingsStore::Save(QStringLiteral("Properties"), QStringLiteral("CellFontColor"),
+                            QStringLiteral("99999999999"));
         Main({false, false, false});
         QCOMPARE(gDefaultX, size);
         QCOMPARE(gGrid->ForeColor(), 0);
@@ -83,9 +85,11 @@ private slots:
                           "GridBackColor=NaN\n"
                           "SelCellColor=-99999999999\n"
                           "LockCellColor=0x7fffffffffff\n"
-                          "CellFontColor=" + QStringLiteral("\u00ff\u2603\u00e9\u6f22\U0001F600").toUtf8() + "\n"
-                          "CircleMode=2147483648\n"
-                          "Mode=-2147483649\n";
+                          "CellFontColor="
+            + QStringLiteral("\u00ff\u2603\u00e9\u6f22\U0001F600").toUtf8()
+            + "\n"
+              "CircleMode=2147483648\n"
+              "Mode=-2147483649\n";
         QRandomGenerator random(17);
         for (int i = 0; i < 20000; ++i)
             text += char(random.bounded(256));
@@ -124,13 +128,20 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("stored");
         QTest::addColumn<int>("value");
-        QTest::newRow("colour with text after it") << "GridBackColor" << "255abc" << 16777215;
-        QTest::newRow("negative colour") << "GridBackColor" << "-5" << 16777215;
-        QTest::newRow("colour beyond white") << "GridBackColor" << "16777216" << 16777215;
-        QTest::newRow("colour with blanks") << "GridBackColor" << " 255 " << 255;
-        QTest::newRow("colour 12.5") << "CellFontColor" << "12.5" << 12;
-        QTest::newRow("mark style 5") << "CircleMode" << "5" << 0;
-        QTest::newRow("mark style 1") << "CircleMode" << "1" << 1;
+        QTest::newRow("colour with text after it") << "GridBackColor"
+                                                   << "255abc" << 16777215;
+        QTest::newRow("negative colour") << "GridBackColor"
+                                         << "-5" << 16777215;
+        QTest::newRow("colour beyond white") << "GridBackColor"
+                                             << "16777216" << 16777215;
+        QTest::newRow("colour with blanks") << "GridBackColor"
+                                            << " 255 " << 255;
+        QTest::newRow("colour 12.5") << "CellFontColor"
+                                     << "12.5" << 12;
+        QTest::newRow("mark style 5") << "CircleMode"
+                                      << "5" << 0;
+        QTest::newRow("mark style 1") << "CircleMode"
+                                      << "1" << 1;
     }
     void unusableValuesGiveTheirDefaults()
     {

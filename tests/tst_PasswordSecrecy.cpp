@@ -11,10 +11,10 @@
 #include "support/BadFiles.h"
 #include "support/TestEnv.h"
 
-#include <QtTest>
 #include <QLineEdit>
 #include <QProcess>
 #include <QUrl>
+#include <QtTest>
 
 using namespace BadFiles;
 
@@ -75,12 +75,18 @@ private slots:
     {
         QTest::addColumn<QString>("failure");
         QTest::addColumn<QString>("logged"); // the failure that must have happened
-        QTest::newRow("damaged database") << "damaged" << "cannot be read";
-        QTest::newRow("keyed with another password") << "foreign" << "cannot be read";
-        QTest::newRow("no database") << "missing" << "was not found";
-        QTest::newRow("shipped copy unreadable") << "shipped" << "was not found";
-        QTest::newRow("save to a read-only database") << "read-only" << "is read-only";
-        QTest::newRow("damaged while in play") << "damaged later" << "";
+        QTest::newRow("damaged database") << "damaged"
+                                          << "cannot be read";
+        QTest::newRow("keyed with another password") << "foreign"
+                                                     << "cannot be read";
+        QTest::newRow("no database") << "missing"
+                                     << "was not found";
+        QTest::newRow("shipped copy unreadable") << "shipped"
+                                                 << "was not found";
+        QTest::newRow("save to a read-only database") << "read-only"
+                                                      << "is read-only";
+        QTest::newRow("damaged while in play") << "damaged later"
+                                               << "";
     }
     void databaseErrorsNeverShowIt()
     {
@@ -141,7 +147,9 @@ private slots:
         };
         for (const auto& [where, text] : places) {
             QVERIFY2(!text.contains(password, Qt::CaseInsensitive), where);
-            QVERIFY2(!text.contains(QString::fromLatin1(QUrl::toPercentEncoding(password)), Qt::CaseInsensitive), where);
+            QVERIFY2(
+                !text.contains(QString::fromLatin1(QUrl::toPercentEncoding(password)), Qt::CaseInsensitive),
+                where);
         }
         // The log's own mask never had anything to hide: no text carried the password.
         QVERIFY2(!log.contains(QStringLiteral("******")), qPrintable(log));
@@ -152,8 +160,8 @@ private slots:
     {
         QProcess child;
         child.setProcessChannelMode(QProcess::MergedChannels);
-        child.start(QCoreApplication::applicationFilePath(), {QStringLiteral("databaseErrorsNeverShowIt"),
-                                                              QStringLiteral("-v2")});
+        child.start(QCoreApplication::applicationFilePath(),
+                    {QStringLiteral("databaseErrorsNeverShowIt"), QStringLiteral("-v2")});
         QVERIFY(child.waitForFinished(120000));
         const QByteArray out = child.readAll();
         QCOMPARE(child.exitStatus(), QProcess::NormalExit);

@@ -58,8 +58,8 @@ std::vector<int> cellsOf(const Puzzle& p, const WordPlacement& at, qsizetype len
 {
     std::vector<int> cells;
     for (qsizetype k = 0; k < len; ++k)
-        cells.push_back(int((at.row + k * kRowStep[at.direction]) * p.width + at.column +
-                            k * kColumnStep[at.direction]));
+        cells.push_back(
+            int((at.row + k * kRowStep[at.direction]) * p.width + at.column + k * kColumnStep[at.direction]));
     return cells;
 }
 
@@ -107,8 +107,7 @@ double chiSquareLimit(int df)
 
 /// Two-sample chi-square of equal-sized samples; sparse outcomes are pooled.
 /// Returns the statistic and sets df.
-double twoSampleChiSquare(const std::map<long long, int>& x, const std::map<long long, int>& y,
-                          int& df)
+double twoSampleChiSquare(const std::map<long long, int>& x, const std::map<long long, int>& y, int& df)
 {
     std::set<long long> keys;
     for (const auto& [k, n] : x)
@@ -152,8 +151,8 @@ private slots:
         // Blanks and lower case go in as stored; a blank shares only with a blank.
         QFETCH(int, kind);
         const std::vector<QString> words{QStringLiteral("ab c"), QStringLiteral("A B"),
-                                         QStringLiteral("  x"), QStringLiteral("Tea"),
-                                         QStringLiteral("tea"), QStringLiteral("X Y")};
+                                         QStringLiteral("  x"),  QStringLiteral("Tea"),
+                                         QStringLiteral("tea"),  QStringLiteral("X Y")};
         int shared = 0;
         for (std::uint64_t s = 1; s <= 300; ++s) {
             RandomSource random(s);
@@ -182,9 +181,8 @@ private slots:
     {
         QFETCH(int, kind);
         QFETCH(DirectionSet, allowed);
-        const std::vector<QString> words{QStringLiteral("CAT"), QStringLiteral("DOG"),
-                                         QStringLiteral("BIRD"), QStringLiteral("AT"),
-                                         QStringLiteral("OX")};
+        const std::vector<QString> words{QStringLiteral("CAT"), QStringLiteral("DOG"), QStringLiteral("BIRD"),
+                                         QStringLiteral("AT"), QStringLiteral("OX")};
         std::set<int> seen;
         for (std::uint64_t s = 1; s <= 200; ++s) {
             RandomSource random(s);
@@ -327,8 +325,7 @@ private slots:
             }
             for (qsizetype g = 0; g + 4 <= fill.size(); g += 4, ++groups) {
                 const QString group = fill.mid(g, 4);
-                QVERIFY2(std::any_of(group.begin(), group.end(),
-                                     [&](QChar c) { return vowels.contains(c); }),
+                QVERIFY2(std::any_of(group.begin(), group.end(), [&](QChar c) { return vowels.contains(c); }),
                          qPrintable(group));
             }
         }
@@ -360,19 +357,16 @@ private slots:
             // The grid is full: later words find no empty start cell and are given up.
             QTest::addRow("%s full 2x1", kKindNames[k])
                 << k << 2 << 1 << QStringList{"AB", "CD", "E", "B"} << "1000";
-            QTest::addRow("%s full 1x1", kKindNames[k])
-                << k << 1 << 1 << QStringList{"A", "A"} << "10";
+            QTest::addRow("%s full 1x1", kKindNames[k]) << k << 1 << 1 << QStringList{"A", "A"} << "10";
             // A word of no characters is never placed, however much room there is.
             QTest::addRow("%s empty word", kKindNames[k])
                 << k << 5 << 5 << QStringList{"", "CAT", ""} << "010";
-            QTest::addRow("%s no cells", kKindNames[k])
-                << k << 0 << 4 << QStringList{"A", ""} << "00";
-            QTest::addRow("%s negative size", kKindNames[k])
-                << k << -3 << 2 << QStringList{"A"} << "0";
+            QTest::addRow("%s no cells", kKindNames[k]) << k << 0 << 4 << QStringList{"A", ""} << "00";
+            QTest::addRow("%s negative size", kKindNames[k]) << k << -3 << 2 << QStringList{"A"} << "0";
             // U+FFFF, a noncharacter no text holds, marks a free cell: never placed.
             QTest::addRow("%s noncharacter", kKindNames[k])
-                << k << 5 << 5
-                << QStringList{"CAT", QStringLiteral("D") + QChar(0xffff) + u'G', "EMU"} << "101";
+                << k << 5 << 5 << QStringList{"CAT", QStringLiteral("D") + QChar(0xffff) + u'G', "EMU"}
+                << "101";
         }
     }
     void wordsNotPlaceable()
@@ -427,8 +421,7 @@ private slots:
         QFETCH(QString, stored);
         QFETCH(bool, allowed);
         TestEnv env;
-        SettingsStore::Save(QStringLiteral("Directions"), QStringLiteral("LeftUp"),
-                            QStringLiteral("0"));
+        SettingsStore::Save(QStringLiteral("Directions"), QStringLiteral("LeftUp"), QStringLiteral("0"));
         if (!stored.isNull())
             SettingsStore::Save(QStringLiteral("Directions"), QStringLiteral("Up"), stored);
         const DirectionSet d = ReadAllowedDirections();
@@ -497,8 +490,8 @@ private slots:
                 ++seen[size_t(26 * k + letter)];
             }
             for (int k = 0; k < 2; ++k)
-                ++pairs[size_t(676 * k + 26 * (working[size_t(4 * g + k)] - u'A') +
-                               working[size_t(4 * g + k + 1)] - u'A')];
+                ++pairs[size_t(676 * k + 26 * (working[size_t(4 * g + k)] - u'A')
+                               + working[size_t(4 * g + k + 1)] - u'A')];
         }
         const double none = std::pow(20.0 / 26.0, 3); // no vowel among the first three
         const auto chiSquare = [](const double* observed, const std::vector<double>& expected) {
@@ -522,8 +515,8 @@ private slots:
         for (int k = 0; k < 2; ++k) {
             const double chi = chiSquare(&pairs[size_t(676 * k)], evenPairs);
             QVERIFY2(chi <= chiSquareLimit(675),
-                     qPrintable(QStringLiteral("letters %1 and %2: chi-square %3")
-                                    .arg(k + 1).arg(k + 2).arg(chi)));
+                     qPrintable(
+                         QStringLiteral("letters %1 and %2: chi-square %3").arg(k + 1).arg(k + 2).arg(chi)));
         }
     }
 
@@ -551,11 +544,20 @@ private slots:
         for (const Case& c : exact)
             QCOMPARE(MultiplyHigh64x32(c.x, c.m), c.high);
 #ifdef __SIZEOF_INT128__
-        const std::uint64_t xs[] = {0, 1, 2, 0xffffffffull, 1ull << 32, (1ull << 32) + 1,
-                                    0x7fffffffffffffffull, 1ull << 63, 0xfffffffffffffffeull,
-                                    ~0ull, 0xdeadbeefcafef00dull, 0x00000001ffffffffull};
-        const std::uint32_t ms[] = {0, 1, 2, 6, 8, 10, 26, 2500, 0x7fffffffu, 0x80000000u,
-                                    0xfffffffeu, 0xffffffffu};
+        const std::uint64_t xs[] = {0,
+                                    1,
+                                    2,
+                                    0xffffffffull,
+                                    1ull << 32,
+                                    (1ull << 32) + 1,
+                                    0x7fffffffffffffffull,
+                                    1ull << 63,
+                                    0xfffffffffffffffeull,
+                                    ~0ull,
+                                    0xdeadbeefcafef00dull,
+                                    0x00000001ffffffffull};
+        const std::uint32_t ms[] = {0,  1,    2,           6,           8,           10,
+                                    26, 2500, 0x7fffffffu, 0x80000000u, 0xfffffffeu, 0xffffffffu};
         RandomSource random(11);
         for (int round = 0; round < 200; ++round)
             for (std::uint64_t x : xs)
@@ -580,16 +582,14 @@ private slots:
         const QStringList mixed{"TOP", "POT", "OPT", "STOP", "POST", "SPOT", "TOPS", "OPTS"};
         for (int k : {Fast, Settle, Direct, Scan}) {
             QTest::addRow("%s 4x4 crowded", kKindNames[k]) << k << 4 << 4 << crowded << kAll << 6000;
-            QTest::addRow("%s 5x5 right", kKindNames[k])
-                << k << 5 << 5 << mixed << only({Right}) << 4000;
+            QTest::addRow("%s 5x5 right", kKindNames[k]) << k << 5 << 5 << mixed << only({Right}) << 4000;
             QTest::addRow("%s 5x4 three dirs", kKindNames[k])
                 << k << 5 << 4 << mixed << only({Left, Up, RightDown}) << 4000;
             // One start cell and one direction fit: the attempt limit shows in the rate.
             QTest::addRow("%s 7x1 one spot", kKindNames[k])
                 << k << 7 << 1 << QStringList{"ABCDEFG", "Q"}
                 << only({Right, Up, Down, LeftDown, RightDown, LeftUp, RightUp}) << 4000;
-            QTest::addRow("%s 6x6 mixed", kKindNames[k]) << k << 6 << 6 << (mixed + crowded) << kAll
-                                                         << 3000;
+            QTest::addRow("%s 6x6 mixed", kKindNames[k]) << k << 6 << 6 << (mixed + crowded) << kAll << 3000;
         }
         // Wider than one row bitset: the cell scan.
         QTest::addRow("fast 66x2") << int(Fast) << 66 << 2
@@ -622,25 +622,27 @@ private slots:
             const double p2 = double(runs - (literal[i].count(-1) ? literal[i][-1] : 0)) / runs;
             const double pooled = (p1 + p2) / 2;
             const double sigma = std::sqrt(pooled * (1 - pooled) * 2.0 / runs);
-            QVERIFY2(std::abs(p1 - p2) <= 5 * sigma + 1e-12,
-                     qPrintable(QStringLiteral("word %1 placed %2 vs literal %3")
-                                    .arg(list[i]).arg(p1).arg(p2)));
+            QVERIFY2(
+                std::abs(p1 - p2) <= 5 * sigma + 1e-12,
+                qPrintable(QStringLiteral("word %1 placed %2 vs literal %3").arg(list[i]).arg(p1).arg(p2)));
             int df = 0;
             const double chi = twoSampleChiSquare(ours[i], literal[i], df);
             QVERIFY2(chi <= chiSquareLimit(df),
-                     qPrintable(QStringLiteral("word %1: chi-square %2 with %3 df")
-                                    .arg(list[i]).arg(chi).arg(df)));
+                     qPrintable(
+                         QStringLiteral("word %1: chi-square %2 with %3 df").arg(list[i]).arg(chi).arg(df)));
         }
     }
 
     void sameShareAsLiteralOverFull()
     {
         // The over-full 10 x 10 benchmark workload: the same share of words placed.
-        const QStringList words = QStringLiteral(
-            "ATOM BAGEL BALLET BRANCH BRISKET BROWNIE CATFISH CLIFF COOKIE CYMBAL DATE FINCH "
-            "GRANOLA HEATHER HIPPO JOURNALIST JUDGE LAKE LARK LIBRARY LOCUST LYRE MIST OATMEAL "
-            "PEONY PHARMACIST REINDEER RISOTTO SAND SEAPLANE SOCCER SPATULA STEAMSHIP THROAT "
-            "TORNADO TRACTOR TRAPEZOID VILLAGE WHISK WORKBENCH").split(u' ');
+        const QStringList words =
+            QStringLiteral(
+                "ATOM BAGEL BALLET BRANCH BRISKET BROWNIE CATFISH CLIFF COOKIE CYMBAL DATE FINCH "
+                "GRANOLA HEATHER HIPPO JOURNALIST JUDGE LAKE LARK LIBRARY LOCUST LYRE MIST OATMEAL "
+                "PEONY PHARMACIST REINDEER RISOTTO SAND SEAPLANE SOCCER SPATULA STEAMSHIP THROAT "
+                "TORNADO TRACTOR TRAPEZOID VILLAGE WHISK WORKBENCH")
+                .split(u' ');
         const std::vector<QString> list(words.begin(), words.end());
         const int runs = 400;
         std::vector<int> ours(list.size()), literal(list.size());

@@ -52,16 +52,23 @@ private slots:
         QTest::addColumn<QColor>("text");
         QTest::addColumn<bool>("changes");
         QTest::addColumn<bool>("darker");
-        QTest::newRow("Fusion light selection") << QColor(0x30, 0x8C, 0xC6) << QColor(Qt::white) << true << true;
+        QTest::newRow("Fusion light selection")
+            << QColor(0x30, 0x8C, 0xC6) << QColor(Qt::white) << true << true;
         QTest::newRow("gold under white") << QColor(0xFF, 0xD7, 0x00) << QColor(Qt::white) << true << true;
-        QTest::newRow("pale grey under white") << QColor(0xCC, 0xCC, 0xCC) << QColor(0xEE, 0xEE, 0xEE) << true << true;
-        QTest::newRow("dark slate under charcoal") << QColor(0x44, 0x55, 0x66) << QColor(0x22, 0x22, 0x22) << true << false;
-        QTest::newRow("dark red under black") << QColor(0x80, 0x10, 0x10) << QColor(Qt::black) << true << false;
+        QTest::newRow("pale grey under white")
+            << QColor(0xCC, 0xCC, 0xCC) << QColor(0xEE, 0xEE, 0xEE) << true << true;
+        QTest::newRow("dark slate under charcoal")
+            << QColor(0x44, 0x55, 0x66) << QColor(0x22, 0x22, 0x22) << true << false;
+        QTest::newRow("dark red under black")
+            << QColor(0x80, 0x10, 0x10) << QColor(Qt::black) << true << false;
         // #777777 falls just short on white but reads on black.
-        QTest::newRow("mid grey under mid grey") << QColor(0x80, 0x80, 0x80) << QColor(0x77, 0x77, 0x77) << true << true;
-        QTest::newRow("dark Fusion selection reads") << QColor(0x2A, 0x82, 0xDA) << QColor(Qt::black) << false << false;
+        QTest::newRow("mid grey under mid grey")
+            << QColor(0x80, 0x80, 0x80) << QColor(0x77, 0x77, 0x77) << true << true;
+        QTest::newRow("dark Fusion selection reads")
+            << QColor(0x2A, 0x82, 0xDA) << QColor(Qt::black) << false << false;
         QTest::newRow("black on white reads") << QColor(Qt::white) << QColor(Qt::black) << false << false;
-        QTest::newRow("high contrast yellow reads") << QColor(Qt::yellow) << QColor(Qt::black) << false << false;
+        QTest::newRow("high contrast yellow reads")
+            << QColor(Qt::yellow) << QColor(Qt::black) << false << false;
     }
 
     void failingPairsAreMended()
@@ -92,7 +99,8 @@ private slots:
             if (background.hslSaturation() > 40) // the desktop's hue stays
                 QVERIFY2(std::abs(bg.hslHue() - background.hslHue()) <= 3, qPrintable(bg.name()));
             // No further from the desktop's colour than the text needs.
-            QVERIFY2(contrastRatio(oneStepBack(bg, background), fg) < kReadableContrast, qPrintable(bg.name()));
+            QVERIFY2(contrastRatio(oneStepBack(bg, background), fg) < kReadableContrast,
+                     qPrintable(bg.name()));
         }
         // Disabled text is dimmed on purpose and is left as it is.
         QCOMPARE(out.color(QPalette::Disabled, QPalette::Highlight), background);
@@ -107,13 +115,13 @@ private slots:
         for (auto role : {QPalette::Window, QPalette::Base, QPalette::AlternateBase, QPalette::Button,
                           QPalette::Highlight, QPalette::ToolTipBase})
             in.setColor(role, paper);
-        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText, QPalette::HighlightedText,
-                          QPalette::ToolTipText})
+        for (auto role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                          QPalette::HighlightedText, QPalette::ToolTipText})
             in.setColor(role, ink);
         const QPalette out = readablePalette(in);
         const std::pair<QPalette::ColorRole, QPalette::ColorRole> pairs[] = {
-            {QPalette::Window, QPalette::WindowText}, {QPalette::Base, QPalette::Text},
-            {QPalette::AlternateBase, QPalette::Text}, {QPalette::Button, QPalette::ButtonText},
+            {QPalette::Window, QPalette::WindowText},         {QPalette::Base, QPalette::Text},
+            {QPalette::AlternateBase, QPalette::Text},        {QPalette::Button, QPalette::ButtonText},
             {QPalette::Highlight, QPalette::HighlightedText}, {QPalette::ToolTipBase, QPalette::ToolTipText}};
         for (const auto& [bg, fg] : pairs)
             QVERIFY2(contrastRatio(out.color(bg), out.color(fg)) >= kReadableContrast,
@@ -130,7 +138,8 @@ private slots:
         QApplication::setPalette(light);
         QCoreApplication::processEvents();
         QVERIFY(contrastRatio(QApplication::palette().color(QPalette::Highlight),
-                              QApplication::palette().color(QPalette::HighlightedText)) >= kReadableContrast);
+                              QApplication::palette().color(QPalette::HighlightedText))
+                >= kReadableContrast);
         QCOMPARE(QApplication::palette().color(QPalette::HighlightedText), QColor(Qt::white));
 
         // A later palette is mended too, and one that reads is kept exactly.
@@ -145,7 +154,8 @@ private slots:
         QApplication::setPalette(washed);
         QCoreApplication::processEvents();
         QVERIFY(contrastRatio(QApplication::palette().color(QPalette::Window),
-                              QApplication::palette().color(QPalette::WindowText)) >= kReadableContrast);
+                              QApplication::palette().color(QPalette::WindowText))
+                >= kReadableContrast);
         // A widget sees the mended colours.
         QWidget w;
         QVERIFY(contrastRatio(w.palette().color(QPalette::Window), w.palette().color(QPalette::WindowText))

@@ -5,8 +5,8 @@
 #include "app/modGlobals.h"
 #include "app/modMain.h"
 #include "gridview/WordGrid.h"
-#include "puzzle/PuzzleGenerator.h"
 #include "platform/Connection.h"
+#include "puzzle/PuzzleGenerator.h"
 #include "saved/frmSave.h"
 #include "scores/frmNewHigh.h"
 #include "scores/frmScores.h"
@@ -14,13 +14,13 @@
 #include "support/RowCounts.h"
 #include "support/TestEnv.h"
 
-#include <QtTest>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QtTest>
 
 #include <functional>
 
@@ -322,7 +322,8 @@ private slots:
         const int entries = w.lstWords->count();
         w.mnuFileNew->trigger();
         QCOMPARE(m_env->prompts.texts(),
-                 QStringList{"This category no longer exists.\nPlease choose another one from the Categories menu."});
+                 QStringList{
+                     "This category no longer exists.\nPlease choose another one from the Categories menu."});
         QCOMPARE(m_env->prompts.asked.at(0).title, QStringLiteral("Start New Game"));
         QCOMPARE(w.lstWords->count(), entries);
         QCOMPARE(w.lstWords->item(0)->text(), firstEntry);
@@ -519,26 +520,46 @@ private slots:
         QTest::addColumn<bool>("quits");
         const int no = int(Prompts::Answer::No), yes = int(Prompts::Answer::Yes),
                   cancel = int(Prompts::Answer::Cancel);
-        QTest::newRow("no game") << "none" << "menu" << -1 << false << true;
-        QTest::newRow("no game, close button") << "none" << "close" << -1 << false << true;
-        QTest::newRow("running, No") << "running" << "menu" << no << false << true;
-        QTest::newRow("running, Cancel") << "running" << "menu" << cancel << false << false;
-        QTest::newRow("running, Cancel, close button") << "running" << "close" << cancel << false << false;
-        QTest::newRow("running, No, Ctrl+Q") << "running" << "ctrlq" << no << false << true;
-        QTest::newRow("running, Cancel, Ctrl+Q") << "running" << "ctrlq" << cancel << false << false;
-        QTest::newRow("running, Yes, saved") << "running" << "menu" << yes << true << true;
-        QTest::newRow("running, Yes, Save window closed") << "running" << "close" << yes << false << false;
-        QTest::newRow("paused, No") << "paused" << "close" << no << false << true;
-        QTest::newRow("paused, Cancel") << "paused" << "menu" << cancel << false << false;
-        QTest::newRow("paused, Yes, saved") << "paused" << "ctrlq" << yes << true << true;
-        QTest::newRow("saved and unchanged") << "saved" << "menu" << -1 << false << true;
-        QTest::newRow("saved and unchanged, close button") << "saved" << "close" << -1 << false << true;
-        QTest::newRow("opened and unchanged") << "opened" << "menu" << -1 << false << true;
-        QTest::newRow("changed since save, No") << "changed" << "menu" << no << false << true;
-        QTest::newRow("changed since save, Cancel") << "changed" << "close" << cancel << false << false;
-        QTest::newRow("hint since save, Cancel") << "hinted" << "menu" << cancel << false << false;
-        QTest::newRow("ended") << "ended" << "menu" << -1 << false << true;
-        QTest::newRow("ended, Ctrl+Q") << "ended" << "ctrlq" << -1 << false << true;
+        QTest::newRow("no game") << "none"
+                                 << "menu" << -1 << false << true;
+        QTest::newRow("no game, close button") << "none"
+                                               << "close" << -1 << false << true;
+        QTest::newRow("running, No") << "running"
+                                     << "menu" << no << false << true;
+        QTest::newRow("running, Cancel") << "running"
+                                         << "menu" << cancel << false << false;
+        QTest::newRow("running, Cancel, close button") << "running"
+                                                       << "close" << cancel << false << false;
+        QTest::newRow("running, No, Ctrl+Q") << "running"
+                                             << "ctrlq" << no << false << true;
+        QTest::newRow("running, Cancel, Ctrl+Q") << "running"
+                                                 << "ctrlq" << cancel << false << false;
+        QTest::newRow("running, Yes, saved") << "running"
+                                             << "menu" << yes << true << true;
+        QTest::newRow("running, Yes, Save window closed") << "running"
+                                                          << "close" << yes << false << false;
+        QTest::newRow("paused, No") << "paused"
+                                    << "close" << no << false << true;
+        QTest::newRow("paused, Cancel") << "paused"
+                                        << "menu" << cancel << false << false;
+        QTest::newRow("paused, Yes, saved") << "paused"
+                                            << "ctrlq" << yes << true << true;
+        QTest::newRow("saved and unchanged") << "saved"
+                                             << "menu" << -1 << false << true;
+        QTest::newRow("saved and unchanged, close button") << "saved"
+                                                           << "close" << -1 << false << true;
+        QTest::newRow("opened and unchanged") << "opened"
+                                              << "menu" << -1 << false << true;
+        QTest::newRow("changed since save, No") << "changed"
+                                                << "menu" << no << false << true;
+        QTest::newRow("changed since save, Cancel") << "changed"
+                                                    << "close" << cancel << false << false;
+        QTest::newRow("hint since save, Cancel") << "hinted"
+                                                 << "menu" << cancel << false << false;
+        QTest::newRow("ended") << "ended"
+                               << "menu" << -1 << false << true;
+        QTest::newRow("ended, Ctrl+Q") << "ended"
+                                       << "ctrlq" << -1 << false << true;
     }
     void exitAsksForAGameInProgress()
     {
@@ -606,7 +627,8 @@ private slots:
 
         const QString question = QStringLiteral("Save the game in progress?");
         if (answer < 0) {
-            QVERIFY2(!m_env->prompts.texts().contains(question), qPrintable(m_env->prompts.texts().join('|')));
+            QVERIFY2(!m_env->prompts.texts().contains(question),
+                     qPrintable(m_env->prompts.texts().join('|')));
         } else {
             QVERIFY(!m_env->prompts.asked.isEmpty());
             QCOMPARE(m_env->prompts.asked.first().text, question);
@@ -658,8 +680,7 @@ private slots:
         for (qint32 i = 1; i <= found.Count(); ++i)
             hinted += w.grid()->isHintMark(found.Item(i)) ? 1 : 0;
         QCOMPARE(hinted, 1);
-        QCOMPARE(w.lblProgress->text(),
-                 QStringLiteral("Found 2 of %1").arg(w.session().placedCount()));
+        QCOMPARE(w.lblProgress->text(), QStringLiteral("Found 2 of %1").arg(w.session().placedCount()));
         QVERIFY(!w.lblProgress->isHidden());
         // Ticked now, the reopened hint is found like the others.
         findAndTick(w, puzzle.placements.at(size_t(open[0])), open[0]);

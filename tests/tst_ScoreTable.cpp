@@ -77,38 +77,34 @@ private slots:
         const QList<double> five{10, 20, 30, 40, 50};
         const QStringList t15{"T1", "T2", "T3", "T4", "T5"};
         QTest::newRow("empty table") << QList<double>{} << 61.2 << 1 << QStringList{"N"};
-        QTest::newRow("first of three") << QList<double>{10, 20, 30} << 5.0 << 1
-                                        << QStringList{"N", "T1", "T2", "T3"};
-        QTest::newRow("middle of three") << QList<double>{10, 20, 30} << 25.0 << 3
-                                         << QStringList{"T1", "T2", "N", "T3"};
-        QTest::newRow("last of three: next place") << QList<double>{10, 20, 30} << 99.0 << 4
-                                                   << QStringList{"T1", "T2", "T3", "N"};
-        QTest::newRow("fifth place into four") << QList<double>{10, 20, 30, 40} << 45.0 << 5
-                                               << QStringList{"T1", "T2", "T3", "T4", "N"};
+        QTest::newRow("first of three")
+            << QList<double>{10, 20, 30} << 5.0 << 1 << QStringList{"N", "T1", "T2", "T3"};
+        QTest::newRow("middle of three")
+            << QList<double>{10, 20, 30} << 25.0 << 3 << QStringList{"T1", "T2", "N", "T3"};
+        QTest::newRow("last of three: next place")
+            << QList<double>{10, 20, 30} << 99.0 << 4 << QStringList{"T1", "T2", "T3", "N"};
+        QTest::newRow("fifth place into four")
+            << QList<double>{10, 20, 30, 40} << 45.0 << 5 << QStringList{"T1", "T2", "T3", "T4", "N"};
         QTest::newRow("fastest of five cuts the sixth")
             << five << 1.0 << 1 << QStringList{"N", "T1", "T2", "T3", "T4"};
         QTest::newRow("between of five cuts the sixth")
             << five << 35.0 << 4 << QStringList{"T1", "T2", "T3", "N", "T4"};
         QTest::newRow("slower than five does not place") << five << 50.5 << 0 << t15;
-        QTest::newRow("tie goes ahead") << five << 30.0 << 3
-                                        << QStringList{"T1", "T2", "N", "T3", "T4"};
+        QTest::newRow("tie goes ahead") << five << 30.0 << 3 << QStringList{"T1", "T2", "N", "T3", "T4"};
         QTest::newRow("tie with the fifth still places")
             << five << 50.0 << 5 << QStringList{"T1", "T2", "T3", "T4", "N"};
-        QTest::newRow("tie with the fastest") << QList<double>{10, 20} << 10.0 << 1
-                                              << QStringList{"N", "T1", "T2"};
+        QTest::newRow("tie with the fastest")
+            << QList<double>{10, 20} << 10.0 << 1 << QStringList{"N", "T1", "T2"};
         QTest::newRow("all tied: the oldest goes")
-            << QList<double>{10, 10, 10, 10, 10} << 10.0 << 1
-            << QStringList{"N", "T1", "T2", "T3", "T4"};
-        QTest::newRow("fractions decide") << QList<double>{30.0, 30.4} << 30.2 << 2
-                                          << QStringList{"T1", "N", "T2"};
-        QTest::newRow("a hair slower than a tie") << QList<double>{30.0, 30.4} << 30.400001 << 3
-                                                  << QStringList{"T1", "T2", "N"};
+            << QList<double>{10, 10, 10, 10, 10} << 10.0 << 1 << QStringList{"N", "T1", "T2", "T3", "T4"};
+        QTest::newRow("fractions decide")
+            << QList<double>{30.0, 30.4} << 30.2 << 2 << QStringList{"T1", "N", "T2"};
+        QTest::newRow("a hair slower than a tie")
+            << QList<double>{30.0, 30.4} << 30.400001 << 3 << QStringList{"T1", "T2", "N"};
         QTest::newRow("zero is no new time") << QList<double>{} << 0.0 << 0 << QStringList{};
-        QTest::newRow("negative is no new time") << QList<double>{10} << -5.0 << 0
-                                                 << QStringList{"T1"};
+        QTest::newRow("negative is no new time") << QList<double>{10} << -5.0 << 0 << QStringList{"T1"};
         QTest::newRow("not a number is no new time")
-            << QList<double>{10} << std::numeric_limits<double>::quiet_NaN() << 0
-            << QStringList{"T1"};
+            << QList<double>{10} << std::numeric_limits<double>::quiet_NaN() << 0 << QStringList{"T1"};
         // An old or edited file may hold more than five; they go with the next entered time.
         QTest::newRow("seven stored, a time places: cut to five")
             << QList<double>{10, 20, 30, 40, 50, 60, 70} << 15.0 << 2
@@ -178,12 +174,18 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("filed");
-        QTest::newRow("a name") << "Ann" << "Ann";
-        QTest::newRow("empty") << "" << "Unknown";
-        QTest::newRow("blanks only") << "   " << "Unknown";
-        QTest::newRow("tabs and line ends only") << "\t\r\n " << "Unknown";
-        QTest::newRow("blanks around kept") << "  Al  " << "  Al  ";
-        QTest::newRow("markup stays text") << "<b>Dee</b>" << "<b>Dee</b>";
+        QTest::newRow("a name") << "Ann"
+                                << "Ann";
+        QTest::newRow("empty") << ""
+                               << "Unknown";
+        QTest::newRow("blanks only") << "   "
+                                     << "Unknown";
+        QTest::newRow("tabs and line ends only") << "\t\r\n "
+                                                 << "Unknown";
+        QTest::newRow("blanks around kept") << "  Al  "
+                                            << "  Al  ";
+        QTest::newRow("markup stays text") << "<b>Dee</b>"
+                                           << "<b>Dee</b>";
     }
     void playerName()
     {
@@ -213,8 +215,8 @@ private slots:
                 out << QStringLiteral("%1 %2x%3 %4").arg(c.name).arg(c.key.x).arg(c.key.y).arg(c.key.mode);
             return out;
         };
-        QCOMPARE(listed(), (QStringList{"Apples 15x20 0", "birds 15x20 0", "birds 15x20 1",
-                                        "birds 20x15 0"}));
+        QCOMPARE(listed(),
+                 (QStringList{"Apples 15x20 0", "birds 15x20 0", "birds 15x20 1", "birds 20x15 0"}));
         ScoreStore::Delete(db.cn, {birds, 15, 20, 0});
         QCOMPARE(listed(), (QStringList{"Apples 15x20 0", "birds 15x20 1", "birds 20x15 0"}));
         QCOMPARE(db.count({birds, 15, 20, 1}), 1);

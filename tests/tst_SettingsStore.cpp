@@ -72,7 +72,8 @@ private slots:
     void numberOverflow()
     {
         QVERIFY_THROWS_EXCEPTION(AppError, SettingsStore::toNumber(QStringLiteral("2147483648")));
-        QVERIFY_THROWS_EXCEPTION(AppError, SettingsStore::toNumber(QStringLiteral("99999999999999999999999")));
+        QVERIFY_THROWS_EXCEPTION(AppError,
+                                 SettingsStore::toNumber(QStringLiteral("99999999999999999999999")));
         // More digits than a double holds: still an overflow, never zero.
         QVERIFY_THROWS_EXCEPTION(AppError, SettingsStore::toNumber(QString(400, u'9')));
         QVERIFY_THROWS_EXCEPTION(AppError, SettingsStore::toNumber(u'-' + QString(400, u'9')));

@@ -56,7 +56,8 @@ private slots:
         env = std::make_unique<TestEnv>();
         cn.Create(BuildConnectionString(env->folder(), kPassword));
         Schema::create(cn);
-        birds = WordLibrary::FindOrAddCategory(cn, QStringLiteral("birds"), QStringLiteral("Feathered"), false);
+        birds =
+            WordLibrary::FindOrAddCategory(cn, QStringLiteral("birds"), QStringLiteral("Feathered"), false);
         animals = WordLibrary::FindOrAddCategory(cn, QStringLiteral("Animals"), QString(), false);
         WordLibrary::FindOrAddCategory(cn, QStringLiteral("Éclairs"), QString(), false);
         WordLibrary::FindOrAddCategory(cn, QStringLiteral("cats"), QString(), true);
@@ -83,7 +84,8 @@ private slots:
         };
         row("categories", SelectCategories(), "SELECT * FROM tblCategories ORDER BY name;");
         row("words", SelectWords(7), "SELECT * FROM tblWords WHERE categoryID = 7 ORDER BY word;");
-        row("editor words", SelectEditorWords(7), "SELECT * FROM tblWords WHERE categoryid = 7 ORDER BY word;");
+        row("editor words", SelectEditorWords(7),
+            "SELECT * FROM tblWords WHERE categoryid = 7 ORDER BY word;");
         row("find word", FindWordInCategory(), "SELECT * FROM tblWords WHERE CategoryID = ? AND Word = ?;");
         row("word", SelectWord(12), "SELECT * FROM tblWords WHERE wordid = 12;");
         row("delete word", DeleteWord(12), "DELETE FROM tblWords WHERE wordid = 12");
@@ -104,13 +106,16 @@ private slots:
         row("saved game", SelectSavedGame(3), "SELECT * FROM tblSaved WHERE SavedID = 3");
         row("delete saved game", DeleteSavedGame(3), "DELETE FROM tblSaved WHERE SavedID = 3");
         row("delete saved words", DeleteSavedWords(3), "DELETE FROM tblSavedWords WHERE SavedID = 3;");
-        row("saved words to add", SelectSavedWordsForUpdate(3), "SELECT * FROM tblSavedWords WHERE SavedID = 3;");
+        row("saved words to add", SelectSavedWordsForUpdate(3),
+            "SELECT * FROM tblSavedWords WHERE SavedID = 3;");
         row("delete saved cells", DeleteSavedCells(3), "DELETE FROM tblSavedCells WHERE SavedID = 3;");
-        row("saved cells to add", SelectSavedCellsForUpdate(3), "SELECT * FROM tblSavedCells WHERE SavedID = 3;");
+        row("saved cells to add", SelectSavedCellsForUpdate(3),
+            "SELECT * FROM tblSavedCells WHERE SavedID = 3;");
         row("delete saved marks", DeleteSavedCircles(3), "DELETE FROM tblSavedCircles WHERE SavedID = 3;");
         row("saved marks to add", SelectSavedCirclesForUpdate(3),
             "SELECT * FROM tblSavedCircles WHERE SavedID = 3;");
-        row("saved words", SelectSavedWords(3), "SELECT * FROM tblSavedWords WHERE SavedID = 3 ORDER BY word;");
+        row("saved words", SelectSavedWords(3),
+            "SELECT * FROM tblSavedWords WHERE SavedID = 3 ORDER BY word;");
         row("saved cells", SelectSavedCells(3),
             "SELECT * FROM tblSavedCells WHERE SavedID = 3 ORDER BY \"index\";");
         row("saved marks", SelectSavedCircles(3),
@@ -172,7 +177,8 @@ private slots:
     void updatesByKey()
     {
         const qint32 zebra = WordLibrary::FindOrAddWord(cn, animals, QStringLiteral("ZEBRA"), QString());
-        QCOMPARE(WordLibrary::UpdateWord(cn, zebra, animals, QStringLiteral("ZEBU"), QStringLiteral("ox")), zebra);
+        QCOMPARE(WordLibrary::UpdateWord(cn, zebra, animals, QStringLiteral("ZEBU"), QStringLiteral("ox")),
+                 zebra);
         QCOMPARE(column(cn, Statements::SelectWords(animals), QStringLiteral("Word")), QStringList{"ZEBU"});
         // A word deleted meanwhile comes back as a new row of the given category.
         cn.Execute(Statements::DeleteWord(zebra));
@@ -180,8 +186,11 @@ private slots:
         QVERIFY(again > zebra);
         QCOMPARE(column(cn, Statements::SelectWords(animals), QStringLiteral("Word")), QStringList{"ZEBU"});
 
-        QCOMPARE(WordLibrary::UpdateCategory(cn, animals, QStringLiteral("Beasts"), QStringLiteral("d"), true), animals);
-        QVERIFY(column(cn, Statements::SelectCategories(), QStringLiteral("Name")).contains(QStringLiteral("Beasts")));
+        QCOMPARE(
+            WordLibrary::UpdateCategory(cn, animals, QStringLiteral("Beasts"), QStringLiteral("d"), true),
+            animals);
+        QVERIFY(column(cn, Statements::SelectCategories(), QStringLiteral("Name"))
+                    .contains(QStringLiteral("Beasts")));
         cn.Execute(Statements::DeleteCategory(animals));
         const QStringList before = column(cn, Statements::SelectCategories(), QStringLiteral("Name"));
         QCOMPARE(WordLibrary::UpdateCategory(cn, animals, QStringLiteral("Ghost"), QString(), false), 0);
@@ -190,9 +199,8 @@ private slots:
 
     void importAddsOneCategoryOnce()
     {
-        const auto file = WordListFile::parse({"Birds;Garden birds", "ROBIN;red breast", "", "robin;again",
-                                               "JAY"},
-                                              QStringLiteral(";"), true);
+        const auto file = WordListFile::parse(
+            {"Birds;Garden birds", "ROBIN;red breast", "", "robin;again", "JAY"}, QStringLiteral(";"), true);
         const qint32 first = WordLibrary::ImportWordList(cn, file, false);
         QCOMPARE(first, birds); // "Birds" finds "birds"
         QCOMPARE(WordLibrary::ImportWordList(cn, file, false), first);
@@ -211,7 +219,8 @@ private slots:
 
         const qint32 last = WordLibrary::FindOrAddCategory(cn, QStringLiteral("Last"), QString(), false);
         cn.Execute(Statements::DeleteCategory(last));
-        QVERIFY(!column(cn, Statements::SelectCategories(), QStringLiteral("Name")).contains(QStringLiteral("Last")));
+        QVERIFY(!column(cn, Statements::SelectCategories(), QStringLiteral("Name"))
+                     .contains(QStringLiteral("Last")));
         QVERIFY(WordLibrary::FindOrAddCategory(cn, QStringLiteral("Last"), QString(), false) > last);
 
         // The category's words go with it.
@@ -259,10 +268,9 @@ private slots:
         rs.Open(Statements::SelectScoreCombinations(), cn, Recordset::Mode::ReadOnlyPass);
         QStringList lines;
         for (; !rs.IsEOF(); rs.MoveNext())
-            lines << QStringLiteral("%1 %2x%3 %4").arg(rs.Text(QStringLiteral("Name")),
-                                                       rs.Text(QStringLiteral("X")),
-                                                       rs.Text(QStringLiteral("Y")),
-                                                       rs.Text(QStringLiteral("Mode")));
+            lines << QStringLiteral("%1 %2x%3 %4")
+                         .arg(rs.Text(QStringLiteral("Name")), rs.Text(QStringLiteral("X")),
+                              rs.Text(QStringLiteral("Y")), rs.Text(QStringLiteral("Mode")));
         QCOMPARE(lines.size(), 3);
         QCOMPARE(lines.first(), QStringLiteral("Animals 10x10 0"));
         QVERIFY(lines.contains(QStringLiteral("birds 15x20 1")));
@@ -328,9 +336,11 @@ private slots:
         QCOMPARE(rs.RecordCount(), 3);
         QCOMPARE(rs.Text(QStringLiteral("Word")), QStringLiteral("emu"));
         QCOMPARE(rs.Field(QStringLiteral("Found")).toBool(), true);
-        QCOMPARE(column(cn, Statements::SelectSavedCells(saved), QStringLiteral("Index"), Recordset::Mode::Counted),
+        QCOMPARE(column(cn, Statements::SelectSavedCells(saved), QStringLiteral("Index"),
+                        Recordset::Mode::Counted),
                  (QStringList{"1", "2", "3", "4", "5", "6"}));
-        QCOMPARE(column(cn, Statements::SelectSavedCircles(saved), QStringLiteral("EndY"), Recordset::Mode::Counted),
+        QCOMPARE(column(cn, Statements::SelectSavedCircles(saved), QStringLiteral("EndY"),
+                        Recordset::Mode::Counted),
                  (QStringList{"33", "11", "22"}));
         QCOMPARE(column(cn, Statements::SelectSavedGames(), QStringLiteral("Name")),
                  QStringList{"zed's game"});

@@ -36,7 +36,9 @@ private slots:
         QTest::newRow("cp1252") << QByteArray("caf\xE9 \xF1 \x80") << QStringLiteral("café ñ €");
         // Only the first mark is taken off; one after it is part of the text.
         QTest::newRow("second bom") << QByteArray("\xEF\xBB\xBF\xEF\xBB\xBFx") << QStringLiteral("\uFEFFx");
-        QTest::newRow("bom, cut off at the end") << QByteArray("\xEF\xBB\xBF" "ab\xC3") << QStringLiteral("ab\uFFFD");
+        QTest::newRow("bom, cut off at the end") << QByteArray("\xEF\xBB\xBF"
+                                                               "ab\xC3")
+                                                 << QStringLiteral("ab\uFFFD");
     }
     void encodings()
     {
@@ -48,7 +50,8 @@ private slots:
     void writeChoosesEncoding()
     {
         QCOMPARE(TextFile::encode(QStringLiteral("café")), QByteArray("caf\xE9"));
-        QCOMPARE(TextFile::encode(QStringLiteral("日本")), QByteArray("\xEF\xBB\xBF") + QStringLiteral("日本").toUtf8());
+        QCOMPARE(TextFile::encode(QStringLiteral("日本")),
+                 QByteArray("\xEF\xBB\xBF") + QStringLiteral("日本").toUtf8());
     }
 
     // Whatever the writer picks, the reader gets the same text back.

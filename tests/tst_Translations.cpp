@@ -7,12 +7,12 @@
 #include "app/modMain.h"
 #include "support/TestEnv.h"
 
-#include <QtTest>
 #include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <QtTest>
 
 namespace {
 
@@ -83,8 +83,9 @@ private slots:
         QFile::setPermissions(ts, QFile::ReadOwner | QFile::WriteOwner);
         QProcess lupdate;
         lupdate.start(QStringLiteral(KELMORA_LUPDATE),
-                      {QStringLiteral("-silent"), QStringLiteral("-no-obsolete"), QStringLiteral("-locations"),
-                       QStringLiteral("none"), QStringLiteral(KELMORA_SOURCE_DIR "/src"), QStringLiteral("-ts"), ts});
+                      {QStringLiteral("-silent"), QStringLiteral("-no-obsolete"),
+                       QStringLiteral("-locations"), QStringLiteral("none"),
+                       QStringLiteral(KELMORA_SOURCE_DIR "/src"), QStringLiteral("-ts"), ts});
         QVERIFY(lupdate.waitForFinished(120000));
         QVERIFY2(lupdate.exitCode() == 0, lupdate.readAllStandardError().constData());
 

@@ -44,8 +44,10 @@ private slots:
         QTest::newRow("left") << kLetters << "DCB" << QList<qint32>{4, 3, 2};
         QTest::newRow("up") << kLetters << "SMH" << QList<qint32>{18, 13, 8};
         QTest::newRow("down") << kLetters << "HMS" << QList<qint32>{8, 13, 18};
-        QTest::newRow("down left, corner to corner") << kLetters << "EIMRV" << QList<qint32>{5, 9, 13, 17, 21};
-        QTest::newRow("down right, corner to corner") << kLetters << "AGMTZ" << QList<qint32>{1, 7, 13, 19, 25};
+        QTest::newRow("down left, corner to corner")
+            << kLetters << "EIMRV" << QList<qint32>{5, 9, 13, 17, 21};
+        QTest::newRow("down right, corner to corner")
+            << kLetters << "AGMTZ" << QList<qint32>{1, 7, 13, 19, 25};
         QTest::newRow("up left, corner to corner") << kLetters << "ZTMGA" << QList<qint32>{25, 19, 13, 7, 1};
         QTest::newRow("up right, corner to corner") << kLetters << "VRMIE" << QList<qint32>{21, 17, 13, 9, 5};
         QTest::newRow("bottom row, edge to edge") << kLetters << "VWXYZ" << QList<qint32>{21, 22, 23, 24, 25};
@@ -64,11 +66,12 @@ private slots:
         // Case and blanks count as stored: nothing is folded or skipped.
         QTest::newRow("other case") << kLetters << "bcd" << QList<qint32>{};
         QTest::newRow("mixed case as stored") << QStringList{"QaBcQ"} << "aBc" << QList<qint32>{2, 3, 4};
-        QTest::newRow("blank inside the word") << QStringList{"ICE CREAM"} << "ICE CREAM"
-                                               << QList<qint32>{1, 2, 3, 4, 5, 6, 7, 8, 9};
-        QTest::newRow("blank cell is not skipped") << QStringList{"ICE CREAM"} << "ICECREAM" << QList<qint32>{};
-        QTest::newRow("blank in the word needs a blank cell") << QStringList{"ICEXCREAM"} << "ICE CREAM"
-                                                              << QList<qint32>{};
+        QTest::newRow("blank inside the word")
+            << QStringList{"ICE CREAM"} << "ICE CREAM" << QList<qint32>{1, 2, 3, 4, 5, 6, 7, 8, 9};
+        QTest::newRow("blank cell is not skipped")
+            << QStringList{"ICE CREAM"} << "ICECREAM" << QList<qint32>{};
+        QTest::newRow("blank in the word needs a blank cell")
+            << QStringList{"ICEXCREAM"} << "ICE CREAM" << QList<qint32>{};
 
         // A cell with no caption stands for any letter, but never the first.
         QTest::newRow("empty cell matches") << QStringList{"C.T", "QQQ"} << "CAT" << QList<qint32>{1, 2, 3};
@@ -83,8 +86,8 @@ private slots:
         // Only whole rows are searched.
         QTest::newRow("part row holds no word") << QStringList{"ABC", "DE"} << "DE" << QList<qint32>{};
         QTest::newRow("part row is no start") << QStringList{"ABC", "DE"} << "DA" << QList<qint32>{};
-        QTest::newRow("whole rows above a part row") << QStringList{"ABC", "DEF", "G"} << "AD"
-                                                     << QList<qint32>{1, 4};
+        QTest::newRow("whole rows above a part row")
+            << QStringList{"ABC", "DEF", "G"} << "AD" << QList<qint32>{1, 4};
     }
     void findWordCells()
     {
@@ -107,9 +110,9 @@ private slots:
     {
         const CGridData g = gridOf(kLetters);
         // Crossing words share a cell; a word not found adds nothing.
-        const QSet<qint32> key =
-            AnswerKeyCells(g, {QStringLiteral("BCD"), QStringLiteral("HMS"), QStringLiteral("QRS"),
-                               QStringLiteral("AGMTZ"), QString()});
+        const QSet<qint32> key = AnswerKeyCells(g,
+                                                {QStringLiteral("BCD"), QStringLiteral("HMS"),
+                                                 QStringLiteral("QRS"), QStringLiteral("AGMTZ"), QString()});
         QCOMPARE(key, (QSet<qint32>{2, 3, 4, 8, 13, 18, 1, 7, 19, 25}));
         QVERIFY(AnswerKeyCells(g, {}).isEmpty());
         QVERIFY(AnswerKeyCells(g, {QStringLiteral("bcd"), QStringLiteral("EF")}).isEmpty());

@@ -5,8 +5,8 @@
 // to docs/images/grid.png in the source tree; otherwise it goes to a temporary
 // folder, so the test still checks that it renders.
 #include "WordGridFixture.h"
-#include "widgets/QtDialogs.h"
 #include "support/TestEnv.h"
+#include "widgets/QtDialogs.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -17,11 +17,10 @@ private slots:
     void writeReadmePicture()
     {
         TestEnv env;
-        const QStringList rows = {
-            "QWXKELMORAPZBNT", "HGRIDUVBEMTLOAS", "XPZCAFYQNRWJDEK", "MUOTLSEARCHZBVI",
-            "JZYZWOQHNFAXTPD", "BKLDZXRPMGUCEYW", "TVFNQLBESJHIODA", "ASYHGCEMPUVXRKL",
-            "IXEWRJNQDTBZFOM", "LCPMVOUAWKRGSHN", "YRBQDTXLIEJPUZC", "EHNJSAKFOCYVDWG",
-            "PZGUWRMVXNTQLBF", "OIDKBYEHJSGACRU", "VAMFTLCQZDWNEXJ"};
+        const QStringList rows = {"QWXKELMORAPZBNT", "HGRIDUVBEMTLOAS", "XPZCAFYQNRWJDEK", "MUOTLSEARCHZBVI",
+                                  "JZYZWOQHNFAXTPD", "BKLDZXRPMGUCEYW", "TVFNQLBESJHIODA", "ASYHGCEMPUVXRKL",
+                                  "IXEWRJNQDTBZFOM", "LCPMVOUAWKRGSHN", "YRBQDTXLIEJPUZC", "EHNJSAKFOCYVDWG",
+                                  "PZGUWRMVXNTQLBF", "OIDKBYEHJSGACRU", "VAMFTLCQZDWNEXJ"};
         // The player found "SEARCH" in highlight style after a saved game's
         // hint had marked "KELMORA"; the hint's cells are not the player's
         // (untagged), so the reopened mark stays a dashed hint, not filled.
@@ -46,7 +45,7 @@ private slots:
         const QImage img = w.grid.renderFront();
         QCOMPARE(img.size(), QSize(660, 660));
         const QColor mark = colorFromBgr(0x3CB371);
-        QCOMPARE(img.pixelColor(2 * (22 * 7 + 1), 2 * (22 * 3 + 1)), mark);       // filled cell
+        QCOMPARE(img.pixelColor(2 * (22 * 7 + 1), 2 * (22 * 3 + 1)), mark); // filled cell
         // The hint's upper side line, above the row: dashes of the mark's colour with gaps.
         int dash = 0, gap = 0;
         for (int x = 2 * (22 * 3 + 11); x <= 2 * (22 * 9 + 11); ++x) {
@@ -77,7 +76,7 @@ private slots:
     {
         QTest::addColumn<int>("circleMode");
         QTest::addColumn<bool>("backwards"); // the player drags from the word's last letter
-        QTest::addColumn<bool>("giveUp");    // shown by "Find all" instead of "Find Word"
+        QTest::addColumn<bool>("giveUp"); // shown by "Find all" instead of "Find Word"
         QTest::newRow("outline") << 0 << false << false;
         QTest::newRow("outline, dragged backwards") << 0 << true << false;
         QTest::newRow("outline, given up") << 0 << false << true;
@@ -110,7 +109,9 @@ private slots:
                 drag(w.grid, 1, 1, 1, 6);
             QVERIFY(w.grid.LockSelection(QStringLiteral("KELMOR")));
         };
-        const auto picture = [](const GridControls& w) { return w.grid.renderFront().convertToFormat(QImage::Format_RGB32); };
+        const auto picture = [](const GridControls& w) {
+            return w.grid.renderFront().convertToFormat(QImage::Format_RGB32);
+        };
 
         GridControls found;
         make(found);
@@ -126,7 +127,7 @@ private slots:
             QVERIFY(hinted.grid.FindWord(QStringLiteral("KELMOR")));
         QCOMPARE(hinted.grid.hintMarkCount(), 1);
         const QImage shown = picture(hinted);
-        QVERIFY(shown != before);       // the hint is to be seen
+        QVERIFY(shown != before); // the hint is to be seen
         QVERIFY(shown != foundPicture); // and is not a found word's mark
         // Along the word's row it is broken: some of its cells' edge lies bare
         // where a found mark draws or fills.

@@ -32,7 +32,8 @@ private slots:
         Cells cells;
         cells.Add(1, {}, 22, 22, 0, 0, QStringLiteral("A"));
         cells.Add(2, {}, 22, 22, 0, 22, QStringLiteral("B"), QStringLiteral("b"));
-        QVERIFY_THROWS_EXCEPTION(AppError, cells.Add(3, {}, 22, 22, 0, 44, QStringLiteral("C"), QStringLiteral("B")));
+        QVERIFY_THROWS_EXCEPTION(AppError,
+                                 cells.Add(3, {}, 22, 22, 0, 44, QStringLiteral("C"), QStringLiteral("B")));
         QVERIFY_THROWS_EXCEPTION(AppError, cells.Add(1, {}, 22, 22, 0, 44, QStringLiteral("C")));
         QCOMPARE(cells.Count(), 2);
         QCOMPARE(cells.Item(QStringLiteral("1"))->Caption, QStringLiteral("A"));
@@ -52,7 +53,8 @@ private slots:
 
         // A key is text: an Index's key is its decimal text, and no other spelling of the number.
         cells.Add(12, {}, 22, 22, 0, 44, QStringLiteral("C"));
-        QVERIFY_THROWS_EXCEPTION(AppError, cells.Add(5, {}, 22, 22, 0, 66, QStringLiteral("D"), QStringLiteral("12")));
+        QVERIFY_THROWS_EXCEPTION(AppError,
+                                 cells.Add(5, {}, 22, 22, 0, 66, QStringLiteral("D"), QStringLiteral("12")));
         for (const char* other : {"012", "+12", "12 ", "１２", "-12", "-0", "99999999999"})
             QVERIFY2(!cells.Contains(QString::fromUtf8(other)), other);
         cells.Add(6, {}, 22, 22, 0, 66, QStringLiteral("E"), QStringLiteral("012"));

@@ -2,8 +2,8 @@
 // The grid view on screen: layout and scrolling in twips, the two surfaces,
 // mark and selection drawing, and the real mouse and wheel events.
 #include "WordGridFixture.h"
-#include "widgets/QtDialogs.h"
 #include "support/TestEnv.h"
+#include "widgets/QtDialogs.h"
 
 #include <QtTest>
 #include <QtWidgets>
@@ -12,7 +12,7 @@ namespace {
 constexpr qint32 kWhite = 0xFFFFFF;
 constexpr qint32 kSelNew = 0xFF00FF; // magenta
 constexpr qint32 kSelOld = 0x00FF00; // green
-constexpr qint32 kBack = 0x00C0C0;   // olive viewport
+constexpr qint32 kBack = 0x00C0C0; // olive viewport
 
 QColor px(const QImage& img, int x, int y)
 {
@@ -171,14 +171,15 @@ private slots:
             QVERIFY2(near(px(img, 60, 23), kSelOld), qPrintable(describe(px(img, 60, 23))));
             QVERIFY(near(px(img, 60, 24), kSelOld));
             QVERIFY(near(px(img, 60, 42), kSelOld)); // side line 2, 9 below
-            QVERIFY(near(px(img, 60, 27), kWhite));  // inside the band, between the lines
+            QVERIFY(near(px(img, 60, 27), kWhite)); // inside the band, between the lines
             QVERIFY(near(px(img, 22 * 10 + 2, 22 * 10 + 2), kWhite));
             // Arc 1 faces away from the other end: left of the first centre.
             QVERIFY(near(px(img, 33 - 10, 33), kSelOld, 80));
             QVERIFY(near(px(img, 33 + 12, 33), kWhite));
             // The one-letter mark is a whole circle of radius 9.
             for (const QPoint p : {QPoint(1, 11), QPoint(20, 11), QPoint(11, 1), QPoint(11, 20)})
-                QVERIFY2(near(px(img, p.x(), p.y()), kSelOld, 110), qPrintable(describe(px(img, p.x(), p.y()))));
+                QVERIFY2(near(px(img, p.x(), p.y()), kSelOld, 110),
+                         qPrintable(describe(px(img, p.x(), p.y()))));
         }
         // A new mark colour redraws every outline at the next drawing.
         w.grid.setCellSelColorOld(0xFF0000);
@@ -246,7 +247,8 @@ private slots:
         QVERIFY(near(px(front, 60, 67), kSelNew));
         QVERIFY(near(px(w.grid.backSurface(), 60, 67), kWhite));
         // Releasing changes nothing; a refused word leaves the drawing.
-        sendMouse(w.Picture1, QEvent::MouseButtonRelease, WordGrid::CellCentre(3, 4), Qt::LeftButton, Qt::NoButton);
+        sendMouse(w.Picture1, QEvent::MouseButtonRelease, WordGrid::CellCentre(3, 4), Qt::LeftButton,
+                  Qt::NoButton);
         QVERIFY(!w.grid.LockSelection(QStringLiteral("ABCD")));
         QCOMPARE(w.grid.renderFront(), front);
         // Locking replaces it by the mark on the back surface.
@@ -375,7 +377,11 @@ private slots:
             const QRect ink = inkBox(back, 1, 1, kWhite);
             QVERIFY2(!ink.isNull(), "the letter is drawn");
             const QString where = QStringLiteral("scale %1: ink at %2,%3 to %4,%5")
-                                      .arg(scale).arg(ink.left()).arg(ink.top()).arg(ink.right()).arg(ink.bottom());
+                                      .arg(scale)
+                                      .arg(ink.left())
+                                      .arg(ink.top())
+                                      .arg(ink.right())
+                                      .arg(ink.bottom());
             // An upright letter starts just right of x = 7.5 and below y = 4,
             // and ends inside its own cell.
             QVERIFY2(ink.left() >= 7 && ink.left() <= 10, qPrintable(where));
@@ -461,7 +467,8 @@ private slots:
         w.window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w.window));
         loadRows(w.grid, QStringList(50, QString(50, u'A')));
-        sendMouse(w.Picture1, QEvent::MouseButtonPress, WordGrid::CellCentre(5, 5), Qt::LeftButton, Qt::LeftButton);
+        sendMouse(w.Picture1, QEvent::MouseButtonPress, WordGrid::CellCentre(5, 5), Qt::LeftButton,
+                  Qt::LeftButton);
         const int visibleRight = w.VScroll1->x();
         // Past the viewport's right edge, over the vertical bar.
         const QPoint beyond(visibleRight + 5, WordGrid::CellCentre(5, 5).y());
@@ -475,7 +482,8 @@ private slots:
         const cell* last = w.grid.SelectedCells()->Item(w.grid.SelectedCells()->Count());
         QVERIFY(last->Right() + w.Picture1->x() <= visibleRight + 22);
         // Releasing stops the scrolling.
-        sendMouse(w.Picture1, QEvent::MouseButtonRelease, beyond - w.Picture1->pos(), Qt::LeftButton, Qt::NoButton);
+        sendMouse(w.Picture1, QEvent::MouseButtonRelease, beyond - w.Picture1->pos(), Qt::LeftButton,
+                  Qt::NoButton);
         const int stopped = w.HScroll1->value();
         QTest::qWait(150);
         QCOMPARE(w.HScroll1->value(), stopped);

@@ -15,19 +15,55 @@ private slots:
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("word");
         QTest::addColumn<QString>("definition");
-        QTest::newRow("word and definition") << "WREN;small bird" << ";" << "WREN" << "small bird";
-        QTest::newRow("no separator") << "EMU" << ";" << "EMU" << "";
-        QTest::newRow("trailing separator") << "EMU;" << ";" << "EMU" << "";
-        QTest::newRow("second separator cuts") << "WREN;small;brown" << ";" << "WREN" << "small";
-        QTest::newRow("blanks kept") << "WREN ; small" << ";" << "WREN " << " small";
-        QTest::newRow("lower case kept") << "wren;x" << ";" << "wren" << "x";
-        QTest::newRow("other separator") << "A,B;C,D" << "," << "A" << "B;C";
-        QTest::newRow("blank line") << "" << ";" << "" << "";
-        QTest::newRow("leading separator") << ";def" << ";" << "" << "def";
+        QTest::newRow("word and definition") << "WREN;small bird"
+                                             << ";"
+                                             << "WREN"
+                                             << "small bird";
+        QTest::newRow("no separator") << "EMU"
+                                      << ";"
+                                      << "EMU"
+                                      << "";
+        QTest::newRow("trailing separator") << "EMU;"
+                                            << ";"
+                                            << "EMU"
+                                            << "";
+        QTest::newRow("second separator cuts") << "WREN;small;brown"
+                                               << ";"
+                                               << "WREN"
+                                               << "small";
+        QTest::newRow("blanks kept") << "WREN ; small"
+                                     << ";"
+                                     << "WREN "
+                                     << " small";
+        QTest::newRow("lower case kept") << "wren;x"
+                                         << ";"
+                                         << "wren"
+                                         << "x";
+        QTest::newRow("other separator") << "A,B;C,D"
+                                         << ","
+                                         << "A"
+                                         << "B;C";
+        QTest::newRow("blank line") << ""
+                                    << ";"
+                                    << ""
+                                    << "";
+        QTest::newRow("leading separator") << ";def"
+                                           << ";"
+                                           << ""
+                                           << "def";
         // A longer separator splits as a whole: none of it starts the definition.
-        QTest::newRow("two-character separator") << "WREN::small::brown" << "::" << "WREN" << "small";
-        QTest::newRow("half a two-character separator") << "A:B::C:D" << "::" << "A:B" << "C:D";
-        QTest::newRow("two-character separator at the end") << "EMU::" << "::" << "EMU" << "";
+        QTest::newRow("two-character separator") << "WREN::small::brown"
+                                                 << "::"
+                                                 << "WREN"
+                                                 << "small";
+        QTest::newRow("half a two-character separator") << "A:B::C:D"
+                                                        << "::"
+                                                        << "A:B"
+                                                        << "C:D";
+        QTest::newRow("two-character separator at the end") << "EMU::"
+                                                            << "::"
+                                                            << "EMU"
+                                                            << "";
     }
     void splitsWordLines()
     {
@@ -106,8 +142,8 @@ private slots:
         QCOMPARE(file.words.first().word, QStringLiteral("CRÈME"));
         QCOMPARE(file.words.last().definition, QStringLiteral("hot drink"));
         QCOMPARE(file.toLines(), (QStringList{"Cafés;Places", "CRÈME;dessert", "TEA;hot drink"}));
-        QVERIFY_THROWS_EXCEPTION(AppError, WordListFile::read(env.file(QStringLiteral("none.txt")),
-                                                              QStringLiteral(";"), true));
+        QVERIFY_THROWS_EXCEPTION(
+            AppError, WordListFile::read(env.file(QStringLiteral("none.txt")), QStringLiteral(";"), true));
     }
 };
 

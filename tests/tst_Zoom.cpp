@@ -117,7 +117,8 @@ private slots:
         QCOMPARE(GridZoom::steps().back(), 400);
         // Each step a bigger cell than the one before, so no step looks like its neighbour.
         for (size_t i = 1; i < GridZoom::steps().size(); ++i)
-            QVERIFY(GridZoom::cellSizeAt(GridZoom::steps()[i]) > GridZoom::cellSizeAt(GridZoom::steps()[i - 1]));
+            QVERIFY(GridZoom::cellSizeAt(GridZoom::steps()[i])
+                    > GridZoom::cellSizeAt(GridZoom::steps()[i - 1]));
         QCOMPARE(GridZoom::stepUp(100), 110);
         QCOMPARE(GridZoom::stepDown(100), 90);
         QCOMPARE(GridZoom::stepUp(400), 400);
@@ -141,7 +142,8 @@ private slots:
         for (int r = 0; r < 8; ++r)
             for (int c = 0; c < 10; ++c) {
                 const QPoint centre = g.grid.cellCentreAt(r, c);
-                for (const QPoint p : {centre, QPoint(c * s + 1, r * s + 1), QPoint(c * s + s - 1, r * s + s - 1)}) {
+                for (const QPoint p :
+                     {centre, QPoint(c * s + 1, r * s + 1), QPoint(c * s + s - 1, r * s + s - 1)}) {
                     const cell* hit = g.grid.CellAt(p.x(), p.y());
                     QVERIFY2(hit, qPrintable(QStringLiteral("(%1, %2)").arg(p.x()).arg(p.y())));
                     QCOMPARE(m.rowOf(*hit), r);
@@ -168,7 +170,8 @@ private slots:
         mouseDrag(g, 5, 5, 3, 3);
         QCOMPARE(selectedIndices(g.grid), (QList<qint32>{56, 45, 34}));
         // Off the anchor's lines the last good selection stays.
-        sendMouse(g.Picture1, QEvent::MouseButtonPress, g.grid.cellCentreAt(0, 0), Qt::LeftButton, Qt::LeftButton);
+        sendMouse(g.Picture1, QEvent::MouseButtonPress, g.grid.cellCentreAt(0, 0), Qt::LeftButton,
+                  Qt::LeftButton);
         sendMouse(g.Picture1, QEvent::MouseMove, g.grid.cellCentreAt(1, 3), Qt::NoButton, Qt::LeftButton);
         sendMouse(g.Picture1, QEvent::MouseMove, g.grid.cellCentreAt(3, 0), Qt::NoButton, Qt::LeftButton);
         sendMouse(g.Picture1, QEvent::MouseMove, g.grid.cellCentreAt(4, 1), Qt::NoButton, Qt::LeftButton);
@@ -192,9 +195,10 @@ private slots:
         QCOMPARE(s, GridZoom::cellSizeAt(zoom));
         const QRect run(1 * s, 2 * s, 3 * s, s);
         const QRect box = markBox(g.grid.backSurface());
-        QVERIFY2(run.adjusted(-1, -1, 1, 1).contains(box), qPrintable(QStringLiteral("%1,%2 %3x%4")
-                                                                     .arg(box.x()).arg(box.y())
-                                                                     .arg(box.width()).arg(box.height())));
+        QVERIFY2(
+            run.adjusted(-1, -1, 1, 1).contains(box),
+            qPrintable(
+                QStringLiteral("%1,%2 %3x%4").arg(box.x()).arg(box.y()).arg(box.width()).arg(box.height())));
         const int r = int(std::nearbyint(9.0 * s / 22));
         const QPoint first = g.grid.cellCentreAt(2, 1), last = g.grid.cellCentreAt(2, 3);
         QVERIFY(box.left() <= first.x() - r + 1);
@@ -228,7 +232,8 @@ private slots:
         QCOMPARE(got->Circles().Count(), expected->Circles().Count());
         for (qint32 i = 1; i <= got->Circles().Count(); ++i) {
             const CCircleInfo &a = got->Circles().Item(i), &b = expected->Circles().Item(i);
-            QCOMPARE(QList<int>({a.BeginX, a.BeginY, a.EndX, a.EndY}), QList<int>({b.BeginX, b.BeginY, b.EndX, b.EndY}));
+            QCOMPARE(QList<int>({a.BeginX, a.BeginY, a.EndX, a.EndY}),
+                     QList<int>({b.BeginX, b.BeginY, b.EndX, b.EndY}));
         }
 
         // Opening that snapshot at a zoom puts the marks on the same cells.
@@ -324,7 +329,8 @@ private slots:
         for (int i = 0; i < 3; ++i)
             QTest::keyClick(g.Picture1, Qt::Key_Left);
         QTest::keyClick(g.Picture1, Qt::Key_Space);
-        QCOMPARE(selectedIndices(g.grid), (QList<qint32>{20 * 30 + 21, 20 * 30 + 20, 20 * 30 + 19, 20 * 30 + 18}));
+        QCOMPARE(selectedIndices(g.grid),
+                 (QList<qint32>{20 * 30 + 21, 20 * 30 + 20, 20 * 30 + 19, 20 * 30 + 18}));
         for (int i = 0; i < 20; ++i)
             QTest::keyClick(g.Picture1, Qt::Key_Up);
         QVERIFY(vis.contains(cursorOnViewport(g)));
@@ -407,7 +413,8 @@ private slots:
         QSignalSpy spy(&g.grid, &WordGrid::zoomChanged);
         sendWheel(g.Picture1, g.grid.cellCentreAt(1, 1), 120, Qt::ControlModifier);
         QCOMPARE(g.grid.zoom(), 110);
-        sendWheel(g.PicContainer, QPoint(5, 5), -240, Qt::ControlModifier); // two notches, over the background too
+        sendWheel(g.PicContainer, QPoint(5, 5), -240,
+                  Qt::ControlModifier); // two notches, over the background too
         QCOMPARE(g.grid.zoom(), 90);
         // A fine wheel adds up to one notch.
         sendWheel(g.Picture1, QPoint(5, 5), 60, Qt::ControlModifier);

@@ -4,8 +4,8 @@
 
 #include <QDir>
 #include <QFontInfo>
-#include <QLineEdit>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QtTest>
 
@@ -19,10 +19,11 @@ private slots:
         QCOMPARE(w.windowTitle(), QStringLiteral("About Kelmora"));
         QCOMPARE(w.lblTitle->text(), QStringLiteral("Kelmora"));
         QCOMPARE(w.lblVersion->text(), QStringLiteral("Version " KELMORA_PROJECT_VERSION));
-        QCOMPARE(frmAbout::versionText(), QStringLiteral("Version %1.%2.%3")
-                                              .arg(KELMORA_VERSION_MAJOR)
-                                              .arg(KELMORA_VERSION_MINOR)
-                                              .arg(KELMORA_VERSION_PATCH));
+        QCOMPARE(frmAbout::versionText(),
+                 QStringLiteral("Version %1.%2.%3")
+                     .arg(KELMORA_VERSION_MAJOR)
+                     .arg(KELMORA_VERSION_MINOR)
+                     .arg(KELMORA_VERSION_PATCH));
         QVERIFY(!(w.windowFlags() & Qt::WindowMinimizeButtonHint));
         QVERIFY(!(w.windowFlags() & Qt::WindowMaximizeButtonHint));
         QCOMPARE(w.size(), QSize(316, 244));
@@ -41,7 +42,8 @@ private slots:
         QVERIFY(w.txtDataFolder->isReadOnly());
         QVERIFY(!w.txtDataFolder->accessibleName().isEmpty());
         // Everything lies inside the window, above the button.
-        for (const QWidget* part : {static_cast<QWidget*>(w.lblDataFolder), static_cast<QWidget*>(w.txtDataFolder)}) {
+        for (const QWidget* part :
+             {static_cast<QWidget*>(w.lblDataFolder), static_cast<QWidget*>(w.txtDataFolder)}) {
             QVERIFY(w.rect().contains(part->geometry()));
             QVERIFY(part->geometry().bottom() < w.cmdClose->geometry().top());
         }

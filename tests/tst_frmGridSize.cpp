@@ -13,8 +13,7 @@
 namespace {
 /// Runs GetGridSize with a script that plays the player once the dialog is up.
 /// A dialog the script leaves open is cancelled so the test cannot hang.
-bool runGetGridSize(qint32 x, qint32 y, std::function<void(frmGridSize&)> script,
-                    bool* leftOpen = nullptr)
+bool runGetGridSize(qint32 x, qint32 y, std::function<void(frmGridSize&)> script, bool* leftOpen = nullptr)
 {
     QTimer::singleShot(0, [script, leftOpen] {
         frmGridSize& form = GridSizeForm();
@@ -40,7 +39,11 @@ void typeInto(QLineEdit* box, const QString& text)
 class tst_frmGridSize : public QObject {
     Q_OBJECT
 private slots:
-    void init() { gDefaultX = 20; gDefaultY = 20; }
+    void init()
+    {
+        gDefaultX = 20;
+        gDefaultY = 20;
+    }
 
     void opensWithGivenSize_data()
     {
@@ -136,19 +139,38 @@ private slots:
         QTest::addColumn<int>("y");
         const QString tooBig = "The maximum height and width is 50.";
         const QString tooSmall = "The width and height must be numbers from 1 to 50.";
-        QTest::newRow("35 x 25") << "35" << "25" << "" << 35 << 25;
-        QTest::newRow("50 x 50") << "50" << "50" << "" << 50 << 50;
-        QTest::newRow("1 x 1") << "1" << "1" << "" << 1 << 1;
-        QTest::newRow("12.5 to even") << "12.5" << "13.5" << "" << 12 << 14;
-        QTest::newRow("2.5") << "2.5" << "20" << "" << 2 << 20;
-        QTest::newRow("12abc") << "12abc" << "9 rows" << "" << 12 << 9;
-        QTest::newRow("51") << "51" << "20" << tooBig << 20 << 20;
-        QTest::newRow("50.5") << "20" << "50.5" << tooBig << 20 << 20;
-        QTest::newRow("0") << "0" << "20" << tooSmall << 20 << 20;
-        QTest::newRow("-3") << "20" << "-3" << tooSmall << 20 << 20;
-        QTest::newRow("0.5") << "0.5" << "20" << tooSmall << 20 << 20;
-        QTest::newRow("abc") << "abc" << "20" << tooSmall << 20 << 20;
-        QTest::newRow("empty") << "20" << "" << tooSmall << 20 << 20;
+        QTest::newRow("35 x 25") << "35"
+                                 << "25"
+                                 << "" << 35 << 25;
+        QTest::newRow("50 x 50") << "50"
+                                 << "50"
+                                 << "" << 50 << 50;
+        QTest::newRow("1 x 1") << "1"
+                               << "1"
+                               << "" << 1 << 1;
+        QTest::newRow("12.5 to even") << "12.5"
+                                      << "13.5"
+                                      << "" << 12 << 14;
+        QTest::newRow("2.5") << "2.5"
+                             << "20"
+                             << "" << 2 << 20;
+        QTest::newRow("12abc") << "12abc"
+                               << "9 rows"
+                               << "" << 12 << 9;
+        QTest::newRow("51") << "51"
+                            << "20" << tooBig << 20 << 20;
+        QTest::newRow("50.5") << "20"
+                              << "50.5" << tooBig << 20 << 20;
+        QTest::newRow("0") << "0"
+                           << "20" << tooSmall << 20 << 20;
+        QTest::newRow("-3") << "20"
+                            << "-3" << tooSmall << 20 << 20;
+        QTest::newRow("0.5") << "0.5"
+                             << "20" << tooSmall << 20 << 20;
+        QTest::newRow("abc") << "abc"
+                             << "20" << tooSmall << 20 << 20;
+        QTest::newRow("empty") << "20"
+                               << "" << tooSmall << 20 << 20;
     }
     void okChecksSizes()
     {
@@ -159,11 +181,14 @@ private slots:
         QFETCH(int, y);
         TestEnv env;
         bool leftOpen = false;
-        const bool ok = runGetGridSize(20, 20, [&](frmGridSize& form) {
-            typeInto(form.txtWidth, width);
-            typeInto(form.txtHeight, height);
-            form.cmdOK->click();
-        }, &leftOpen);
+        const bool ok = runGetGridSize(
+            20, 20,
+            [&](frmGridSize& form) {
+                typeInto(form.txtWidth, width);
+                typeInto(form.txtHeight, height);
+                form.cmdOK->click();
+            },
+            &leftOpen);
         QCOMPARE(ok, message.isEmpty());
         QCOMPARE(leftOpen, !message.isEmpty());
         QCOMPARE(gDefaultX, x);
@@ -173,8 +198,8 @@ private slots:
         } else {
             QCOMPARE(env.prompts.texts(), QStringList{message});
             QCOMPARE(env.prompts.asked[0].title, QStringLiteral("Kelmora"));
-            QVERIFY(env.prompts.asked[0].icon == (message == tooBigText() ? Prompts::Icon::Information
-                                                                         : Prompts::Icon::Warning));
+            QVERIFY(env.prompts.asked[0].icon
+                    == (message == tooBigText() ? Prompts::Icon::Information : Prompts::Icon::Warning));
         }
     }
 

@@ -7,7 +7,6 @@
 #include "settings/SettingsStore.h"
 #include "support/TestEnv.h"
 
-#include <QtTest>
 #include <QFontInfo>
 #include <QLabel>
 #include <QListWidget>
@@ -17,6 +16,7 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTimer>
+#include <QtTest>
 
 namespace {
 
@@ -110,12 +110,13 @@ private slots:
         QCOMPARE(captions(w.mnuView),
                  (QStringList{"Zoom &In", "Zoom &Out", "&Actual Size", "-", "&Fit to Window"}));
         QCOMPARE(w.mnuViewZoomIn->shortcuts(),
-                 (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl++")), QKeySequence(QStringLiteral("Ctrl+="))}));
+                 (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl++")),
+                                      QKeySequence(QStringLiteral("Ctrl+="))}));
         QCOMPARE(w.mnuViewZoomOut->shortcut(), QKeySequence(QStringLiteral("Ctrl+-")));
         QCOMPARE(w.mnuViewActualSize->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
         // The menu bar's own access keys too: Game, View, Categories and Help.
-        for (const QWidget* menu :
-             std::initializer_list<const QWidget*>{w.menuBar(), w.mnuGame, w.mnuFileMode, w.mnuView, w.mnuHelp}) {
+        for (const QWidget* menu : std::initializer_list<const QWidget*>{
+                 w.menuBar(), w.mnuGame, w.mnuFileMode, w.mnuView, w.mnuHelp}) {
             QSet<QChar> keys;
             for (const QAction* a : menu->actions()) {
                 const qsizetype amp = a->text().indexOf(u'&');
@@ -209,10 +210,14 @@ private slots:
         QTest::addColumn<QString>("control");
         QTest::addColumn<QString>("family");
         QTest::addColumn<double>("points");
-        QTest::newRow("Label1") << "Label1" << "Liberation Sans" << 18.0;
-        QTest::newRow("lblCategory") << "lblCategory" << "Bebas Neue" << 20.25;
-        QTest::newRow("lblTime") << "lblTime" << "Liberation Sans" << 9.75;
-        QTest::newRow("pause message") << "lblPauseMessage" << "Liberation Sans" << 12.0;
+        QTest::newRow("Label1") << "Label1"
+                                << "Liberation Sans" << 18.0;
+        QTest::newRow("lblCategory") << "lblCategory"
+                                     << "Bebas Neue" << 20.25;
+        QTest::newRow("lblTime") << "lblTime"
+                                 << "Liberation Sans" << 9.75;
+        QTest::newRow("pause message") << "lblPauseMessage"
+                                       << "Liberation Sans" << 12.0;
     }
     void fontsUseInstalledFaces()
     {
@@ -415,7 +420,8 @@ private slots:
             QCOMPARE(env.prompts.asked.size(), 1);
         // The game in progress keeps the mode its lists were built with.
         QCOMPARE(w.currentGameMode(), modeBefore);
-        QCOMPARE(w.lstWords->item(0)->text(), modeBefore == 0 ? QStringLiteral("CAT") : QStringLiteral("purrs"));
+        QCOMPARE(w.lstWords->item(0)->text(),
+                 modeBefore == 0 ? QStringLiteral("CAT") : QStringLiteral("purrs"));
         QCOMPARE(w.wordOfEntry(0), QStringLiteral("CAT"));
     }
 
@@ -428,8 +434,8 @@ private slots:
                                << QStringList{"purrs", "barks", "neighs & gallops"};
         QTest::newRow("definitions") << 1 << QStringList{"purrs", "barks", "neighs & gallops"}
                                      << QStringList{"CAT", "DOG", "HORSE"};
-        QTest::newRow("stored 2 is definitions") << 2 << QStringList{"purrs", "barks", "neighs & gallops"}
-                                                 << QStringList{"CAT", "DOG", "HORSE"};
+        QTest::newRow("stored 2 is definitions")
+            << 2 << QStringList{"purrs", "barks", "neighs & gallops"} << QStringList{"CAT", "DOG", "HORSE"};
     }
     void generateFillsListsByMode()
     {
@@ -489,7 +495,8 @@ private slots:
         env.prompts.clear();
         startGame(w, table(kAnimals), 1, 1);
         QCOMPARE(env.prompts.texts(),
-                 QStringList{"None of the words fit in a grid of this size (1 × 1).\nPlease choose a larger grid."});
+                 QStringList{
+                     "None of the words fit in a grid of this size (1 × 1).\nPlease choose a larger grid."});
         QCOMPARE(env.prompts.asked.at(0).title, QStringLiteral("Kelmora"));
         QVERIFY(!w.Timer1->isActive());
         QVERIFY(!w.mnuGamePause->isEnabled());
@@ -526,8 +533,11 @@ private slots:
         frmMain& w = startWindow();
         const QRect fullList = w.lstWords->geometry();
         env.prompts.clear();
-        startGame(w, table({{QStringLiteral("HIPPOPOTAMUS"), QString()}, {QStringLiteral("CAT"), QString()},
-                            {QStringLiteral("CROCODILES"), QString()}, {QStringLiteral("DOG"), QString()}}),
+        startGame(w,
+                  table({{QStringLiteral("HIPPOPOTAMUS"), QString()},
+                         {QStringLiteral("CAT"), QString()},
+                         {QStringLiteral("CROCODILES"), QString()},
+                         {QStringLiteral("DOG"), QString()}}),
                   size, size);
         QVERIFY(env.prompts.asked.isEmpty());
         QVERIFY(w.Timer1->isActive());
@@ -578,7 +588,8 @@ private slots:
         TestEnv env;
         frmMain& w = startWindow();
         // Longer than the grid both ways: it cannot be hidden and is ticked from the start.
-        startGame(w, table({{QStringLiteral("ABCDEFGHIJKL"), QString()}, {QStringLiteral("CAT"), QString()}}), 5, 5);
+        startGame(w, table({{QStringLiteral("ABCDEFGHIJKL"), QString()}, {QStringLiteral("CAT"), QString()}}),
+                  5, 5);
         QCOMPARE(w.lstWords->item(0)->checkState(), Qt::Checked);
         env.prompts.clear();
         w.lstWords->setCurrentRow(0);
@@ -593,7 +604,9 @@ private slots:
         // that did not fit, so the other words still end the game.
         TestEnv env;
         frmMain& w = startWindow();
-        startGame(w, table({{QString(), QStringLiteral("nothing")}, {QStringLiteral("CAT"), QStringLiteral("a pet")}}));
+        startGame(w,
+                  table({{QString(), QStringLiteral("nothing")},
+                         {QStringLiteral("CAT"), QStringLiteral("a pet")}}));
         QCOMPARE(w.lstWords->item(0)->checkState(), Qt::Checked);
         QVERIFY(!w.lastPuzzle().placements.at(0).placed);
         QVERIFY(w.lastPuzzle().placements.at(1).placed);
@@ -608,7 +621,10 @@ private slots:
         int asked = 0;
         w.setGridSizeChooser([&](qint32 x, qint32 y) {
             ++asked;
-            [&] { QCOMPARE(x, 20); QCOMPARE(y, 20); }();
+            [&] {
+                QCOMPARE(x, 20);
+                QCOMPARE(y, 20);
+            }();
             gDefaultX = 30;
             gDefaultY = 12;
             return true;
@@ -621,7 +637,8 @@ private slots:
         QCOMPARE(gDefaultY, 12);
         QVERIFY(env.prompts.asked.isEmpty());
         QCOMPARE(w.frameMode(), 2);
-        QCOMPARE(SettingsStore::Get(QStringLiteral("Properties"), QStringLiteral("XValue"), QStringLiteral("none")),
+        QCOMPARE(SettingsStore::Get(QStringLiteral("Properties"), QStringLiteral("XValue"),
+                                    QStringLiteral("none")),
                  QStringLiteral("none"));
     }
 

@@ -13,12 +13,11 @@
 #include "scores/frmNewHigh.h"
 #include "scores/frmScores.h"
 #include "settings/SettingsStore.h"
-#include "widgets/GameSounds.h"
 #include "support/MainWindowPlay.h"
 #include "support/RowCounts.h"
 #include "support/TestEnv.h"
+#include "widgets/GameSounds.h"
 
-#include <QtTest>
 #include <QAccessibleEvent>
 #include <QCheckBox>
 #include <QComboBox>
@@ -32,6 +31,7 @@
 #include <QStyle>
 #include <QStyleOptionViewItem>
 #include <QTimer>
+#include <QtTest>
 
 namespace {
 
@@ -163,7 +163,8 @@ private slots:
         for (int i = 0; i < expected.size(); ++i) {
             QCOMPARE(w.categoryCaption(i), expected[i].name);
             QCOMPARE(w.categoryTag(i), QString::number(expected[i].id));
-            QCOMPARE(w.mnuCategoryNumbers[i], expected[i].numbers ? QStringLiteral("True") : QStringLiteral("False"));
+            QCOMPARE(w.mnuCategoryNumbers[i],
+                     expected[i].numbers ? QStringLiteral("True") : QStringLiteral("False"));
             QVERIFY(!w.mnuCategory[i]->isChecked());
         }
         QVERIFY(m_env->prompts.asked.isEmpty());
@@ -206,7 +207,8 @@ private slots:
         QCOMPARE(w.lstDefinitions->item(0)->text(), QStringLiteral("Striped digger that lives in a sett"));
         // Ordered by word, as read.
         for (int j = 1; j < w.lstWords->count(); ++j)
-            QVERIFY(w.lstWords->item(j - 1)->text().compare(w.lstWords->item(j)->text(), Qt::CaseInsensitive) <= 0);
+            QVERIFY(w.lstWords->item(j - 1)->text().compare(w.lstWords->item(j)->text(), Qt::CaseInsensitive)
+                    <= 0);
         QCOMPARE(w.session().printTable().size(), w.session().placedCount() + 1);
     }
 
@@ -248,7 +250,8 @@ private slots:
         QCOMPARE(w.currentGameMode(), 1);
         QCOMPARE(w.lstWords->item(0)->text(), QStringLiteral("Striped digger that lives in a sett"));
         QCOMPARE(w.lstDefinitions->item(0)->text(), QStringLiteral("BADGER"));
-        QCOMPARE(SettingsStore::Get(QStringLiteral("Properties"), QStringLiteral("Mode"), QString()), QStringLiteral("1"));
+        QCOMPARE(SettingsStore::Get(QStringLiteral("Properties"), QStringLiteral("Mode"), QString()),
+                 QStringLiteral("1"));
     }
 
     void wholeGameByDraggingAndTicking_data()
@@ -440,7 +443,8 @@ private slots:
         w.mnuHelpFindAll->trigger();
         QCOMPARE(w.session().elapsed(), 0.0);
         QCOMPARE(m_env->prompts.asked[0].text,
-                 QStringLiteral("Are you sure you want to give up?\nNote: You will recieve a 50 second penalty for each word."));
+                 QStringLiteral("Are you sure you want to give up?\nNote: You will recieve a 50 second "
+                                "penalty for each word."));
         QVERIFY(m_env->prompts.asked[0].buttons == Prompts::Buttons::YesNo);
 
         m_env->prompts.queueAnswer(Prompts::Answer::Yes);
@@ -463,8 +467,8 @@ private slots:
         const GridDataPtr changed = w.grid()->GetGridValues();
         for (qsizetype k = 0; k < w.wordOfEntry(open[1]).size(); ++k)
             changed->Cells()
-                .Item((gone.row + qint32(k) * kRowStep[gone.direction]) * w.currentGameWidth() + gone.column +
-                      qint32(k) * kColumnStep[gone.direction] + 1)
+                .Item((gone.row + qint32(k) * kRowStep[gone.direction]) * w.currentGameWidth() + gone.column
+                      + qint32(k) * kColumnStep[gone.direction] + 1)
                 .Caption = QStringLiteral("#");
         w.grid()->LoadGrid(*changed, true, w.currentGameWidth(), w.currentGameHeight());
         m_env->prompts.queueAnswer(Prompts::Answer::Yes);
@@ -510,9 +514,11 @@ private slots:
 
     void categoryNamesShowAsTyped()
     {
-        execute(QStringLiteral("INSERT INTO tblCategories (Name, Description, Numbers) VALUES ('Fish & <b>Chips</b>', '', 0);"));
-        execute(QStringLiteral("INSERT INTO tblWords (CategoryID, Word, Definition) SELECT CategoryID, 'COD', 'a fish' "
-                               "FROM tblCategories WHERE Name = 'Fish & <b>Chips</b>';"));
+        execute(QStringLiteral(
+            "INSERT INTO tblCategories (Name, Description, Numbers) VALUES ('Fish & <b>Chips</b>', '', 0);"));
+        execute(QStringLiteral(
+            "INSERT INTO tblWords (CategoryID, Word, Definition) SELECT CategoryID, 'COD', 'a fish' "
+            "FROM tblCategories WHERE Name = 'Fish & <b>Chips</b>';"));
         frmMain& w = start();
         const int i = entryOf(w, QStringLiteral("Fish & <b>Chips</b>"));
         QVERIFY(i >= 0);
@@ -533,11 +539,13 @@ private slots:
         QTest::addColumn<QString>("message");
         const QString empty = QStringLiteral("The category \"Animals\" has no words.\n"
                                              "Please add words to it, or choose another category.");
-        const QString gone =
-            QStringLiteral("This category no longer exists.\nPlease choose another one from the Categories menu.");
+        const QString gone = QStringLiteral(
+            "This category no longer exists.\nPlease choose another one from the Categories menu.");
         QTest::newRow("F2, words deleted") << "DELETE FROM tblWords WHERE CategoryID = %1;" << false << empty;
-        QTest::newRow("F2, category deleted") << "DELETE FROM tblCategories WHERE CategoryID = %1;" << false << gone;
-        QTest::newRow("menu, words deleted") << "DELETE FROM tblWords WHERE CategoryID = %1;" << true << empty;
+        QTest::newRow("F2, category deleted")
+            << "DELETE FROM tblCategories WHERE CategoryID = %1;" << false << gone;
+        QTest::newRow("menu, words deleted")
+            << "DELETE FROM tblWords WHERE CategoryID = %1;" << true << empty;
     }
     void newGameOnAnEmptyOrDeletedCategoryKeepsTheGame()
     {
@@ -637,7 +645,8 @@ private slots:
         w.mnuFileNew->trigger();
         gDefaultX = width;
         QCOMPARE(m_env->prompts.texts(), QStringList{"There was an error! Continue anyway?"});
-        QVERIFY2(m_env->errorLog().contains(QStringLiteral("Invalid grid size -1 x 20")), qPrintable(m_env->errorLog()));
+        QVERIFY2(m_env->errorLog().contains(QStringLiteral("Invalid grid size -1 x 20")),
+                 qPrintable(m_env->errorLog()));
         QVERIFY(m_env->errorLog().contains(QStringLiteral(",frmMain.mnuFileNew_Click()")));
         QCOMPARE(w.lstWords->count(), 0);
         QCOMPARE(w.lstDefinitions->count(), 0);
@@ -676,7 +685,8 @@ private slots:
         {
             QFile f(imported);
             QVERIFY(f.open(QIODevice::WriteOnly));
-            f.write("Garden birds;Seen at the feeder\r\nROBIN;red breast\r\nWREN;tiny\r\nFINCH;seed eater\r\n");
+            f.write(
+                "Garden birds;Seen at the feeder\r\nROBIN;red breast\r\nWREN;tiny\r\nFINCH;seed eater\r\n");
         }
         const QString exported = m_env->file(QStringLiteral("pond.txt"));
         frmMain& w = start();
@@ -789,7 +799,8 @@ private slots:
         QVERIFY(w.Timer1->isActive());
         QCOMPARE(w.session().elapsed(), 0.0);
         QCOMPARE(w.lblCategory->text(), QStringLiteral("Animals"));
-        QCOMPARE(SettingsStore::Get(QStringLiteral("Properties"), QStringLiteral("XValue"), QStringLiteral("none")),
+        QCOMPARE(SettingsStore::Get(QStringLiteral("Properties"), QStringLiteral("XValue"),
+                                    QStringLiteral("none")),
                  QStringLiteral("none"));
     }
 
@@ -853,7 +864,8 @@ private slots:
         tick(w, last);
         QCOMPARE(m_env->prompts.texts(), QStringList{"There was an error! Continue anyway?"});
         QVERIFY(m_env->errorLog().contains(
-            QStringLiteral("Simulated failure while locking,WordGrid,frmMain.lstWords_ItemCheck(%1)").arg(last)));
+            QStringLiteral("Simulated failure while locking,WordGrid,frmMain.lstWords_ItemCheck(%1)")
+                .arg(last)));
         QCOMPARE(m_env->quitRequests, 0);
         QVERIFY(!ticked(w, last));
         QVERIFY(!w.UntickingInCode);
@@ -888,7 +900,8 @@ private slots:
         const QString P = QStringLiteral("Properties");
         if (autoTick)
             SettingsStore::Save(P, QStringLiteral("AutoTick"), QStringLiteral("1"));
-        SettingsStore::Save(P, QStringLiteral("PlaySounds"), sounds ? QStringLiteral("True") : QStringLiteral("0"));
+        SettingsStore::Save(P, QStringLiteral("PlaySounds"),
+                            sounds ? QStringLiteral("True") : QStringLiteral("0"));
         frmMain& w = start();
         w.mnuCategory[entryOf(w, QStringLiteral("Fruit"))]->trigger();
         const qint32 id = w.session().categoryID();
@@ -1026,9 +1039,9 @@ private slots:
         QVERIFY(w.centralWidget()->rect().contains(box));
         QVERIFY(box.width() >= w.lblProgress->sizeHint().width());
         QVERIFY(box.height() >= w.lblProgress->fontMetrics().height());
-        for (QWidget* other : {static_cast<QWidget*>(w.Label2), static_cast<QWidget*>(w.lblTime),
-                               static_cast<QWidget*>(w.cmdHideTimer), w.PicContainer,
-                               static_cast<QWidget*>(w.lblCategory)})
+        for (QWidget* other :
+             {static_cast<QWidget*>(w.Label2), static_cast<QWidget*>(w.lblTime),
+              static_cast<QWidget*>(w.cmdHideTimer), w.PicContainer, static_cast<QWidget*>(w.lblCategory)})
             QVERIFY2(!box.intersects(other->geometry()), qPrintable(other->metaObject()->className()));
 
         // Giving up reveals every word; none is found by it.
@@ -1044,7 +1057,10 @@ private:
         MainForm().random().seed(20261231);
         [] { QVERIFY(QTest::qWaitForWindowExposed(&MainForm())); }();
         // The player sees the whole 20 x 20 grid.
-        [] { QVERIFY(MainForm().PicContainer->height() > 20 * 22 && MainForm().PicContainer->width() > 20 * 22); }();
+        [] {
+            QVERIFY(MainForm().PicContainer->height() > 20 * 22
+                    && MainForm().PicContainer->width() > 20 * 22);
+        }();
         return MainForm();
     }
 

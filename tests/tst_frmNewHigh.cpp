@@ -129,14 +129,16 @@ private slots:
         QTest::addColumn<QStringList>("messageLines");
         QTest::addColumn<QString>("name");
         QTest::addColumn<QString>("message");
-        QTest::newRow("plain") << "Ann" << QStringList{"Easy!"} << "Ann" << "Easy!";
-        QTest::newRow("blank name") << "" << QStringList{} << "Unknown" << "";
-        QTest::newRow("blanks only") << "   " << QStringList{"x"} << "Unknown" << "x";
-        QTest::newRow("surrounding blanks kept")
-            << "  Bob  " << QStringList{"  hi  "} << "  Bob  " << "  hi  ";
-        QTest::newRow("multi-line message")
-            << "Cy" << QStringList{"Line one", "", "Line three"} << "Cy"
-            << "Line one\n\nLine three";
+        QTest::newRow("plain") << "Ann" << QStringList{"Easy!"} << "Ann"
+                               << "Easy!";
+        QTest::newRow("blank name") << "" << QStringList{} << "Unknown"
+                                    << "";
+        QTest::newRow("blanks only") << "   " << QStringList{"x"} << "Unknown"
+                                     << "x";
+        QTest::newRow("surrounding blanks kept") << "  Bob  " << QStringList{"  hi  "} << "  Bob  "
+                                                 << "  hi  ";
+        QTest::newRow("multi-line message") << "Cy" << QStringList{"Line one", "", "Line three"} << "Cy"
+                                            << "Line one\n\nLine three";
         QTest::newRow("markup stays text")
             << "<b>Dee</b>" << QStringList{"<i>fast</i> & proud"} << "<b>Dee</b>"
             << "<i>fast</i> & proud";

@@ -6,6 +6,7 @@
 #include "support/TestEnv.h"
 
 #include <QCheckBox>
+#include <QDir>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,7 +14,6 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QDir>
 #include <QtTest>
 #include <functional>
 
@@ -30,8 +30,9 @@ const WordTable& animals()
 
 // Runs ShowOptions while `act` works the modal dialog; a guard closes it
 // should `act` leave it open, so a broken test fails instead of hanging.
-void showWith(const std::function<void(frmPrintOptions&)>& act, const QString& heading = QStringLiteral("Animals"),
-              const CGridData& g = grid(5, 5), bool* timedOut = nullptr)
+void showWith(const std::function<void(frmPrintOptions&)>& act,
+              const QString& heading = QStringLiteral("Animals"), const CGridData& g = grid(5, 5),
+              bool* timedOut = nullptr)
 {
     frmPrintOptions& form = PrintOptionsForm();
     QTimer::singleShot(0, &form, [&form, act] { act(form); });
@@ -253,8 +254,9 @@ private slots:
     {
         TestEnv env;
         PreviewRecorder preview;
-        static const WordTable t = words({QStringLiteral("CAT")},
-                                         {QStringLiteral("A small domestic animal that purrs, hunts mice and sleeps all day")});
+        static const WordTable t =
+            words({QStringLiteral("CAT")},
+                  {QStringLiteral("A small domestic animal that purrs, hunts mice and sleeps all day")});
         frmPrintOptions& form = PrintOptionsForm();
         QTimer::singleShot(0, &form, [&form] {
             form.optPrintWords[1]->setChecked(true);
@@ -278,8 +280,9 @@ private slots:
         PreviewRecorder preview;
         CGridData unset = grid(4, 4);
         unset.setCellsPerRow(0);
-        QVERIFY_THROWS_EXCEPTION(AppError, showWith([](frmPrintOptions& f) { f.cmdPreview->click(); },
-                                                    QStringLiteral("Animals"), unset));
+        QVERIFY_THROWS_EXCEPTION(
+            AppError,
+            showWith([](frmPrintOptions& f) { f.cmdPreview->click(); }, QStringLiteral("Animals"), unset));
         QCOMPARE(preview.calls, 0);
         QVERIFY(env.errorLog().isEmpty()); // logging is the caller's
     }
@@ -313,15 +316,23 @@ private slots:
     {
         QTest::addColumn<QString>("heading");
         QTest::addColumn<QString>("name");
-        QTest::newRow("plain") << "Animals" << "Animals.pdf";
-        QTest::newRow("blanks kept") << "Farm Animals 2" << "Farm Animals 2.pdf";
-        QTest::newRow("slashes and colons") << "Cats/Dogs: A\\B" << "Cats_Dogs_ A_B.pdf";
-        QTest::newRow("reserved characters") << "Why*?\"<>|" << "Why______.pdf";
+        QTest::newRow("plain") << "Animals"
+                               << "Animals.pdf";
+        QTest::newRow("blanks kept") << "Farm Animals 2"
+                                     << "Farm Animals 2.pdf";
+        QTest::newRow("slashes and colons") << "Cats/Dogs: A\\B"
+                                            << "Cats_Dogs_ A_B.pdf";
+        QTest::newRow("reserved characters") << "Why*?\"<>|"
+                                             << "Why______.pdf";
         QTest::newRow("control characters") << QStringLiteral("Tab\tNul") + QChar(0) << "Tab_Nul_.pdf";
-        QTest::newRow("dots around") << "..hidden." << "hidden.pdf";
-        QTest::newRow("empty") << "" << "Kelmora.pdf";
-        QTest::newRow("only blanks") << "   " << "Kelmora.pdf";
-        QTest::newRow("accents") << "Caf\u00e9" << "Caf\u00e9.pdf";
+        QTest::newRow("dots around") << "..hidden."
+                                     << "hidden.pdf";
+        QTest::newRow("empty") << ""
+                               << "Kelmora.pdf";
+        QTest::newRow("only blanks") << "   "
+                                     << "Kelmora.pdf";
+        QTest::newRow("accents") << "Caf\u00e9"
+                                 << "Caf\u00e9.pdf";
         QTest::newRow("very long") << QString(300, u'x') << QString(100, u'x') + ".pdf";
     }
     void pdfNameFollowsTheHeading()
@@ -332,8 +343,8 @@ private slots:
         // The player's documents folder, as the desktop names it.
         const QString documents = env.file(QStringLiteral("Documents"));
         QVERIFY(QDir().mkpath(documents));
-        QFile userDirs(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation) +
-                       QStringLiteral("/user-dirs.dirs"));
+        QFile userDirs(QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation)
+                       + QStringLiteral("/user-dirs.dirs"));
         QVERIFY(userDirs.open(QIODevice::WriteOnly));
         userDirs.write("XDG_DOCUMENTS_DIR=\"" + documents.toUtf8() + "\"\n");
         userDirs.close();

@@ -97,8 +97,9 @@ private slots:
         WriteLog log;
         dlg.show();
         dlg.cmdOK->click();
-        QCOMPARE(log.writes, expectedWrites({"16777215", "16777215", "16711935", "65280", "0", "20",
-                                             "20", "0", "1", "1", "1", "1", "1", "1", "1", "1", "0"}));
+        QCOMPARE(log.writes,
+                 expectedWrites({"16777215", "16777215", "16711935", "65280", "0", "20", "20", "0", "1", "1",
+                                 "1", "1", "1", "1", "1", "1", "0"}));
         QCOMPARE(applied, 1);
         QVERIFY(!dlg.isVisible());
         QCOMPARE(dlg.result(), int(QDialog::Accepted));
@@ -108,11 +109,11 @@ private slots:
     {
         TestEnv env;
         // Red and blue differ in every colour, so a swapped byte order shows.
-        SettingsStore::Save(P, "GridBackColor", "255");        // red
-        SettingsStore::Save(P, "CellBackColor", "16711680");   // blue
-        SettingsStore::Save(P, "SelCellColor", "1193046");     // 0x123456
-        SettingsStore::Save(P, "LockCellColor", "32767");      // 0x007FFF
-        SettingsStore::Save(P, "CellFontColor", "4227327");    // 0x4080FF
+        SettingsStore::Save(P, "GridBackColor", "255"); // red
+        SettingsStore::Save(P, "CellBackColor", "16711680"); // blue
+        SettingsStore::Save(P, "SelCellColor", "1193046"); // 0x123456
+        SettingsStore::Save(P, "LockCellColor", "32767"); // 0x007FFF
+        SettingsStore::Save(P, "CellFontColor", "4227327"); // 0x4080FF
         SettingsStore::Save(P, "XValue", "12.5");
         SettingsStore::Save(P, "YValue", "7abc");
         SettingsStore::Save(P, "CircleMode", "1");
@@ -140,8 +141,8 @@ private slots:
         WriteLog log;
         dlg.cmdOK->click();
         QCOMPARE(log.writes,
-                 expectedWrites({"255", "16711680", "1193046", "32767", "4227327", "12.5", "7", "1",
-                                 "1", "0", "1", "0", "0", "1", "1", "0", "1"}));
+                 expectedWrites({"255", "16711680", "1193046", "32767", "4227327", "12.5", "7", "1", "1", "0",
+                                 "1", "0", "0", "1", "1", "0", "1"}));
         // What was written reads back the same in a fresh dialog.
         frmProperties again(nullptr, nullptr);
         QCOMPARE(again.txtGridWidth->text(), QStringLiteral("12.5"));
@@ -166,9 +167,8 @@ private slots:
         QFETCH(QString, key);
         TestEnv env;
         frmProperties dlg(nullptr, nullptr);
-        const ColourSample* samples[5] = {dlg.lblGridBackColor, dlg.lblCellBackColor,
-                                          dlg.lblSelCellColor, dlg.lblLockCellColor,
-                                          dlg.lblFontColor};
+        const ColourSample* samples[5] = {dlg.lblGridBackColor, dlg.lblCellBackColor, dlg.lblSelCellColor,
+                                          dlg.lblLockCellColor, dlg.lblFontColor};
         QPushButton* buttons[5] = {dlg.cmdChangeGridBackColor, dlg.cmdChangeCellBackColor,
                                    dlg.cmdChangeSelCellColor, dlg.cmdChangeLockCellColor,
                                    dlg.cmdChangeCellFontColor};
@@ -248,22 +248,98 @@ private slots:
         QTest::addColumn<QString>("storedY");
         const QString tooBig = "The maximum height and width is 50.";
         const QString tooSmall = "The default width and height must be numbers from 1 to 50.";
-        QTest::newRow("valid") << "35" << "25" << "" << "35" << "25" << "35" << "25";
-        QTest::newRow("both 50") << "50" << "50" << "" << "50" << "50" << "50" << "50";
-        QTest::newRow("1 and 1") << "1" << "1" << "" << "1" << "1" << "1" << "1";
-        QTest::newRow("width 51") << "51" << "10" << tooBig << "50" << "10" << "" << "";
-        QTest::newRow("width 60, height 10") << "60" << "10" << tooBig << "50" << "10" << "" << "";
-        QTest::newRow("height 50.5") << "20" << "50.5" << tooBig << "20" << "50" << "" << "";
-        QTest::newRow("both too big") << "99" << "51x" << tooBig << "50" << "50" << "" << "";
-        QTest::newRow("too big before too small") << "0" << "70" << tooBig << "0" << "50" << "" << "";
-        QTest::newRow("width 0") << "0" << "20" << tooSmall << "0" << "20" << "" << "";
-        QTest::newRow("height -3") << "20" << "-3" << tooSmall << "20" << "-3" << "" << "";
-        QTest::newRow("0.5") << "0.5" << "20" << tooSmall << "0.5" << "20" << "" << "";
-        QTest::newRow("letters") << "abc" << "20" << tooSmall << "abc" << "20" << "" << "";
-        QTest::newRow("empty") << "" << "20" << tooSmall << "" << "20" << "" << "";
-        QTest::newRow("2.5") << "2.5" << "20" << "" << "2.5" << "20" << "2.5" << "20";
-        QTest::newRow("12abc") << "12abc" << " 08" << "" << "12abc" << " 08" << "12" << "8";
-        QTest::newRow("12.5") << "12.5" << "13.50" << "" << "12.5" << "13.50" << "12.5" << "13.5";
+        QTest::newRow("valid") << "35"
+                               << "25"
+                               << ""
+                               << "35"
+                               << "25"
+                               << "35"
+                               << "25";
+        QTest::newRow("both 50") << "50"
+                                 << "50"
+                                 << ""
+                                 << "50"
+                                 << "50"
+                                 << "50"
+                                 << "50";
+        QTest::newRow("1 and 1") << "1"
+                                 << "1"
+                                 << ""
+                                 << "1"
+                                 << "1"
+                                 << "1"
+                                 << "1";
+        QTest::newRow("width 51") << "51"
+                                  << "10" << tooBig << "50"
+                                  << "10"
+                                  << ""
+                                  << "";
+        QTest::newRow("width 60, height 10") << "60"
+                                             << "10" << tooBig << "50"
+                                             << "10"
+                                             << ""
+                                             << "";
+        QTest::newRow("height 50.5") << "20"
+                                     << "50.5" << tooBig << "20"
+                                     << "50"
+                                     << ""
+                                     << "";
+        QTest::newRow("both too big") << "99"
+                                      << "51x" << tooBig << "50"
+                                      << "50"
+                                      << ""
+                                      << "";
+        QTest::newRow("too big before too small") << "0"
+                                                  << "70" << tooBig << "0"
+                                                  << "50"
+                                                  << ""
+                                                  << "";
+        QTest::newRow("width 0") << "0"
+                                 << "20" << tooSmall << "0"
+                                 << "20"
+                                 << ""
+                                 << "";
+        QTest::newRow("height -3") << "20"
+                                   << "-3" << tooSmall << "20"
+                                   << "-3"
+                                   << ""
+                                   << "";
+        QTest::newRow("0.5") << "0.5"
+                             << "20" << tooSmall << "0.5"
+                             << "20"
+                             << ""
+                             << "";
+        QTest::newRow("letters") << "abc"
+                                 << "20" << tooSmall << "abc"
+                                 << "20"
+                                 << ""
+                                 << "";
+        QTest::newRow("empty") << ""
+                               << "20" << tooSmall << ""
+                               << "20"
+                               << ""
+                               << "";
+        QTest::newRow("2.5") << "2.5"
+                             << "20"
+                             << ""
+                             << "2.5"
+                             << "20"
+                             << "2.5"
+                             << "20";
+        QTest::newRow("12abc") << "12abc"
+                               << " 08"
+                               << ""
+                               << "12abc"
+                               << " 08"
+                               << "12"
+                               << "8";
+        QTest::newRow("12.5") << "12.5"
+                              << "13.50"
+                              << ""
+                              << "12.5"
+                              << "13.50"
+                              << "12.5"
+                              << "13.5";
     }
     void sizeChecks()
     {
@@ -293,9 +369,9 @@ private slots:
         } else {
             QCOMPARE(env.prompts.texts(), QStringList{message});
             QCOMPARE(env.prompts.asked[0].title, QStringLiteral("Kelmora"));
-            QVERIFY(env.prompts.asked[0].icon ==
-                    (message.startsWith("The maximum") ? Prompts::Icon::Information
-                                                       : Prompts::Icon::Warning));
+            QVERIFY(
+                env.prompts.asked[0].icon
+                == (message.startsWith("The maximum") ? Prompts::Icon::Information : Prompts::Icon::Warning));
             QVERIFY(dlg.isVisible());
             QVERIFY(log.writes.isEmpty());
             QCOMPARE(applied, 0);
@@ -320,8 +396,7 @@ private slots:
         QCOMPARE(env.prompts.texts(), QStringList{"The maximum height and width is 50."});
 
         dlg.cmdOK->click();
-        QCOMPARE(env.prompts.texts().last(),
-                 QStringLiteral("Please select at least one word direction!"));
+        QCOMPARE(env.prompts.texts().last(), QStringLiteral("Please select at least one word direction!"));
         QVERIFY(env.prompts.asked.last().icon == Prompts::Icon::Warning);
         QVERIFY(dlg.isVisible());
         QVERIFY(log.writes.isEmpty());
@@ -373,12 +448,24 @@ private slots:
         QTest::addColumn<QString>("key");
         QTest::addColumn<QString>("text");
         QTest::addColumn<QString>("mended");
-        QTest::newRow("mark style 5") << P << "CircleMode" << "5" << "0";
-        QTest::newRow("direction 2") << D << "Up" << "2" << "1";
-        QTest::newRow("word mode -1") << P << "Mode" << "-1" << "0";
-        QTest::newRow("colour beyond 32 bits") << P << "LockCellColor" << "99999999999" << "65280";
-        QTest::newRow("colour in hex") << P << "LockCellColor" << "0x7fffffffffff" << "65280";
-        QTest::newRow("colour not a number") << P << "CellBackColor" << "NaN" << "16777215";
+        QTest::newRow("mark style 5") << P << "CircleMode"
+                                      << "5"
+                                      << "0";
+        QTest::newRow("direction 2") << D << "Up"
+                                     << "2"
+                                     << "1";
+        QTest::newRow("word mode -1") << P << "Mode"
+                                      << "-1"
+                                      << "0";
+        QTest::newRow("colour beyond 32 bits") << P << "LockCellColor"
+                                               << "99999999999"
+                                               << "65280";
+        QTest::newRow("colour in hex") << P << "LockCellColor"
+                                       << "0x7fffffffffff"
+                                       << "65280";
+        QTest::newRow("colour not a number") << P << "CellBackColor"
+                                             << "NaN"
+                                             << "16777215";
     }
     void loadFailureShowsDefaultAndOkMendsIt()
     {
@@ -504,16 +591,22 @@ private slots:
         QTest::addColumn<bool>("tickAutoTick"); // the boxes after the player's change
         QTest::addColumn<bool>("tickSounds");
         QTest::addColumn<QStringList>("writes"); // key=text of the writes beyond the seventeen
-        QTest::newRow("never set, left off") << "" << "" << false << false << false << false << QStringList{};
+        QTest::newRow("never set, left off") << ""
+                                             << "" << false << false << false << false << QStringList{};
         QTest::newRow("never set, both ticked")
-            << "" << "" << false << false << true << true << QStringList{"AutoTick=1", "PlaySounds=1"};
-        QTest::newRow("on, left on") << "1" << "True" << true << true << true << true << QStringList{};
+            << ""
+            << "" << false << false << true << true << QStringList{"AutoTick=1", "PlaySounds=1"};
+        QTest::newRow("on, left on") << "1"
+                                     << "True" << true << true << true << true << QStringList{};
         QTest::newRow("on, sounds turned off")
-            << "1" << "1" << true << true << true << false << QStringList{"PlaySounds=0"};
+            << "1"
+            << "1" << true << true << true << false << QStringList{"PlaySounds=0"};
         QTest::newRow("off, auto-tick turned on")
-            << "0" << "0" << false << false << true << false << QStringList{"AutoTick=1"};
+            << "0"
+            << "0" << false << false << true << false << QStringList{"AutoTick=1"};
         QTest::newRow("garbage shows off and is mended")
-            << "maybe" << "2x" << false << false << false << false << QStringList{"AutoTick=0", "PlaySounds=0"};
+            << "maybe"
+            << "2x" << false << false << false << false << QStringList{"AutoTick=0", "PlaySounds=0"};
     }
     void playOptions()
     {

@@ -115,7 +115,8 @@ private slots:
     {
         const qint32 id = SavedGames::Save(cn, 0, sampleGame(QStringLiteral("Nulls")));
         cn.Execute(QStringLiteral("UPDATE tblSaved SET CategoryID = NULL, Time = NULL, Name = NULL, "
-                                  "FoundWords = NULL WHERE SavedID = %1;").arg(id));
+                                  "FoundWords = NULL WHERE SavedID = %1;")
+                       .arg(id));
         SavedGame back;
         back.CategoryID = 77;
         back.Time = 5;
@@ -296,20 +297,20 @@ private slots:
         w.Words = words({{"CAT", "purrs", "True"}});
         QTimer::singleShot(0, &w, [&] {
             w.txtSaveName->setText(QStringLiteral("Lunch break"));
-            w.cmdSave->click();                   // new game
+            w.cmdSave->click(); // new game
             QCOMPARE(w.lstSaved->count(), 1);
             QVERIFY(w.lstSaved->selectedItems().isEmpty());
-            w.cmdSave->click();                   // nothing selected: a second game of that name
+            w.cmdSave->click(); // nothing selected: a second game of that name
             QCOMPARE(w.lstSaved->count(), 2);
             select(w, QStringLiteral("Lunch break"));
             w.txtSaveName->setText(QStringLiteral("Renamed"));
             env->prompts.queueAnswer(Prompts::Answer::Yes);
-            w.cmdSave->click();                   // overwrite the selected one, renamed
+            w.cmdSave->click(); // overwrite the selected one, renamed
             QCOMPARE(w.lstSaved->count(), 2);
             select(w, QStringLiteral("Renamed"));
             env->prompts.queueAnswer(Prompts::Answer::No);
             w.txtSaveName->setText(QStringLiteral("Another"));
-            w.cmdSave->click();                   // No adds a new game instead
+            w.cmdSave->click(); // No adds a new game instead
             QCOMPARE(w.lstSaved->count(), 3);
             w.cmdClose->click();
         });

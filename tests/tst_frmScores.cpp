@@ -14,8 +14,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QPointer>
+#include <QPushButton>
 #include <QScrollArea>
 #include <QToolTip>
 #include <QtTest>
@@ -43,8 +43,8 @@ public:
         return rs.Field(QStringLiteral("id")).toInt();
     }
 
-    void addScore(qint32 category, qint32 x, qint32 y, qint32 mode, const QString& name,
-                  double time, const QVariant& note = QString())
+    void addScore(qint32 category, qint32 x, qint32 y, qint32 mode, const QString& name, double time,
+                  const QVariant& note = QString())
     {
         cn.Execute(QStringLiteral("INSERT INTO tblScores (CategoryID, X, Y, Mode, Name, Note, Time) "
                                   "VALUES (?, ?, ?, ?, ?, ?, ?);"),
@@ -241,8 +241,8 @@ private slots:
         QStringList captions;
         for (QLabel* l : w.findChildren<QLabel*>())
             captions << l->text();
-        for (const char* c : {"Category:", "Place", "Name", "Time", "1.", "2.", "3.", "4.", "5.",
-                              "Winner's message:"})
+        for (const char* c :
+             {"Category:", "Place", "Name", "Time", "1.", "2.", "3.", "4.", "5.", "Winner's message:"})
             QVERIFY2(captions.contains(QLatin1String(c)), c);
     }
 
@@ -342,8 +342,7 @@ private slots:
         QTest::newRow("fastest of all evicts the slowest")
             << five << 5.0 << "1" << QStringList{"New", "S1", "S2", "S3", "S4"}
             << QStringList{"S1", "S2", "S3", "S4", "New"};
-        QTest::newRow("slower than five: nothing entered")
-            << five << 60.0 << "" << s15 << s15;
+        QTest::newRow("slower than five: nothing entered") << five << 60.0 << "" << s15 << s15;
         QTest::newRow("equal to the third goes ahead of it")
             << five << 30.0 << "3" << QStringList{"S1", "S2", "New", "S3", "S4"}
             << QStringList{"S1", "S2", "S3", "S4", "New"};
@@ -360,10 +359,9 @@ private slots:
             << QList<double>{30.0, 30.4} << 30.2 << "2" << QStringList{"S1", "New", "S2"}
             << QStringList{"S1", "S2", "New"};
         // Equal times stand newest first, so the cut drops the oldest of them.
-        QTest::newRow("all tied")
-            << QList<double>{10, 10, 10, 10, 10} << 10.0 << "1"
-            << QStringList{"New", "S5", "S4", "S3", "S2"}
-            << QStringList{"S2", "S3", "S4", "S5", "New"};
+        QTest::newRow("all tied") << QList<double>{10, 10, 10, 10, 10} << 10.0 << "1"
+                                  << QStringList{"New", "S5", "S4", "S3", "S2"}
+                                  << QStringList{"S2", "S3", "S4", "S5", "New"};
     }
     void enteringTheTopFive()
     {
@@ -420,9 +418,10 @@ private slots:
         QCOMPARE(db.rows(birds, 15, 20, 1).size(), 5);
         QCOMPARE(db.rows(birds, 20, 15, 0).size(), 5);
         QCOMPARE(db.rows(apples, 15, 20, 0).size(), 5);
-        QCOMPARE(entries(w), (QStringList{"Apples  15x20    Words", "birds  15x20    Words",
-                                          "birds  15x20    Definitions", "birds  20x15    Words",
-                                          "Cherry  50x50    Words"}));
+        QCOMPARE(
+            entries(w),
+            (QStringList{"Apples  15x20    Words", "birds  15x20    Words", "birds  15x20    Definitions",
+                         "birds  20x15    Words", "Cherry  50x50    Words"}));
         QCOMPARE(w.cboCategories->currentIndex(), 1);
         QCOMPARE(w.lstXYs->item(3)->text(), QStringLiteral("20"));
         QCOMPARE(w.lstXYs->item(3)->data(Qt::UserRole).toInt(), 15);
@@ -444,9 +443,12 @@ private slots:
     {
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("stored");
-        QTest::newRow("blank") << "" << "Unknown";
-        QTest::newRow("blanks only") << "   " << "Unknown";
-        QTest::newRow("surrounding blanks kept") << "  Al  " << "  Al  ";
+        QTest::newRow("blank") << ""
+                               << "Unknown";
+        QTest::newRow("blanks only") << "   "
+                                     << "Unknown";
+        QTest::newRow("surrounding blanks kept") << "  Al  "
+                                                 << "  Al  ";
     }
     void storedName()
     {
@@ -501,8 +503,7 @@ private slots:
         ScoresDb db(env);
         const qint32 cat = db.addCategory(QStringLiteral("Space"));
         db.addScore(cat, 10, 10, 0, QStringLiteral("<b>Bob</b> & co"), 12.0, QVariant());
-        db.addScore(cat, 10, 10, 0, QStringLiteral("Cy"), 14.0,
-                    QStringLiteral("<i>first</i>\nsecond line"));
+        db.addScore(cat, 10, 10, 0, QStringLiteral("Cy"), 14.0, QStringLiteral("<i>first</i>\nsecond line"));
         frmScores& w = ScoresForm();
         w.show();
         QCOMPARE(w.cboCategories->currentIndex(), -1); // nothing chosen yet
@@ -581,7 +582,8 @@ private slots:
         w.cmdClearScores->click();
         QCOMPARE(env.prompts.asked.size(), 1);
         const auto& q = env.prompts.asked[0];
-        QCOMPARE(q.text, QStringLiteral("Are you sure you want to delete the scores for the selected category?"));
+        QCOMPARE(q.text,
+                 QStringLiteral("Are you sure you want to delete the scores for the selected category?"));
         QCOMPARE(q.title, QStringLiteral("Clear Scores"));
         QVERIFY(q.buttons == Prompts::Buttons::YesNo);
         QVERIFY(q.icon == Prompts::Icon::Question);
@@ -736,7 +738,6 @@ private slots:
         QVERIFY(env.errorLog().contains(QStringLiteral(",frmScores.Form_Load()\r\n")));
         QVERIFY(env.prompts.asked.isEmpty());
     }
-
 };
 
 QTEST_MAIN(tst_frmScores)

@@ -20,7 +20,9 @@ const QString kIntro = QStringLiteral(KELMORA_SOURCE_DIR "/data/Intro.avi");
 class EnvOverride {
 public:
     EnvOverride(const char* name, const QByteArray& value)
-        : m_name(name), m_had(qEnvironmentVariableIsSet(name)), m_old(qgetenv(name))
+        : m_name(name)
+        , m_had(qEnvironmentVariableIsSet(name))
+        , m_old(qgetenv(name))
     {
         qputenv(name, value);
     }
@@ -114,7 +116,7 @@ private slots:
         QVERIFY(!w.videoStarted());
         QTest::qWait(200);
         QVERIFY(!w.Label1->isVisible()); // stays black, no invitation
-        QVERIFY(w.isVisible());          // and never closes by itself
+        QVERIFY(w.isVisible()); // and never closes by itself
         if (target == QLatin1String("window"))
             QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(5, 5));
         else

@@ -23,7 +23,8 @@ void writeTips(const TestEnv& env, const QByteArray& bytes)
 
 QString storedShowTips()
 {
-    return SettingsStore::Get(QStringLiteral("Options"), QStringLiteral("ShowTips"), QStringLiteral("<unset>"));
+    return SettingsStore::Get(QStringLiteral("Options"), QStringLiteral("ShowTips"),
+                              QStringLiteral("<unset>"));
 }
 
 } // namespace
@@ -35,13 +36,13 @@ private slots:
     {
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<QStringList>("tips");
-        QTest::newRow("CR LF, empty line kept") << QByteArray("One\r\n\r\nThree\r\n")
-                                                << QStringList{"One", "", "Three"};
-        QTest::newRow("CR only, no last line end") << QByteArray("One\rTwo\rThree")
-                                                   << QStringList{"One", "Two", "Three"};
+        QTest::newRow("CR LF, empty line kept")
+            << QByteArray("One\r\n\r\nThree\r\n") << QStringList{"One", "", "Three"};
+        QTest::newRow("CR only, no last line end")
+            << QByteArray("One\rTwo\rThree") << QStringList{"One", "Two", "Three"};
         QTest::newRow("LF from Linux") << QByteArray("One\nTwo\n") << QStringList{"One", "Two"};
-        QTest::newRow("Windows-1252") << QByteArray("Caf\xe9 au lait\r\n")
-                                      << QStringList{QStringLiteral("Caf\u00e9 au lait")};
+        QTest::newRow("Windows-1252")
+            << QByteArray("Caf\xe9 au lait\r\n") << QStringList{QStringLiteral("Caf\u00e9 au lait")};
     }
     void linesBecomeTips()
     {

@@ -13,8 +13,8 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
-#include <QPushButton>
 #include <QProgressDialog>
+#include <QPushButton>
 #include <QtTest>
 
 #include <csignal>
@@ -65,7 +65,8 @@ class tst_frmWords : public QObject {
     qint32 addCategory(const QString& name, const QString& description = {}, bool numbers = false)
     {
         Recordset rs;
-        rs.Open(QStringLiteral("SELECT * FROM tblCategories WHERE CategoryID = -1;"), cn, Recordset::Mode::Updatable);
+        rs.Open(QStringLiteral("SELECT * FROM tblCategories WHERE CategoryID = -1;"), cn,
+                Recordset::Mode::Updatable);
         rs.AddNew();
         rs.SetField(QStringLiteral("Name"), name);
         rs.SetField(QStringLiteral("Description"), description);
@@ -82,8 +83,8 @@ class tst_frmWords : public QObject {
     {
         QList<WordRow> out;
         Recordset rs;
-        rs.Open(QStringLiteral("SELECT * FROM tblWords WHERE CategoryID = %1 ORDER BY Word;").arg(category), cn,
-                Recordset::Mode::ReadOnlyPass);
+        rs.Open(QStringLiteral("SELECT * FROM tblWords WHERE CategoryID = %1 ORDER BY Word;").arg(category),
+                cn, Recordset::Mode::ReadOnlyPass);
         for (; !rs.IsEOF(); rs.MoveNext())
             out.append({rs.Text(QStringLiteral("Word")), rs.Text(QStringLiteral("Definition"))});
         return out;
@@ -198,8 +199,9 @@ private slots:
         auto w = editor();
         w->cmdUpdateWord_Click();
         w->cmdDeleteWord_Click();
-        QCOMPARE(env->prompts.texts(), (QStringList{"Please select a word to update first!",
-                                                    "Please select a word from the list first!"}));
+        QCOMPARE(env->prompts.texts(),
+                 (QStringList{"Please select a word to update first!",
+                              "Please select a word from the list first!"}));
         chooseCategory(*w, QStringLiteral("Pets"));
         chooseWord(*w, 0);
         w->txtWord->setText(QStringLiteral("  Kitten "));
@@ -339,8 +341,12 @@ private slots:
 
         w->cmdAddCategory_Click();
         QVERIFY(env->prompts.asked.isEmpty());
-        QCOMPARE(count(QStringLiteral("SELECT * FROM tblCategories WHERE Name = 'Bird' AND Description = 'One bird';")), 1);
-        QCOMPARE(count(QStringLiteral("SELECT * FROM tblCategories WHERE Name = 'Birds' AND Description = 'Feathered';")), 1);
+        QCOMPARE(count(QStringLiteral(
+                     "SELECT * FROM tblCategories WHERE Name = 'Bird' AND Description = 'One bird';")),
+                 1);
+        QCOMPARE(count(QStringLiteral(
+                     "SELECT * FROM tblCategories WHERE Name = 'Birds' AND Description = 'Feathered';")),
+                 1);
     }
 
     void updateRenameAndDeleteCategory()
@@ -348,7 +354,8 @@ private slots:
         const qint32 birds = addCategory(QStringLiteral("Birds"), QStringLiteral("old"));
         addWord(birds, QStringLiteral("WREN"));
         cn.Execute(QStringLiteral("INSERT INTO tblScores (CategoryID, X, Y, Mode, Name, Note, Time) "
-                                  "VALUES (%1, 20, 20, 0, 'Ann', '', 50);").arg(birds));
+                                  "VALUES (%1, 20, 20, 0, 'Ann', '', 50);")
+                       .arg(birds));
         auto w = editor();
         w->cmdChangeName_Click();
         QCOMPARE(env->prompts.texts().last(), QStringLiteral("Please select a category first!"));
@@ -367,7 +374,9 @@ private slots:
         w->chkNumbers->setChecked(true);
         w->cmdUpdateCategory_Click();
         QCOMPARE(env->prompts.texts().last(), QStringLiteral("Category Updated."));
-        QCOMPARE(count(QStringLiteral("SELECT * FROM tblCategories WHERE Name = 'Garden birds' AND Numbers = 1;")), 1);
+        QCOMPARE(
+            count(QStringLiteral("SELECT * FROM tblCategories WHERE Name = 'Garden birds' AND Numbers = 1;")),
+            1);
         // Reselecting shows what was written, not the values of the last load.
         w->txtDescription->clear();
         chooseCategory(*w, QStringLiteral("Garden birds"));
@@ -417,7 +426,8 @@ private slots:
         QCOMPARE(env->files.titles.last(), QStringLiteral("Export to file:"));
         QFile f(path);
         QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll(), QByteArray("Pets;Furry friends\r\nCAT;a = b\r\nEMU;\r\nJALAPE\xD1O;caf\xE9\r\n"));
+        QCOMPARE(f.readAll(),
+                 QByteArray("Pets;Furry friends\r\nCAT;a = b\r\nEMU;\r\nJALAPE\xD1O;caf\xE9\r\n"));
     }
 
     void exportThenImportRoundTrip()
@@ -455,30 +465,30 @@ private slots:
         QTest::addColumn<bool>("firstRow");
         QTest::addColumn<QStringList>("expected"); // word|definition in word order
         QTest::addColumn<int>("skipped");
-        QTest::newRow("CR LF with heading") << QByteArray("Birds;Common\r\nWREN;small\r\nEMU;\r\n") << ";" << true
-                                            << QStringList{"EMU|", "WREN|small"} << 0;
+        QTest::newRow("CR LF with heading") << QByteArray("Birds;Common\r\nWREN;small\r\nEMU;\r\n") << ";"
+                                            << true << QStringList{"EMU|", "WREN|small"} << 0;
         QTest::newRow("LF only") << QByteArray("Birds;x\nWREN;small\nEMU\n") << ";" << true
                                  << QStringList{"EMU|", "WREN|small"} << 0;
         QTest::newRow("no heading") << QByteArray("WREN;small\r\nEMU;big") << ";" << false
                                     << QStringList{"EMU|big", "WREN|small"} << 0;
-        QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBFH;d\r\nJALAPE\xC3\x91O;caf\xC3\xA9\r\n") << ";"
-                                        << true << QStringList{"JALAPEÑO|café"} << 0;
-        QTest::newRow("UTF-8 without BOM") << QByteArray("CR\xC3\x88ME,br\xC3\xBBl\xC3\xA9\r\n") << "," << false
-                                           << QStringList{"CRÈME|brûlé"} << 0;
+        QTest::newRow("UTF-8 with BOM") << QByteArray("\xEF\xBB\xBFH;d\r\nJALAPE\xC3\x91O;caf\xC3\xA9\r\n")
+                                        << ";" << true << QStringList{"JALAPEÑO|café"} << 0;
+        QTest::newRow("UTF-8 without BOM") << QByteArray("CR\xC3\x88ME,br\xC3\xBBl\xC3\xA9\r\n") << ","
+                                           << false << QStringList{"CRÈME|brûlé"} << 0;
         QTest::newRow("Windows-1252") << QByteArray("H;d\r\nJALAPE\xD1O;caf\xE9\r\n") << ";" << true
                                       << QStringList{"JALAPEÑO|café"} << 0;
         QTest::newRow("blank lines and long word skipped")
-            << QByteArray("WREN;a\r\n\r\n   \r\n") + QByteArray(51, 'X') + QByteArray(";long\r\nEMU;b\r\n") << ";"
-            << false << QStringList{"EMU|b", "WREN|a"} << 3;
-        QTest::newRow("two separators, blanks kept") << QByteArray("WREN ; small;brown\r\n") << ";" << false
-                                                     << QStringList{"WREN | small"} << 0;
-        QTest::newRow("lower case kept") << QByteArray("wren/tiny\r\n") << "/" << false << QStringList{"wren|tiny"}
-                                         << 0;
-        QTest::newRow("apostrophe") << QByteArray("O'NEIL;it's\r\n") << ";" << false << QStringList{"O'NEIL|it's"}
-                                    << 0;
-        QTest::newRow("two-character separator") << QByteArray("WREN::small::brown\r\nEMU::\r\nA:B::c:d\r\n")
-                                                 << "::" << false << QStringList{"A:B|c:d", "EMU|", "WREN|small"}
-                                                 << 0;
+            << QByteArray("WREN;a\r\n\r\n   \r\n") + QByteArray(51, 'X') + QByteArray(";long\r\nEMU;b\r\n")
+            << ";" << false << QStringList{"EMU|b", "WREN|a"} << 3;
+        QTest::newRow("two separators, blanks kept")
+            << QByteArray("WREN ; small;brown\r\n") << ";" << false << QStringList{"WREN | small"} << 0;
+        QTest::newRow("lower case kept")
+            << QByteArray("wren/tiny\r\n") << "/" << false << QStringList{"wren|tiny"} << 0;
+        QTest::newRow("apostrophe") << QByteArray("O'NEIL;it's\r\n") << ";" << false
+                                    << QStringList{"O'NEIL|it's"} << 0;
+        QTest::newRow("two-character separator")
+            << QByteArray("WREN::small::brown\r\nEMU::\r\nA:B::c:d\r\n") << "::" << false
+            << QStringList{"A:B|c:d", "EMU|", "WREN|small"} << 0;
     }
     void importFiles()
     {
@@ -502,7 +512,8 @@ private slots:
         if (skipped > 0)
             QVERIFY(done.contains(QStringLiteral("%1 lines were skipped").arg(skipped)));
         Recordset rs;
-        rs.Open(QStringLiteral("SELECT * FROM tblCategories WHERE Name = 'Imported';"), cn, Recordset::Mode::Counted);
+        rs.Open(QStringLiteral("SELECT * FROM tblCategories WHERE Name = 'Imported';"), cn,
+                Recordset::Mode::Counted);
         QCOMPARE(rs.RecordCount(), 1);
         QCOMPARE(rs.Text(QStringLiteral("Description")), QStringLiteral("Desc"));
         QStringList got;
@@ -542,22 +553,27 @@ private slots:
         QTest::addColumn<QByteArray>("bytes");
         QTest::addColumn<int>("words");
         QTest::addColumn<QString>("message");
-        QTest::newRow("one of each") << QByteArray("CAT\r\n\r\n") << 1
-                                     << QStringLiteral("Word List Imported.\n\n1 word imported."
-                                                       "\n1 line was skipped (blank, or a word longer than 50 characters)."
-                                                       "\n1 line held no \";\"; it was imported as a word without a definition.");
-        QTest::newRow("two of each") << QByteArray("CAT\r\nDOG\r\n\r\n\r\n") << 2
-                                     << QStringLiteral("Word List Imported.\n\n2 words imported."
-                                                       "\n2 lines were skipped (blank, or a word longer than 50 characters)."
-                                                       "\n2 lines held no \";\"; each was imported as a word without a definition.");
+        QTest::newRow("one of each")
+            << QByteArray("CAT\r\n\r\n") << 1
+            << QStringLiteral("Word List Imported.\n\n1 word imported."
+                              "\n1 line was skipped (blank, or a word longer than 50 characters)."
+                              "\n1 line held no \";\"; it was imported as a word without a definition.");
+        QTest::newRow("two of each")
+            << QByteArray("CAT\r\nDOG\r\n\r\n\r\n") << 2
+            << QStringLiteral("Word List Imported.\n\n2 words imported."
+                              "\n2 lines were skipped (blank, or a word longer than 50 characters)."
+                              "\n2 lines held no \";\"; each was imported as a word without a definition.");
         QTest::newRow("all split") << QByteArray("CAT;a pet\r\n") << 1
                                    << QStringLiteral("Word List Imported.\n\n1 word imported.");
-        QTest::newRow("one control character") << QByteArray("CAT;a pet\r\nD\0G;barks\r\n", 22) << 1
-                                   << QStringLiteral("Word List Imported.\n\n1 word imported."
-                                                     "\n1 line was skipped (it held a control character, such as NUL).");
+        QTest::newRow("one control character")
+            << QByteArray("CAT;a pet\r\nD\0G;barks\r\n", 22) << 1
+            << QStringLiteral("Word List Imported.\n\n1 word imported."
+                              "\n1 line was skipped (it held a control character, such as NUL).");
         QTest::newRow("control characters and a long word")
             << QByteArray("CAT;a pet\r\n\x1b[31mRED;colour\r\nTAB\tBED;rest\r\nDEL\x7f;gone\r\n"
-                          "OWL;hoots\0\r\n", 65) + QByteArray(51, 'W') + ";long\r\n"
+                          "OWL;hoots\0\r\n",
+                          65)
+                + QByteArray(51, 'W') + ";long\r\n"
             << 1
             << QStringLiteral("Word List Imported.\n\n1 word imported."
                               "\n1 line was skipped (blank, or a word longer than 50 characters)."
@@ -612,7 +628,8 @@ private slots:
         });
         QCOMPARE(import.cmdImport_Click(), -1);
         QVERIFY(sawProgress);
-        QCOMPARE(env->prompts.texts().last(), QStringLiteral("The import was cancelled; nothing was imported."));
+        QCOMPARE(env->prompts.texts().last(),
+                 QStringLiteral("The import was cancelled; nothing was imported."));
         QCOMPARE(count(QStringLiteral("SELECT * FROM tblWords;")), 0);
         QCOMPARE(count(QStringLiteral("SELECT * FROM tblCategories;")), 0);
 
@@ -644,7 +661,8 @@ private slots:
     {
         const qint32 pets = addCategory(QStringLiteral("Pets"), QStringLiteral("Furry"));
         for (int i = 0; i < 200; ++i)
-            addWord(pets, QStringLiteral("WORD%1").arg(i), QStringLiteral("a definition long enough to fill the file"));
+            addWord(pets, QStringLiteral("WORD%1").arg(i),
+                    QStringLiteral("a definition long enough to fill the file"));
         auto w = editor();
         chooseCategory(*w, QStringLiteral("Pets"));
         const QString path = env->file(QStringLiteral("pets.txt"));
@@ -684,7 +702,8 @@ private slots:
         // It starts where the export puts its files.
         QCOMPARE(env->files.folders.last(), env->folder());
         QCOMPARE(import.txtFileName->text(), env->file(QStringLiteral("birds.txt")));
-        QCOMPARE(import.txtContents->toPlainText(), QStringLiteral("Birds;x\nWREN;small\nEMU\n")); // one line each
+        QCOMPARE(import.txtContents->toPlainText(),
+                 QStringLiteral("Birds;x\nWREN;small\nEMU\n")); // one line each
         QVERIFY(env->prompts.asked.isEmpty());
     }
 
@@ -727,7 +746,8 @@ private slots:
             QString message;
         };
         const QList<Case> cases = {
-            {QString(), QStringLiteral("A"), QStringLiteral(";"), QStringLiteral("Please specify a correct filename!")},
+            {QString(), QStringLiteral("A"), QStringLiteral(";"),
+             QStringLiteral("Please specify a correct filename!")},
             {QStringLiteral("missing.txt"), QStringLiteral("A"), QStringLiteral(";"),
              QStringLiteral("Please specify a correct filename!")},
             {QStringLiteral("folder.txt"), QStringLiteral("A"), QStringLiteral(";"),
@@ -760,7 +780,8 @@ private slots:
             env->prompts.clear();
             import.txtFileName->setText(env->file(QString::fromLatin1(name)));
             import.cmdRefresh_Click();
-            QCOMPARE(env->prompts.texts(), QStringList{QStringLiteral("Please specify a correct file name!")});
+            QCOMPARE(env->prompts.texts(),
+                     QStringList{QStringLiteral("Please specify a correct file name!")});
         }
         // Browsing to a pipe fills no preview and never waits on it.
         import.txtContents->setPlainText(QStringLiteral("old"));

@@ -91,8 +91,9 @@ private slots:
         clickPreviewWhenShown();
         w.mnuFilePrint->trigger();
         if (!prints) {
-            QCOMPARE(env.prompts.texts(),
-                     QStringList{QStringLiteral("The maximum is 21 columns wide. Please change the grid size.")});
+            QCOMPARE(
+                env.prompts.texts(),
+                QStringList{QStringLiteral("The maximum is 21 columns wide. Please change the grid size.")});
             QCOMPARE(env.prompts.asked.at(0).title, QStringLiteral("Print Grid"));
             QCOMPARE(env.prompts.asked.at(0).icon, Prompts::Icon::Warning);
             QCOMPARE(preview.calls, 0);
@@ -172,8 +173,9 @@ private slots:
         clickPreviewWhenShown();
         w.mnuFilePrint->trigger();
         if (gameWidth > 21) {
-            QCOMPARE(env.prompts.texts(),
-                     QStringList{QStringLiteral("The maximum is 21 columns wide. Please change the grid size.")});
+            QCOMPARE(
+                env.prompts.texts(),
+                QStringList{QStringLiteral("The maximum is 21 columns wide. Please change the grid size.")});
             QCOMPARE(preview.calls, 0);
             return;
         }
@@ -219,7 +221,8 @@ private slots:
         QVERIFY(preview.key);
         QCOMPARE(preview.key->Field(0, QStringLiteral("Word")), QStringLiteral("1. purrs"));
 
-        QVERIFY(w.grid()->FindAll({QStringLiteral("CAT"), QStringLiteral("DOG"), QStringLiteral("HORSE"), QString()}));
+        QVERIFY(w.grid()->FindAll(
+            {QStringLiteral("CAT"), QStringLiteral("DOG"), QStringLiteral("HORSE"), QString()}));
         QSet<const cell*> marked;
         for (const CellPtr& c : *w.grid()->LockedCells())
             marked.insert(c.get());
@@ -241,9 +244,8 @@ private slots:
     {
         TestEnv env;
         frmMain& w = startGame(5, 5);
-        rptSearch::setPreviewHook([](const rptSearch&) {
-            throw AppError(482, QStringLiteral("Printer error"));
-        });
+        rptSearch::setPreviewHook(
+            [](const rptSearch&) { throw AppError(482, QStringLiteral("Printer error")); });
         env.prompts.clear();
         clickPreviewWhenShown();
         w.mnuFilePrint->trigger();

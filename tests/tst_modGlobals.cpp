@@ -15,12 +15,30 @@ private slots:
         QTest::addColumn<QString>("separator");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("rest");
-        QTest::newRow("two parts") << "CATS;purrs" << ";" << "CATS" << "purrs";
-        QTest::newRow("no separator") << "CATS" << ";" << "CATS" << "";
-        QTest::newRow("empty text") << "" << ";" << "" << "";
-        QTest::newRow("leading separator") << ";purrs;x" << ";" << "" << "purrs;x";
-        QTest::newRow("two-character separator") << "a=>b" << "=>" << "a" << ">b";
-        QTest::newRow("case matters") << "DOG=dog" << "d" << "DOG=" << "og";
+        QTest::newRow("two parts") << "CATS;purrs"
+                                   << ";"
+                                   << "CATS"
+                                   << "purrs";
+        QTest::newRow("no separator") << "CATS"
+                                      << ";"
+                                      << "CATS"
+                                      << "";
+        QTest::newRow("empty text") << ""
+                                    << ";"
+                                    << ""
+                                    << "";
+        QTest::newRow("leading separator") << ";purrs;x"
+                                           << ";"
+                                           << ""
+                                           << "purrs;x";
+        QTest::newRow("two-character separator") << "a=>b"
+                                                 << "=>"
+                                                 << "a"
+                                                 << ">b";
+        QTest::newRow("case matters") << "DOG=dog"
+                                      << "d"
+                                      << "DOG="
+                                      << "og";
     }
     void splitFirst()
     {
@@ -43,14 +61,15 @@ private slots:
     void logLineFormat()
     {
         TestEnv env;
-        LogError(-2147217900, QStringLiteral("Syntax error, missing operator"),
-                 QStringLiteral("Engine"), QStringLiteral("frmMain.LoadCategories()"));
+        LogError(-2147217900, QStringLiteral("Syntax error, missing operator"), QStringLiteral("Engine"),
+                 QStringLiteral("frmMain.LoadCategories()"));
         LogError(5, QStringLiteral("Second"), QStringLiteral("Kelmora"),
                  QStringLiteral("frmMain.Form_Resize()"));
         const QString log = env.errorLog();
-        QCOMPARE(log, QStringLiteral("-2147217900,Syntax error, missing operator,Engine,"
-                                     "frmMain.LoadCategories()\r\n"
-                                     "5,Second,Kelmora,frmMain.Form_Resize()\r\n"));
+        QCOMPARE(log,
+                 QStringLiteral("-2147217900,Syntax error, missing operator,Engine,"
+                                "frmMain.LoadCategories()\r\n"
+                                "5,Second,Kelmora,frmMain.Form_Resize()\r\n"));
         // A description with a comma gives more than four pieces.
         QVERIFY(log.split(u'\n').first().split(u',').size() > 4);
     }

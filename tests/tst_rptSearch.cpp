@@ -82,7 +82,10 @@ QStringList placed(const QList<PdfWord>& words)
 {
     QStringList list;
     for (const auto& w : words)
-        list << QStringLiteral("%1 %2 %3").arg(w.box.top(), 0, 'f', 2).arg(w.box.left(), 0, 'f', 2).arg(w.text);
+        list << QStringLiteral("%1 %2 %3")
+                    .arg(w.box.top(), 0, 'f', 2)
+                    .arg(w.box.left(), 0, 'f', 2)
+                    .arg(w.text);
     list.sort();
     return list;
 }
@@ -117,12 +120,12 @@ QString entryOfWidth(qint32 twips)
                 for (int d = 0; d < 20; ++d)
                     for (int e = 0; e < 20; ++e) {
                         const qreal w = base + a * advance[0] + b * advance[1] + c * advance[2]
-                                        + d * advance[3] + e * advance[4];
+                            + d * advance[3] + e * advance[4];
                         if (std::lround(w) != twips)
                             continue;
                         const QString entry = QStringLiteral("Go ") + QString(a, pieces[0])
-                                              + QString(b, pieces[1]) + QString(c, pieces[2])
-                                              + QString(d, pieces[3]) + QString(e, pieces[4]);
+                            + QString(b, pieces[1]) + QString(c, pieces[2]) + QString(d, pieces[3])
+                            + QString(e, pieces[4]);
                         if (std::lround(rptSearch::TextWidthTwips(QStringLiteral("1. ") + entry)) == twips)
                             return entry;
                     }
@@ -164,8 +167,7 @@ private slots:
         QCOMPARE(data.Columns.last(), QStringLiteral("Column%1").arg(width));
         QCOMPARE(data.RowCount(), lines);
         for (int i = 0; i < lines; ++i) {
-            const QString expected =
-                i < words ? QStringLiteral("%1. WORD%1").arg(i + 1) : QString();
+            const QString expected = i < words ? QStringLiteral("%1. WORD%1").arg(i + 1) : QString();
             QCOMPARE(data.Field(i, QStringLiteral("Word")), expected);
             for (int j = 1; j <= width; ++j) {
                 const int k = i * width + j;
@@ -177,8 +179,9 @@ private slots:
 
     void entriesFromWordTable()
     {
-        const WordTable table = words({QStringLiteral("CAT"), QStringLiteral("DOG"), QStringLiteral("EMU")},
-                                      {QStringLiteral("A pet that purrs"), QStringLiteral("A pet that barks"), QString()});
+        const WordTable table =
+            words({QStringLiteral("CAT"), QStringLiteral("DOG"), QStringLiteral("EMU")},
+                  {QStringLiteral("A pet that purrs"), QStringLiteral("A pet that barks"), QString()});
         const CGridData g = grid(3, 3);
         const ReportData w = BuildReportData(PrintEntries(table, false), g);
         QCOMPARE(w.Field(0, QStringLiteral("Word")), QStringLiteral("1. CAT"));
@@ -354,7 +357,8 @@ private slots:
         QVERIFY(answer && key);
         QVERIFY(answer->box.top() >= MarginPt + 452 / 20.0);
         QVERIFY(key->box.bottom() <= FirstLineTopPt + 0.5);
-        QVERIFY(qAbs((answer->box.left() + key->box.right()) / 2 - (MarginPt + (72 + 9216 / 2.0) / 20.0)) < 1.0);
+        QVERIFY(qAbs((answer->box.left() + key->box.right()) / 2 - (MarginPt + (72 + 9216 / 2.0) / 20.0))
+                < 1.0);
         QList<PdfWord> rest;
         for (const auto& w : page2)
             if (w.text != answer->text && w.text != key->text)
@@ -447,14 +451,16 @@ private slots:
             for (int b = 1; b <= rptSearch::LetterBoxes; ++b)
                 if (w.box.left() >= boxLeftPt(b) && w.box.right() <= boxRightPt(b))
                     k = b;
-            QVERIFY2(k >= 1 && k <= 15, qPrintable(QStringLiteral("letter %1 outside boxes 1-15").arg(w.text)));
+            QVERIFY2(k >= 1 && k <= 15,
+                     qPrintable(QStringLiteral("letter %1 outside boxes 1-15").arg(w.text)));
             QCOMPARE(w.text, caption(line * 15 + k));
             ++letters;
         }
         QCOMPARE(letters, 15 * 15);
 
         const QString fonts = runTool(QStringLiteral("pdffonts"), {pdf});
-        QVERIFY2(fonts.contains(QStringLiteral("LiberationSans-Bold")) || fonts.contains(QStringLiteral("Arial")),
+        QVERIFY2(fonts.contains(QStringLiteral("LiberationSans-Bold"))
+                     || fonts.contains(QStringLiteral("Arial")),
                  qPrintable(fonts));
     }
 
@@ -586,10 +592,12 @@ private slots:
             QList<double> lines; // the tops of this entry's printed lines
             QString printed;
             for (const auto& w : all) {
-                if (w.box.right() >= boxLeftPt(1) || w.box.top() < tops[i] - 0.5 || w.box.top() >= tops[i + 1] - 0.5)
+                if (w.box.right() >= boxLeftPt(1) || w.box.top() < tops[i] - 0.5
+                    || w.box.top() >= tops[i + 1] - 0.5)
                     continue;
                 printed += w.text;
-                if (std::none_of(lines.begin(), lines.end(), [&](double t) { return std::abs(t - w.box.top()) < 0.5; }))
+                if (std::none_of(lines.begin(), lines.end(),
+                                 [&](double t) { return std::abs(t - w.box.top()) < 0.5; }))
                     lines << w.box.top();
             }
             std::sort(lines.begin(), lines.end());
@@ -598,14 +606,16 @@ private slots:
             if (i < 4) {
                 const double below = tops[i + 1] - lines.last();
                 if (lines.size() == 1)
-                    QVERIFY2(std::abs(tops[i + 1] - tops[i] - 21.6) < 0.1, qPrintable(QString::number(below)));
+                    QVERIFY2(std::abs(tops[i + 1] - tops[i] - 21.6) < 0.1,
+                             qPrintable(QString::number(below)));
                 else
                     QVERIFY2(below >= 14.4 - 0.05, qPrintable(QString::number(below)));
             }
             // The row's letters stand level with its entry.
             const PdfWord* letter = nullptr;
             for (const auto& w : all)
-                if (w.box.left() >= boxLeftPt(1) - 0.5 && w.box.right() <= boxRightPt(1) + 0.5 && w.text == caption(5 * i + 1))
+                if (w.box.left() >= boxLeftPt(1) - 0.5 && w.box.right() <= boxRightPt(1) + 0.5
+                    && w.text == caption(5 * i + 1))
                     letter = &w;
             QVERIFY(letter);
             QVERIFY(std::abs(letter->box.top() - tops[i]) < 0.5);
@@ -673,8 +683,9 @@ private slots:
                 QCOMPARE(darkPixels(page, area), 0);
         }
         // Nothing right of box 15 on the whole page.
-        QCOMPARE(darkPixels(page, QRect(px(rptSearch::TextRect(16).left()), 0,
-                                        page.width() - px(rptSearch::TextRect(16).left()), page.height())),
+        QCOMPARE(darkPixels(page,
+                            QRect(px(rptSearch::TextRect(16).left()), 0,
+                                  page.width() - px(rptSearch::TextRect(16).left()), page.height())),
                  0);
     }
 

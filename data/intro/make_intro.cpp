@@ -54,13 +54,13 @@ QByteArray writeAvi(const std::vector<QByteArray>& frames, int width, int height
     const quint32 count = quint32(frames.size());
 
     QByteArray avih;
-    put32(avih, 1000000 / fps);            // microseconds per frame
-    put32(avih, largest * fps);            // max bytes per second
-    put32(avih, 0);                        // padding granularity
-    put32(avih, 0x10);                     // AVIF_HASINDEX
+    put32(avih, 1000000 / fps); // microseconds per frame
+    put32(avih, largest * fps); // max bytes per second
+    put32(avih, 0); // padding granularity
+    put32(avih, 0x10); // AVIF_HASINDEX
     put32(avih, count);
-    put32(avih, 0);                        // initial frames
-    put32(avih, 1);                        // streams
+    put32(avih, 0); // initial frames
+    put32(avih, 1); // streams
     put32(avih, largest);
     put32(avih, quint32(width));
     put32(avih, quint32(height));
@@ -70,23 +70,23 @@ QByteArray writeAvi(const std::vector<QByteArray>& frames, int width, int height
     QByteArray strh;
     fourcc(strh, "vids");
     fourcc(strh, "MJPG");
-    put32(strh, 0);                        // flags
-    put16(strh, 0);                        // priority
-    put16(strh, 0);                        // language
-    put32(strh, 0);                        // initial frames
-    put32(strh, 1);                        // scale
-    put32(strh, quint32(fps));             // rate
-    put32(strh, 0);                        // start
-    put32(strh, count);                    // length
+    put32(strh, 0); // flags
+    put16(strh, 0); // priority
+    put16(strh, 0); // language
+    put32(strh, 0); // initial frames
+    put32(strh, 1); // scale
+    put32(strh, quint32(fps)); // rate
+    put32(strh, 0); // start
+    put32(strh, count); // length
     put32(strh, largest);
-    put32(strh, 0xffffffff);               // quality: default
-    put32(strh, 0);                        // sample size
+    put32(strh, 0xffffffff); // quality: default
+    put32(strh, 0); // sample size
     put16(strh, 0);
     put16(strh, 0);
     put16(strh, quint16(width));
     put16(strh, quint16(height));
 
-    QByteArray strf;                       // BITMAPINFOHEADER
+    QByteArray strf; // BITMAPINFOHEADER
     put32(strf, 40);
     put32(strf, quint32(width));
     put32(strf, quint32(height));
@@ -104,7 +104,7 @@ QByteArray writeAvi(const std::vector<QByteArray>& frames, int width, int height
     QByteArray idx1;
     for (const QByteArray& f : frames) {
         fourcc(idx1, "00dc");
-        put32(idx1, 0x10);                 // AVIIF_KEYFRAME
+        put32(idx1, 0x10); // AVIIF_KEYFRAME
         put32(idx1, quint32(movi.size() + 4)); // from the 'movi' type code
         put32(idx1, quint32(f.size()));
         movi.append(chunk("00dc", f));
@@ -132,7 +132,8 @@ int main(int argc, char** argv)
     std::vector<QByteArray> frames;
     for (int i = 0; i < moving + still; ++i) {
         const double t = std::min(1.0, double(i) / (moving - 1));
-        const QImage img = ExtrasArt::introFrame(t, QSize(width, height)).convertToFormat(QImage::Format_RGB888);
+        const QImage img =
+            ExtrasArt::introFrame(t, QSize(width, height)).convertToFormat(QImage::Format_RGB888);
         QByteArray jpeg;
         QBuffer buf(&jpeg);
         buf.open(QIODevice::WriteOnly);
@@ -142,10 +143,13 @@ int main(int argc, char** argv)
         }
         frames.push_back(jpeg);
         if (argc == 3 && i % 6 == 0)
-            img.save(QStringLiteral("%1/intro-%2.png").arg(QString::fromLocal8Bit(argv[2])).arg(i, 3, 10, QLatin1Char('0')));
+            img.save(QStringLiteral("%1/intro-%2.png")
+                         .arg(QString::fromLocal8Bit(argv[2]))
+                         .arg(i, 3, 10, QLatin1Char('0')));
     }
     QSaveFile out(QString::fromLocal8Bit(argv[1]));
-    if (!out.open(QIODevice::WriteOnly) || out.write(writeAvi(frames, width, height, fps)) < 0 || !out.commit()) {
+    if (!out.open(QIODevice::WriteOnly) || out.write(writeAvi(frames, width, height, fps)) < 0
+        || !out.commit()) {
         std::fprintf(stderr, "make_intro: cannot write %s\n", argv[1]);
         return 1;
     }

@@ -2,9 +2,9 @@
 #include "app/KelmoraApplication.h"
 
 #include "app/modMain.h"
+#include "platform/ErrorHandler.h"
 #include "widgets/Announcer.h"
 #include "widgets/DialogPrompts.h"
-#include "platform/ErrorHandler.h"
 #include "widgets/QtDialogs.h"
 #include "widgets/ReadablePalette.h"
 
@@ -13,7 +13,8 @@
 #include <QLocale>
 #include <QTranslator>
 
-KelmoraApplication::KelmoraApplication(int& argc, char** argv) : QApplication(argc, argv)
+KelmoraApplication::KelmoraApplication(int& argc, char** argv)
+    : QApplication(argc, argv)
 {
     setApplicationName(QStringLiteral("Kelmora"));
     setOrganizationName(QStringLiteral("Kelmora"));
@@ -65,8 +66,8 @@ bool KelmoraApplication::installTranslators(const QLocale& locale)
     // An English desktop reads the source texts; only another language loads
     // files. The first of the player's languages decides (LANGUAGE before LANG).
     const QStringList languages = locale.uiLanguages();
-    if (locale.language() == QLocale::C || languages.isEmpty() ||
-        languages.first().startsWith(QLatin1String("en")))
+    if (locale.language() == QLocale::C || languages.isEmpty()
+        || languages.first().startsWith(QLatin1String("en")))
         return false;
     if (qtTexts.load(locale, QStringLiteral("qtbase"), QStringLiteral("_"),
                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

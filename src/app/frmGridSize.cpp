@@ -4,9 +4,9 @@
 #include "app/modGlobals.h"
 #include "platform/Prompts.h"
 #include "platform/Rounding.h"
-#include "widgets/SharedForm.h"
 #include "platform/Twips.h"
 #include "settings/SettingsStore.h"
+#include "widgets/SharedForm.h"
 
 #include <QEvent>
 #include <QLabel>
@@ -17,15 +17,13 @@
 #include <algorithm>
 
 namespace {
-double sizeOf(const QLineEdit* box)
-{
-    return SettingsStore::leadingNumber(box->text()).value_or(0.0);
-}
+double sizeOf(const QLineEdit* box) { return SettingsStore::leadingNumber(box->text()).value_or(0.0); }
 }
 
 frmGridSize::frmGridSize(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(tr("Custom Grid Size"));
     setFixedSize(TwipsToPixels(4680), TwipsToPixels(2100));
@@ -127,8 +125,8 @@ void frmGridSize::cmdOK_Click()
     const double width = sizeOf(txtWidth);
     const double height = sizeOf(txtHeight);
     if (width > kMaxGridSize || height > kMaxGridSize) {
-        MsgBox(tr("The maximum height and width is 50."), Prompts::Buttons::Ok,
-               Prompts::Icon::Information, tr("Kelmora"));
+        MsgBox(tr("The maximum height and width is 50."), Prompts::Buttons::Ok, Prompts::Icon::Information,
+               tr("Kelmora"));
         if (width > kMaxGridSize)
             txtWidth->setText(QStringLiteral("50"));
         if (height > kMaxGridSize)
@@ -136,8 +134,8 @@ void frmGridSize::cmdOK_Click()
         return;
     }
     if (width < kMinGridSize || height < kMinGridSize) {
-        MsgBox(tr("The width and height must be numbers from 1 to 50."),
-               Prompts::Buttons::Ok, Prompts::Icon::Warning, tr("Kelmora"));
+        MsgBox(tr("The width and height must be numbers from 1 to 50."), Prompts::Buttons::Ok,
+               Prompts::Icon::Warning, tr("Kelmora"));
         QLineEdit* bad = width < kMinGridSize ? txtWidth : txtHeight;
         bad->setFocus();
         bad->selectAll();

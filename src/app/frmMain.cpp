@@ -7,16 +7,14 @@
 #include "data/Statements.h"
 #include "data/WordCase.h"
 #include "data/frmWords.h"
-#include "grid/GridZoom.h"
 #include "extras/frmAbout.h"
 #include "extras/frmHelp.h"
 #include "extras/frmSplash.h"
 #include "extras/frmTip.h"
+#include "grid/GridZoom.h"
 #include "platform/Clock.h"
 #include "platform/Connection.h"
 #include "platform/ErrorHandler.h"
-#include "widgets/Announcer.h"
-#include "widgets/PlainLabel.h"
 #include "platform/Prompts.h"
 #include "print/frmPrintOptions.h"
 #include "saved/SavedGames.h"
@@ -25,6 +23,8 @@
 #include "settings/DirectionSettings.h"
 #include "settings/SettingsStore.h"
 #include "settings/frmProperties.h"
+#include "widgets/Announcer.h"
+#include "widgets/PlainLabel.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -55,7 +55,10 @@ QString hideTimerCaption() { return frmMain::tr("Hide Timer"); }
 QString showTimerCaption() { return frmMain::tr("Show Timer"); }
 
 /// What a reader hears of an entry besides its text: that it is a tick box, and its state.
-QString tickDescription(bool ticked) { return ticked ? frmMain::tr("tick box, ticked") : frmMain::tr("tick box, not ticked"); }
+QString tickDescription(bool ticked)
+{
+    return ticked ? frmMain::tr("tick box, ticked") : frmMain::tr("tick box, not ticked");
+}
 
 /// Tells a reader that an entry's tick changed (Qt 6.4's list does not).
 void tellTick(QListWidget* list, int row)
@@ -187,7 +190,11 @@ QPixmap drawImage1()
 /// label would grey it out).
 class Decoration : public QWidget {
 public:
-    Decoration(const QPixmap& pixmap, QWidget* parent) : QWidget(parent), m_pixmap(pixmap) {}
+    Decoration(const QPixmap& pixmap, QWidget* parent)
+        : QWidget(parent)
+        , m_pixmap(pixmap)
+    {
+    }
 
 protected:
     // Tiled: the last copy is stretched to the right edge of a wide window.
@@ -207,7 +214,8 @@ QString menuText(const QString& caption)
 
 } // namespace
 
-frmMain::frmMain(QWidget* parent) : QMainWindow(parent)
+frmMain::frmMain(QWidget* parent)
+    : QMainWindow(parent)
 {
     setWindowTitle(tr("Kelmora"));
     auto* central = new QWidget(this);
@@ -334,12 +342,11 @@ void frmMain::buildControls(QWidget* central)
         l->resize(TwipsToPixels(w), TwipsToPixels(h));
         return l;
     };
-    lblOpeningMessage =
-        makeMessage(tr("Select a Category from the Categories menu to begin!"), 6600, 375);
+    lblOpeningMessage = makeMessage(tr("Select a Category from the Categories menu to begin!"), 6600, 375);
     lblWaitMessage = makeMessage(tr("Please Wait while grid loads..."), 3690, 435);
     lblWaitMessage->hide();
-    lblPauseMessage = makeMessage(
-        tr("Game is paused. Press F5 to continue, or select Unpause from the menu."), 5475, 750);
+    lblPauseMessage =
+        makeMessage(tr("Game is paused. Press F5 to continue, or select Unpause from the menu."), 5475, 750);
     fraPaused->hide();
 
     // Keyboard play: Tab goes from the grid to the list (Space ticks there),
@@ -376,8 +383,10 @@ void frmMain::buildMenus()
     mnuFileNew = add(mnuGame, tr("&New"), &frmMain::mnuFileNew_Click, Qt::Key_F2);
     mnuFileCustom = add(mnuGame, tr("&Custom..."), &frmMain::mnuFileCustom_Click);
     mnuFileCustom->setEnabled(false);
-    mnuFileOpen = add(mnuGame, tr("&Open..."), &frmMain::mnuFileOpen_Click, QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnuFileSave = add(mnuGame, tr("&Save..."), &frmMain::mnuFileSave_Click, QKeySequence(Qt::CTRL | Qt::Key_S));
+    mnuFileOpen =
+        add(mnuGame, tr("&Open..."), &frmMain::mnuFileOpen_Click, QKeySequence(Qt::CTRL | Qt::Key_O));
+    mnuFileSave =
+        add(mnuGame, tr("&Save..."), &frmMain::mnuFileSave_Click, QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuGame->addSeparator();
     mnuGamePause = add(mnuGame, pauseCaption(), &frmMain::mnuGamePause_Click, Qt::Key_F5);
     mnuGamePause->setEnabled(false);
@@ -400,16 +409,18 @@ void frmMain::buildMenus()
     mnuView = menuBar()->addMenu(tr("&View"));
     // Ctrl+= too: on many keyboards + is a shifted =.
     mnuViewZoomIn = add(mnuView, tr("Zoom &In"), &frmMain::mnuViewZoomIn_Click);
-    mnuViewZoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    mnuViewZoomOut = add(mnuView, tr("Zoom &Out"), &frmMain::mnuViewZoomOut_Click, QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    mnuViewActualSize =
-        add(mnuView, tr("&Actual Size"), &frmMain::mnuViewActualSize_Click, QKeySequence(Qt::CTRL | Qt::Key_0));
+    mnuViewZoomIn->setShortcuts(
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+    mnuViewZoomOut =
+        add(mnuView, tr("Zoom &Out"), &frmMain::mnuViewZoomOut_Click, QKeySequence(Qt::CTRL | Qt::Key_Minus));
+    mnuViewActualSize = add(mnuView, tr("&Actual Size"), &frmMain::mnuViewActualSize_Click,
+                            QKeySequence(Qt::CTRL | Qt::Key_0));
     mnuView->addSeparator();
     mnuViewFit = add(mnuView, tr("&Fit to Window"), &frmMain::mnuViewFit_Click);
 
     mnuCategories = menuBar()->addMenu(tr("&Categories"));
-    mnuCategoriesUpdate = add(mnuCategories, tr("&Add/Edit Categories..."),
-                              &frmMain::mnuCategoriesUpdate_Click);
+    mnuCategoriesUpdate =
+        add(mnuCategories, tr("&Add/Edit Categories..."), &frmMain::mnuCategoriesUpdate_Click);
     mnuCategories->addSeparator();
     addCategoryEntry();
     setCategoryEntry(0, noCategoriesCaption(), QString(), QStringLiteral("False"), false);
@@ -439,8 +450,8 @@ QAction* frmMain::addCategoryEntry()
     return a;
 }
 
-void frmMain::setCategoryEntry(int i, const QString& caption, const QString& tag,
-                               const QString& numbers, bool ticked)
+void frmMain::setCategoryEntry(int i, const QString& caption, const QString& tag, const QString& numbers,
+                               bool ticked)
 {
     QAction* a = mnuCategory.at(i);
     a->setText(menuText(caption));
@@ -551,7 +562,9 @@ void frmMain::SetFrameMode(int intFrameMode)
     }
     if (Picture1->hasFocus())
         lstWords->setFocus(Qt::OtherFocusReason);
-    QLabel* shown = intFrameMode == 0 ? lblPauseMessage : intFrameMode == 1 ? lblWaitMessage : lblOpeningMessage;
+    QLabel* shown = intFrameMode == 0 ? lblPauseMessage
+        : intFrameMode == 1           ? lblWaitMessage
+                                      : lblOpeningMessage;
     for (QLabel* l : {lblPauseMessage, lblWaitMessage, lblOpeningMessage})
         l->setVisible(l == shown);
     fraPaused->setGeometry(TwipsToPixels(m_grid->Left()), TwipsToPixels(m_grid->Top()),
@@ -590,9 +603,12 @@ bool frmMain::mayClose()
         return true;
     switch (MsgBox(tr("Save the game in progress?"), Prompts::Buttons::YesNoCancel, Prompts::Icon::Question,
                    tr("Kelmora"))) {
-    case Prompts::Answer::No: return true;
-    case Prompts::Answer::Yes: return saveCommand();
-    default: return false;
+    case Prompts::Answer::No:
+        return true;
+    case Prompts::Answer::Yes:
+        return saveCommand();
+    default:
+        return false;
     }
 }
 
@@ -747,8 +763,8 @@ bool frmMain::NewGame() { return NewGame(m_session.categoryID(), m_session.categ
 bool frmMain::NewGame(qint32 lngCategoryID, bool blnNumbers)
 {
     if (lngCategoryID == 0) {
-        MsgBox(tr("Please select a category first!"), Prompts::Buttons::Ok,
-               Prompts::Icon::Warning, tr("Start New Game"));
+        MsgBox(tr("Please select a category first!"), Prompts::Buttons::Ok, Prompts::Icon::Warning,
+               tr("Start New Game"));
         return false;
     }
     // Read first: when the list cannot be read, the game in progress stays as it was.
@@ -827,7 +843,7 @@ void frmMain::Generate(const WordTable& Words, qint32 lngXMax, qint32 lngYMax, b
         Picture1->setFocus(Qt::OtherFocusReason);
     if (m_session.puzzle().noDirections && m_session.count() > 0)
         MsgBox(tr("No direction is allowed for hiding words, so no word could be hidden.\n"
-                              "Please allow at least one direction in Properties."),
+                  "Please allow at least one direction in Properties."),
                Prompts::Buttons::Ok, Prompts::Icon::Warning, tr("Kelmora"));
     else if (m_session.nothingToFind() && m_session.count() > 0)
         // Nothing to find: the clock has not started, and no time can be filed.
@@ -884,8 +900,8 @@ void frmMain::setWordListExtent()
     const QFontMetrics fm(lstWords->font());
     qint32 widestTwips = 0;
     for (int i = 0; i < lstWords->count(); ++i)
-        widestTwips = std::max(widestTwips,
-                               PixelsToTwips(fm.horizontalAdvance(lstWords->item(i)->text() + QString(7, u' '))));
+        widestTwips = std::max(
+            widestTwips, PixelsToTwips(fm.horizontalAdvance(lstWords->item(i)->text() + QString(7, u' '))));
     m_wordListExtent = qint32(std::nearbyint(widestTwips / double(kTwipsPerPixel)));
     // Each row as wide as the extent, so the list scrolls sideways that far (and
     // never less than an entry needs with its tick box).
@@ -898,10 +914,7 @@ void frmMain::setWordListExtent()
 
 // ---- Clock and pause ----------------------------------------------------------
 
-QString frmMain::formatSeconds(double seconds)
-{
-    return QString::number(qint64(std::round(seconds)));
-}
+QString frmMain::formatSeconds(double seconds) { return QString::number(qint64(std::round(seconds))); }
 
 double frmMain::gameSeconds() const { return m_session.elapsed(); }
 bool frmMain::isRunning() const { return m_session.running(); }
@@ -929,7 +942,8 @@ void frmMain::pauseGame()
     showClock();
     lblTime->setText(formatSeconds(m_session.elapsed()));
     SetFrameMode(0);
-    announce(this, tr("Game paused at %1 seconds. Press F5 to go on.").arg(formatSeconds(m_session.elapsed())));
+    announce(this,
+             tr("Game paused at %1 seconds. Press F5 to go on.").arg(formatSeconds(m_session.elapsed())));
 }
 
 void frmMain::resumeGame()
@@ -997,8 +1011,8 @@ void frmMain::chooseWordMode(int mode)
     gWordMode = mode;
     setWordModeTicks(mode);
     // A game kept after No goes on in the mode it was built with.
-    if (MsgBox(tr("Start new game?"), Prompts::Buttons::YesNo, Prompts::Icon::Question,
-               tr("Kelmora")) == Prompts::Answer::Yes)
+    if (MsgBox(tr("Start new game?"), Prompts::Buttons::YesNo, Prompts::Icon::Question, tr("Kelmora"))
+        == Prompts::Answer::Yes)
         NewGame();
 }
 
@@ -1043,8 +1057,8 @@ bool frmMain::saveCommand()
     bool saved = false;
     trap(QStringLiteral("frmMain.mnuFileSave_Click()"), [this, &saved] {
         if (m_session.categoryID() == 0) {
-            MsgBox(tr("Please select a category first!"), Prompts::Buttons::Ok,
-                   Prompts::Icon::Warning, tr("Save Grid"));
+            MsgBox(tr("Please select a category first!"), Prompts::Buttons::Ok, Prompts::Icon::Warning,
+                   tr("Save Grid"));
             return;
         }
         if (m_session.running())
@@ -1114,13 +1128,13 @@ void frmMain::mnuFilePrint_Click()
         // grid at all counts as no category chosen.
         const qint32 width = m_session.width();
         if (m_session.categoryID() == 0 || width < 1) {
-            MsgBox(tr("Please select a category first!"), Prompts::Buttons::Ok,
-                   Prompts::Icon::Warning, tr("Print Grid"));
+            MsgBox(tr("Please select a category first!"), Prompts::Buttons::Ok, Prompts::Icon::Warning,
+                   tr("Print Grid"));
             return;
         }
         if (width > 21) {
-            MsgBox(tr("The maximum is 21 columns wide. Please change the grid size."),
-                   Prompts::Buttons::Ok, Prompts::Icon::Warning, tr("Print Grid"));
+            MsgBox(tr("The maximum is 21 columns wide. Please change the grid size."), Prompts::Buttons::Ok,
+                   Prompts::Icon::Warning, tr("Print Grid"));
             return;
         }
         const GridDataPtr snapshot = m_grid->GetGridValues();
@@ -1229,9 +1243,9 @@ void frmMain::lstWords_ItemCheck(int item)
         const bool matches = m_grid->LockSelection(m_session.entry(item).word);
         const GameSession::Tick verdict = m_session.playerTicks(item, matches);
         if (verdict != GameSession::Tick::Ignored)
-            playSound(verdict == GameSession::Tick::Refused  ? GameSounds::Sound::Refused
-                      : verdict == GameSession::Tick::Ended ? GameSounds::Sound::Finished
-                                                            : GameSounds::Sound::Found);
+            playSound(verdict == GameSession::Tick::Refused     ? GameSounds::Sound::Refused
+                          : verdict == GameSession::Tick::Ended ? GameSounds::Sound::Finished
+                                                                : GameSounds::Sound::Found);
         if (verdict == GameSession::Tick::Refused) {
             MsgBox(tr("Sorry that word is not found."), Prompts::Buttons::Ok, Prompts::Icon::Warning,
                    tr("Kelmora"));
@@ -1298,16 +1312,17 @@ void frmMain::mnuHelpFindWord_Click()
 {
     trap(QStringLiteral("frmMain.mnuHelpFindWord_Click()"), [this] {
         const std::optional<QString> answer = Prompts::instance().input(
-            tr("Please type the word here.\nNote: You will recieve a 50 second penalty."),
-            tr("Cheater!"), QString());
+            tr("Please type the word here.\nNote: You will recieve a 50 second penalty."), tr("Cheater!"),
+            QString());
         if (!answer || answer->trimmed().isEmpty())
             return;
         const QString word = upperKeepSharpS(*answer);
         if (m_grid->FindWord(word)) {
             m_session.wordShown(word);
             showProgress(); // a word shown is not found until the player ticks it
-            announce(this, tr("%1 is shown in the grid; %2 seconds are added to your time.")
-                               .arg(word, formatSeconds(GameSession::kPenaltySeconds)));
+            announce(this,
+                     tr("%1 is shown in the grid; %2 seconds are added to your time.")
+                         .arg(word, formatSeconds(GameSession::kPenaltySeconds)));
         } else
             MsgBox(tr("Could not find the word!"), Prompts::Buttons::Ok, Prompts::Icon::Warning,
                    tr("Cheater!"));
@@ -1318,9 +1333,9 @@ void frmMain::mnuHelpFindAll_Click()
 {
     trap(QStringLiteral("frmMain.mnuHelpFindAll_Click()"), [this] {
         if (MsgBox(tr("Are you sure you want to give up?\n"
-                                  "Note: You will recieve a 50 second penalty for each word."),
-                   Prompts::Buttons::YesNo, Prompts::Icon::Question,
-                   tr("Cheater!")) != Prompts::Answer::Yes)
+                      "Note: You will recieve a 50 second penalty for each word."),
+                   Prompts::Buttons::YesNo, Prompts::Icon::Question, tr("Cheater!"))
+            != Prompts::Answer::Yes)
             return;
         QStringList words = m_session.openWords();
         words.append(QString()); // the empty trailing element FindAll skips
@@ -1333,10 +1348,11 @@ void frmMain::mnuHelpFindAll_Click()
         if (allFound) {
             m_session.allShown();
             showProgress(); // a word shown is not found until the player ticks it
-            announce(this, tr("Every word is shown in the grid; %1 seconds are added to your time.")
-                               .arg(formatSeconds(GameSession::kPenaltySeconds * (words.size() - 1))));
+            announce(this,
+                     tr("Every word is shown in the grid; %1 seconds are added to your time.")
+                         .arg(formatSeconds(GameSession::kPenaltySeconds * (words.size() - 1))));
         } else
-            MsgBox(tr("All words could not be found."), Prompts::Buttons::Ok,
-                   Prompts::Icon::Information, tr("Cheater!"));
+            MsgBox(tr("All words could not be found."), Prompts::Buttons::Ok, Prompts::Icon::Information,
+                   tr("Cheater!"));
     });
 }

@@ -18,4 +18,3 @@ QString SplitFirst(QString& text, const QString& separator)
     text = text.mid(p + 1);
     return first;
 }
-

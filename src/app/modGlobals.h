@@ -17,4 +17,3 @@ extern qint32 gWordMode;
 /// The text before the first separator; the rest (after the separator's first
 /// character) stays in text.
 QString SplitFirst(QString& text, const QString& separator);
-

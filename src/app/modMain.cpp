@@ -33,7 +33,8 @@ constexpr qint32 kLastColour = 0xFFFFFF;
 // that is not a whole number in its range counts as its default.
 qint32 readSize(const QString& key)
 {
-    const qint32 v = SettingsStore::getWholeNumberIn(QStringLiteral("Properties"), key, 20, kInt32Min, kInt32Max);
+    const qint32 v =
+        SettingsStore::getWholeNumberIn(QStringLiteral("Properties"), key, 20, kInt32Min, kInt32Max);
     return std::clamp(v, kMinGridSize, kMaxGridSize);
 }
 

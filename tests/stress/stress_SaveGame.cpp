@@ -8,13 +8,13 @@
 // Every game carries its generation in its time, so a check can tell whether
 // a game is whole: its row, words, cells and marks all of one generation.
 #include "app/modGlobals.h"
-#include "support/Doubles.h"
 #include "data/Schema.h"
 #include "platform/Connection.h"
 #include "platform/Folders.h"
 #include "platform/Prompts.h"
 #include "saved/SavedGames.h"
 #include "saved/frmSave.h"
+#include "support/Doubles.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -73,8 +73,8 @@ QString differences(const SavedGame& back)
 {
     const qint64 gen = qint64(std::floor(back.Time));
     const SavedGame want = gameOf(gen, back.Name);
-    if (back.Time != want.Time || back.CategoryID != want.CategoryID || back.X != want.X ||
-        back.Y != want.Y || back.FoundWords != want.FoundWords || back.AllWords != want.AllWords)
+    if (back.Time != want.Time || back.CategoryID != want.CategoryID || back.X != want.X || back.Y != want.Y
+        || back.FoundWords != want.FoundWords || back.AllWords != want.AllWords)
         return QStringLiteral("the game row of %1 is not of one generation").arg(back.Name);
     if (back.Words != want.Words)
         return QStringLiteral("the words of %1 (generation %2) are not whole").arg(back.Name).arg(gen);

@@ -26,11 +26,14 @@ inline void makeLibrary(const QString& folder, const QString& password)
     Connection cn;
     cn.Create(BuildConnectionString(folder, password));
     Schema::create(cn);
-    cn.Execute(QStringLiteral("INSERT INTO tblCategories (Name, Description, Numbers) VALUES ('Animals', 'Pets', 0);"));
-    cn.Execute(QStringLiteral("INSERT INTO tblCategories (Name, Description, Numbers) VALUES ('Numbers', 'Count', 1);"));
+    cn.Execute(QStringLiteral(
+        "INSERT INTO tblCategories (Name, Description, Numbers) VALUES ('Animals', 'Pets', 0);"));
+    cn.Execute(QStringLiteral(
+        "INSERT INTO tblCategories (Name, Description, Numbers) VALUES ('Numbers', 'Count', 1);"));
     for (const char* w : {"CAT", "DOG", "HORSE", "MOUSE"})
-        cn.Execute(QStringLiteral("INSERT INTO tblWords (CategoryID, Word, Definition) VALUES (1, ?, 'a pet');"),
-                   {QString::fromLatin1(w)});
+        cn.Execute(
+            QStringLiteral("INSERT INTO tblWords (CategoryID, Word, Definition) VALUES (1, ?, 'a pet');"),
+            {QString::fromLatin1(w)});
     cn.Close();
     Connection::releaseIdleHandles(); // nothing may keep the file open behind the test
 }

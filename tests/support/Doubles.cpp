@@ -60,8 +60,7 @@ std::optional<QString> ScriptedFileDialogs::openFile(const QString& title, const
     return answers.isEmpty() ? std::nullopt : answers.takeFirst();
 }
 
-std::optional<QString> ScriptedFileDialogs::saveFile(const QString& title, const QString&,
-                                                     const QString&)
+std::optional<QString> ScriptedFileDialogs::saveFile(const QString& title, const QString&, const QString&)
 {
     titles << title;
     return answers.isEmpty() ? std::nullopt : answers.takeFirst();

@@ -40,7 +40,12 @@ public:
     QList<Asked> asked;
     /// Texts of all questions so far, in order.
     QStringList texts() const;
-    void clear() { asked.clear(); m_answers.clear(); m_inputs.clear(); }
+    void clear()
+    {
+        asked.clear();
+        m_answers.clear();
+        m_inputs.clear();
+    }
 
     /// Installs a fresh ScriptedPrompts and returns it.
     static ScriptedPrompts& installNew();

@@ -69,12 +69,15 @@ inline QString runTool(const QString& tool, const QStringList& args)
 
 inline QList<PdfWord> pdfWords(const QString& pdfPath, QString* error)
 {
-    const QString html = runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")});
+    const QString html =
+        runTool(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdfPath, QStringLiteral("-")});
     if (html.isEmpty()) {
         *error = QStringLiteral("pdftotext (poppler-utils) could not read ") + pdfPath;
         return {};
     }
-    static const QRegularExpression pageRe(QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    static const QRegularExpression pageRe(
+        QStringLiteral("<page |<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" "
+                       "yMax=\"([\\d.]+)\">([^<]*)</word>"));
     QList<PdfWord> result;
     int page = 0;
     for (auto it = pageRe.globalMatch(html); it.hasNext();) {

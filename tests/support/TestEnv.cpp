@@ -28,8 +28,10 @@ QString privateSettingsFolder()
 }
 
 TestEnv::TestEnv()
-    : prompts(ScriptedPrompts::installNew()), files(ScriptedFileDialogs::installNew()),
-      colours(ScriptedColourChooser::installNew()), clock(ManualClock::installNew())
+    : prompts(ScriptedPrompts::installNew())
+    , files(ScriptedFileDialogs::installNew())
+    , colours(ScriptedColourChooser::installNew())
+    , clock(ManualClock::installNew())
 {
     ProgramFolder::set(m_dir.path());
     DataFolder::set(m_dir.path());

@@ -12,8 +12,10 @@ struct Texts {
 }
 
 AppError::AppError(qint32 number, QString description, QString source)
-    : m_number(number), m_description(std::move(description)), m_source(std::move(source)),
-      m_what(m_description.toStdString())
+    : m_number(number)
+    , m_description(std::move(description))
+    , m_source(std::move(source))
+    , m_what(m_description.toStdString())
 {
 }
 

@@ -39,13 +39,13 @@ QString shown(const QString& file) { return QDir::toNativeSeparators(file); }
 /// A clear text for an engine failure on a file; never carries the password.
 [[noreturn]] void failEngine(sqlite3* db, int rc, const QString& file, const QString& sql = {})
 {
-    const QString engine = db ? QString::fromUtf8(sqlite3_errmsg(db))
-                              : QString::fromUtf8(sqlite3_errstr(rc));
+    const QString engine = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
     QString text;
     switch (rc & 0xff) {
     case SQLITE_NOTADB:
         text = QStringLiteral("The word list database %1 cannot be read: the password is wrong "
-                              "or the file is not a word list database.").arg(shown(file));
+                              "or the file is not a word list database.")
+                   .arg(shown(file));
         break;
     case SQLITE_CORRUPT:
         text = QStringLiteral("The word list database %1 is damaged (%2).").arg(shown(file), engine);
@@ -61,9 +61,11 @@ QString shown(const QString& file) { return QDir::toNativeSeparators(file); }
                        .arg(shown(file));
         else if (!QFileInfo(info.absolutePath()).isWritable())
             text = QStringLiteral("The word list database %1 cannot be opened: its folder does not "
-                                  "allow changes, which the database needs.").arg(shown(file));
+                                  "allow changes, which the database needs.")
+                       .arg(shown(file));
         else
-            text = QStringLiteral("The word list database %1 cannot be opened (%2).").arg(shown(file), engine);
+            text =
+                QStringLiteral("The word list database %1 cannot be opened (%2).").arg(shown(file), engine);
         break;
     }
     case SQLITE_BUSY:
@@ -101,7 +103,7 @@ struct FileIdentity {
 
 FileIdentity identityOf(const QString& file)
 {
-    struct stat st {};
+    struct stat st { };
     FileIdentity id;
     if (::stat(QFile::encodeName(file).constData(), &st) == 0) {
         id.dev = st.st_dev;
@@ -266,8 +268,8 @@ std::unique_ptr<Handle> openHandle(const QString& file, const QString& password,
     if (!create && objects == 0)
         fail(QStringLiteral("The word list database %1 is empty: it holds no word lists.").arg(shown(file)));
 
-    if (sqlite3_create_collation_v2(h->db, "UNOCASE", SQLITE_UTF16_ALIGNED, nullptr,
-                                    foldedCompare, nullptr) != SQLITE_OK)
+    if (sqlite3_create_collation_v2(h->db, "UNOCASE", SQLITE_UTF16_ALIGNED, nullptr, foldedCompare, nullptr)
+        != SQLITE_OK)
         failEngine(h->db, sqlite3_errcode(h->db), file);
 
     if (!sqlite3_db_readonly(h->db, "main")) {
@@ -405,7 +407,9 @@ struct HandleRef {
         const int wanted = sqlite3_bind_parameter_count(s);
         if (wanted != params.size())
             fail(QStringLiteral("The statement expects %1 values but was given %2: %3")
-                     .arg(wanted).arg(params.size()).arg(sql.left(300)));
+                     .arg(wanted)
+                     .arg(params.size())
+                     .arg(sql.left(300)));
         for (int i = 0; i < params.size(); ++i)
             bindValue(db(), s, i + 1, params.at(i), file());
         return s;
@@ -448,7 +452,10 @@ struct Connection::Impl {
     std::shared_ptr<HandleRef> ref;
 };
 
-Connection::Connection() : d(std::make_unique<Impl>()) {}
+Connection::Connection()
+    : d(std::make_unique<Impl>())
+{
+}
 
 Connection::~Connection()
 {
@@ -589,7 +596,8 @@ bool Connection::opensReadOnly(const QString& connectionString)
     if (!QFileInfo(t.file).isFile())
         return false;
     sqlite3* db = nullptr;
-    const int rc = sqlite3_open_v2(QFile::encodeName(t.file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
+    const int rc =
+        sqlite3_open_v2(QFile::encodeName(t.file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr);
     const bool readOnly = rc == SQLITE_OK && sqlite3_db_readonly(db, "main") == 1;
     sqlite3_close_v2(db);
     return readOnly;
@@ -602,7 +610,8 @@ void Connection::releaseIdleHandles()
 }
 qint64 Connection::keyDerivations() { return g_keyDerivations.load(); }
 
-Transaction::Transaction(Connection& connection) : m_connection(connection)
+Transaction::Transaction(Connection& connection)
+    : m_connection(connection)
 {
     m_connection.BeginTrans();
 }
@@ -629,7 +638,7 @@ void Transaction::commit()
 struct Recordset::Impl {
     std::shared_ptr<HandleRef> ref;
     Mode mode = Mode::ReadOnlyPass;
-    QString table;     // updatable sets: the one table they read
+    QString table; // updatable sets: the one table they read
     QStringList names; // column names as the engine reports them
     QHash<QString, int> index; // lower-case name -> column
     QList<QList<QVariant>> rows;
@@ -660,7 +669,10 @@ struct Recordset::Impl {
             fail(QStringLiteral("The column %1 is not in the result set.").arg(name), 3265);
         return c;
     }
-    QString quoted(int c) const { return u'"' + QString(names.at(c)).replace(u'"', QStringLiteral("\"\"")) + u'"'; }
+    QString quoted(int c) const
+    {
+        return u'"' + QString(names.at(c)).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    }
 
     void reread(qint64 rowid)
     {
@@ -678,7 +690,10 @@ struct Recordset::Impl {
     }
 };
 
-Recordset::Recordset() : d(std::make_unique<Impl>()) {}
+Recordset::Recordset()
+    : d(std::make_unique<Impl>())
+{
+}
 Recordset::~Recordset() = default;
 
 void Recordset::Open(const QString& sql, Connection& connection, Mode mode, const QVariantList& params)
@@ -695,10 +710,12 @@ void Recordset::Open(const QString& sql, Connection& connection, Mode mode, cons
             QRegularExpression::CaseInsensitiveOption);
         const auto m = form.match(sql);
         if (!m.hasMatch())
-            fail(QStringLiteral("An updatable result set reads all columns of one table: %1").arg(sql.left(300)));
+            fail(QStringLiteral("An updatable result set reads all columns of one table: %1")
+                     .arg(sql.left(300)));
         table = m.captured(2);
         // The engine's row number travels as a leading column the caller never sees.
-        text = QStringLiteral("SELECT _ROWID_, *") + sql.mid(m.capturedStart(0) + m.captured(0).indexOf(u'*') + 1);
+        text = QStringLiteral("SELECT _ROWID_, *")
+            + sql.mid(m.capturedStart(0) + m.captured(0).indexOf(u'*') + 1);
     }
     sqlite3_stmt* s = ref->prepare(text, params);
     QList<QList<QVariant>> rows;

@@ -96,8 +96,8 @@ class Recordset {
 public:
     enum class Mode {
         ReadOnlyPass, ///< forward-only, read-only: walked once from first to last
-        Updatable,    ///< columns assignable, new rows, delete, count and moves
-        Counted,      ///< read-only with the number of rows known before the walk
+        Updatable, ///< columns assignable, new rows, delete, count and moves
+        Counted, ///< read-only with the number of rows known before the walk
     };
 
     Recordset();
@@ -106,8 +106,7 @@ public:
     Recordset& operator=(const Recordset&) = delete;
 
     /// An updatable set must be "SELECT * FROM <one table> ...".
-    void Open(const QString& sql, Connection& connection, Mode mode,
-              const QVariantList& params = {});
+    void Open(const QString& sql, Connection& connection, Mode mode, const QVariantList& params = {});
     void Close();
     bool IsOpen() const;
 

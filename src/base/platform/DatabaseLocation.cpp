@@ -21,8 +21,8 @@ QString DatabasePassword()
 
 QString BuildConnectionString(const QString& folder, const QString& password)
 {
-    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.3.51;Data Source=") + folder +
-           QStringLiteral("\\WordLists.sdb;JET OLEDB:Database Password=") + password;
+    return QStringLiteral("Provider=Microsoft.Jet.OLEDB.3.51;Data Source=") + folder
+        + QStringLiteral("\\WordLists.sdb;JET OLEDB:Database Password=") + password;
 }
 
 QString& CurrentConnectionString()

@@ -38,8 +38,8 @@ void handle(const QString& label, const AppError& error)
     } catch (...) {
     }
     const auto answer = Prompts::instance().messageWithDetails(
-        Texts::tr("There was an error! Continue anyway?"), Prompts::Buttons::YesNo,
-        Prompts::Icon::None, Texts::tr("Kelmora"), details);
+        Texts::tr("There was an error! Continue anyway?"), Prompts::Buttons::YesNo, Prompts::Icon::None,
+        Texts::tr("Kelmora"), details);
     if (answer == Prompts::Answer::No)
         quitProgram();
 }

@@ -24,7 +24,8 @@ void LogError(qint32 number, const QString& description, const QString& source,
         const QString line = ErrorLogLine(number, description, source, procedure);
         if (!TextFile::appendLine(DataFolder::file(QStringLiteral("ErrLog.txt")), line)) {
             // The question that follows shows the cause only in its details; keep it here too.
-            const QByteArray text = QStringLiteral("ErrLog.txt cannot be written: %1\n").arg(line).toLocal8Bit();
+            const QByteArray text =
+                QStringLiteral("ErrLog.txt cannot be written: %1\n").arg(line).toLocal8Bit();
             std::fputs(text.constData(), stderr);
         }
     } catch (...) {

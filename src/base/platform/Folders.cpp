@@ -27,8 +27,7 @@ QString& executableOverride()
 
 QString executableFolder()
 {
-    return executableOverride().isEmpty() ? QCoreApplication::applicationDirPath()
-                                          : executableOverride();
+    return executableOverride().isEmpty() ? QCoreApplication::applicationDirPath() : executableOverride();
 }
 
 /// The installed share folder, or empty when the shipped files lie beside the program.
@@ -36,8 +35,8 @@ QString installedShareFolder()
 {
     const QString exeDir = executableFolder();
     const QString shared = QDir::cleanPath(QDir(exeDir).filePath(QStringLiteral(KELMORA_SHARE_FROM_BIN)));
-    if (!QFileInfo::exists(QDir(exeDir).filePath(QStringLiteral("TIPOFDAY.TXT"))) &&
-        QFileInfo(shared).isDir())
+    if (!QFileInfo::exists(QDir(exeDir).filePath(QStringLiteral("TIPOFDAY.TXT")))
+        && QFileInfo(shared).isDir())
         return shared;
     return {};
 }

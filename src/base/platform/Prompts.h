@@ -19,8 +19,8 @@ public:
     virtual Answer message(const QString& text, Buttons buttons, Icon icon, const QString& title) = 0;
     /// A message with detailed text the player can unfold; without an override of
     /// its own a prompt shows only the text.
-    virtual Answer messageWithDetails(const QString& text, Buttons buttons, Icon icon,
-                                      const QString& title, const QString& details)
+    virtual Answer messageWithDetails(const QString& text, Buttons buttons, Icon icon, const QString& title,
+                                      const QString& details)
     {
         (void)details;
         return message(text, buttons, icon, title);

@@ -15,8 +15,7 @@ std::uint64_t splitmix(std::uint64_t& x)
 
 RandomSource::RandomSource()
 {
-    seed(static_cast<std::uint64_t>(
-        std::chrono::high_resolution_clock::now().time_since_epoch().count()));
+    seed(static_cast<std::uint64_t>(std::chrono::high_resolution_clock::now().time_since_epoch().count()));
 }
 
 RandomSource::RandomSource(std::uint64_t value) { seed(value); }

@@ -7,15 +7,12 @@
 /// clock so every game differs; tests and benchmarks pass a fixed seed.
 class RandomSource {
 public:
-    RandomSource();                        ///< seeded from the clock
+    RandomSource(); ///< seeded from the clock
     explicit RandomSource(std::uint64_t seed);
 
     void seed(std::uint64_t seed);
     /// The next draw r in [0, 1).
-    double next()
-    {
-        return static_cast<double>(nextBits() >> 11) * 0x1.0p-53;
-    }
+    double next() { return static_cast<double>(nextBits() >> 11) * 0x1.0p-53; }
     /// floor(r * m): a uniform whole number from 0 to m - 1.
     int below(int m) { return static_cast<int>(next() * m); }
     std::uint64_t nextBits()

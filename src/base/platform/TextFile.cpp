@@ -93,12 +93,10 @@ QStringList readLines(const QString& path)
         throw AppError(AppError::FileAccess, Texts::tr("Not a regular file: %1").arg(path));
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw AppError(AppError::FileAccess,
-                       Texts::tr("Cannot read %1: %2").arg(path, file.errorString()));
+        throw AppError(AppError::FileAccess, Texts::tr("Cannot read %1: %2").arg(path, file.errorString()));
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
-        throw AppError(AppError::FileAccess,
-                       Texts::tr("Cannot read %1: %2").arg(path, file.errorString()));
+        throw AppError(AppError::FileAccess, Texts::tr("Cannot read %1: %2").arg(path, file.errorString()));
     return splitLines(decode(bytes));
 }
 

@@ -2,9 +2,9 @@
 #include "data/DatabaseFile.h"
 
 #include "data/ShippedLibrary.h"
-#include "platform/DatabaseLocation.h"
 #include "platform/AppError.h"
 #include "platform/Connection.h"
+#include "platform/DatabaseLocation.h"
 #include "platform/Folders.h"
 #include "platform/Prompts.h"
 
@@ -40,8 +40,7 @@ void placeCopy(const QString& shipped, const QString& target)
     QFile source(shipped);
     if (!source.copy(staged))
         throw AppError(AppError::FileAccess, source.errorString());
-    QFile::setPermissions(staged, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup |
-                                      QFile::ReadOther);
+    QFile::setPermissions(staged, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
 
     const QString shippedPassword = QStringLiteral(KELMORA_DEFAULT_DB_PASSWORD);
     const QString configured = DatabasePassword();

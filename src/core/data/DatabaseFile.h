@@ -10,10 +10,10 @@ namespace DatabaseFile {
 inline QString shippedName() { return QStringLiteral("WordLists.shipped.sdb"); }
 
 enum class Outcome {
-    Present,       ///< WordLists.sdb exists; it is never touched
-    Copied,        ///< it was missing and the shipped copy was put in its place
+    Present, ///< WordLists.sdb exists; it is never touched
+    Copied, ///< it was missing and the shipped copy was put in its place
     NoShippedCopy, ///< both are missing; opening the database will report it
-    Failed,        ///< the copy could not be made; the player was told why
+    Failed, ///< the copy could not be made; the player was told why
 };
 
 /// Makes sure WordLists.sdb exists in the data folder: copies the shipped

@@ -18,14 +18,14 @@ inline QString SelectCategories() { return QStringLiteral("SELECT * FROM tblCate
 /// The words of one category, by word (the main window's new game).
 inline QString SelectWords(qint32 categoryID)
 {
-    return QStringLiteral("SELECT * FROM tblWords WHERE categoryID = ") + n(categoryID) +
-           QStringLiteral(" ORDER BY word;");
+    return QStringLiteral("SELECT * FROM tblWords WHERE categoryID = ") + n(categoryID)
+        + QStringLiteral(" ORDER BY word;");
 }
 /// The same list for the word list editor.
 inline QString SelectEditorWords(qint32 categoryID)
 {
-    return QStringLiteral("SELECT * FROM tblWords WHERE categoryid = ") + n(categoryID) +
-           QStringLiteral(" ORDER BY word;");
+    return QStringLiteral("SELECT * FROM tblWords WHERE categoryid = ") + n(categoryID)
+        + QStringLiteral(" ORDER BY word;");
 }
 /// Updatable; parameters: category key, word.
 inline QString FindWordInCategory()
@@ -59,9 +59,9 @@ inline QString DeleteCategory(qint32 categoryID)
 /// key breaks the tie, which the engine would otherwise leave to chance).
 inline QString SelectScores(qint32 categoryID, qint32 x, qint32 y, qint32 mode)
 {
-    return QStringLiteral("SELECT * FROM tblScores WHERE CategoryID = ") + n(categoryID) +
-           QStringLiteral(" AND x = ") + n(x) + QStringLiteral(" AND y = ") + n(y) +
-           QStringLiteral(" AND mode = ") + n(mode) + QStringLiteral(" ORDER BY time, ScoreID DESC;");
+    return QStringLiteral("SELECT * FROM tblScores WHERE CategoryID = ") + n(categoryID)
+        + QStringLiteral(" AND x = ") + n(x) + QStringLiteral(" AND y = ") + n(y)
+        + QStringLiteral(" AND mode = ") + n(mode) + QStringLiteral(" ORDER BY time, ScoreID DESC;");
 }
 /// Every combination with times, by category name; times of deleted categories drop out.
 inline QString SelectScoreCombinations()
@@ -73,9 +73,9 @@ inline QString SelectScoreCombinations()
 }
 inline QString DeleteScores(qint32 categoryID, qint32 x, qint32 y, qint32 mode)
 {
-    return QStringLiteral("DELETE FROM tblScores WHERE CategoryID = ") + n(categoryID) +
-           QStringLiteral(" AND x = ") + n(x) + QStringLiteral(" AND y = ") + n(y) +
-           QStringLiteral(" AND Mode = ") + n(mode) + u';';
+    return QStringLiteral("DELETE FROM tblScores WHERE CategoryID = ") + n(categoryID)
+        + QStringLiteral(" AND x = ") + n(x) + QStringLiteral(" AND y = ") + n(y)
+        + QStringLiteral(" AND Mode = ") + n(mode) + u';';
 }
 
 // ---- saved games
@@ -120,21 +120,21 @@ inline QString SelectSavedCirclesForUpdate(qint32 savedID)
 /// Counted read-only: the saved word list by word.
 inline QString SelectSavedWords(qint32 savedID)
 {
-    return QStringLiteral("SELECT * FROM tblSavedWords WHERE SavedID = ") + n(savedID) +
-           QStringLiteral(" ORDER BY word;");
+    return QStringLiteral("SELECT * FROM tblSavedWords WHERE SavedID = ") + n(savedID)
+        + QStringLiteral(" ORDER BY word;");
 }
 /// Counted read-only: the saved cells by cell number.
 inline QString SelectSavedCells(qint32 savedID)
 {
-    return QStringLiteral("SELECT * FROM tblSavedCells WHERE SavedID = ") + n(savedID) +
-           QStringLiteral(" ORDER BY \"index\";"); // a keyword: quoted
+    return QStringLiteral("SELECT * FROM tblSavedCells WHERE SavedID = ") + n(savedID)
+        + QStringLiteral(" ORDER BY \"index\";"); // a keyword: quoted
 }
 /// Counted read-only: the saved marks in the order they were saved (without
 /// ORDER BY the engine promises no order).
 inline QString SelectSavedCircles(qint32 savedID)
 {
-    return QStringLiteral("SELECT * FROM tblSavedCircles WHERE SavedID = ") + n(savedID) +
-           QStringLiteral(" ORDER BY _ROWID_");
+    return QStringLiteral("SELECT * FROM tblSavedCircles WHERE SavedID = ") + n(savedID)
+        + QStringLiteral(" ORDER BY _ROWID_");
 }
 
 } // namespace Statements

@@ -63,8 +63,8 @@ qint32 UpdateWord(Connection& cn, qint32 wordID, qint32 categoryID, const QStrin
     return saveWord(rs, categoryID, word, definition);
 }
 
-qint32 UpdateCategory(Connection& cn, qint32 categoryID, const QString& name,
-                      const QString& description, bool numbers)
+qint32 UpdateCategory(Connection& cn, qint32 categoryID, const QString& name, const QString& description,
+                      bool numbers)
 {
     Recordset rs;
     rs.Open(Statements::SelectCategory(categoryID), cn, Recordset::Mode::Updatable);

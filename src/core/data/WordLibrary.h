@@ -21,8 +21,8 @@ qint32 FindOrAddWord(Connection& cn, qint32 categoryID, const QString& word, con
 qint32 UpdateWord(Connection& cn, qint32 wordID, qint32 categoryID, const QString& word,
                   const QString& definition);
 /// Rewrites the category with this key; returns 0 (and writes nothing) when it has gone.
-qint32 UpdateCategory(Connection& cn, qint32 categoryID, const QString& name,
-                      const QString& description, bool numbers);
+qint32 UpdateCategory(Connection& cn, qint32 categoryID, const QString& name, const QString& description,
+                      bool numbers);
 /// Adds a parsed file as one category in one transaction, skipping empty words.
 /// Returns the category key.
 qint32 ImportWordList(Connection& cn, const WordListFile& file, bool numbers);

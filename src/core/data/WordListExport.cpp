@@ -22,13 +22,13 @@ bool ExportWordList(const QString& categoryName, const QString& description,
 {
     const QString title = Texts::tr("Export Word List");
     if (categoryName.isEmpty()) {
-        MsgBox(Texts::tr("Please select a category first!"), Prompts::Buttons::Ok,
-               Prompts::Icon::Warning, title);
+        MsgBox(Texts::tr("Please select a category first!"), Prompts::Buttons::Ok, Prompts::Icon::Warning,
+               title);
         return false;
     }
     if (words.isEmpty()) {
-        MsgBox(Texts::tr("There are no words to export!"), Prompts::Buttons::Ok,
-               Prompts::Icon::Warning, title);
+        MsgBox(Texts::tr("There are no words to export!"), Prompts::Buttons::Ok, Prompts::Icon::Warning,
+               title);
         return false;
     }
     const bool written = trapLogOnly(QStringLiteral("frmWords.cmdExport_Click()"), [&] {

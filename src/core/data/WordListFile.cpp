@@ -5,8 +5,7 @@
 
 #include <algorithm>
 
-void WordListFile::splitLine(const QString& line, const QString& separator, QString& first,
-                             QString& second)
+void WordListFile::splitLine(const QString& line, const QString& separator, QString& first, QString& second)
 {
     if (separator.isEmpty()) {
         first = line;
@@ -27,8 +26,7 @@ void WordListFile::splitLine(const QString& line, const QString& separator, QStr
     second = next < 0 ? line.mid(from) : line.mid(from, next - from);
 }
 
-WordListFile WordListFile::parse(const QStringList& lines, const QString& separator,
-                                 bool firstRowIsCategory)
+WordListFile WordListFile::parse(const QStringList& lines, const QString& separator, bool firstRowIsCategory)
 {
     WordListFile file;
     qsizetype i = 0;

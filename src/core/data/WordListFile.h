@@ -28,12 +28,10 @@ public:
     /// Splits one line at the separator: the part before the first, the part
     /// between the first and the second. All of the separator is dropped,
     /// however many characters it has.
-    static void splitLine(const QString& line, const QString& separator, QString& first,
-                          QString& second);
+    static void splitLine(const QString& line, const QString& separator, QString& first, QString& second);
 
     /// Parses lines already read; the first is the category line when asked.
-    static WordListFile parse(const QStringList& lines, const QString& separator,
-                              bool firstRowIsCategory);
+    static WordListFile parse(const QStringList& lines, const QString& separator, bool firstRowIsCategory);
     /// Reads and parses a file (CR LF, CR and LF end lines; Windows-1252 or
     /// UTF-8). Throws AppError when the file cannot be read.
     static WordListFile read(const QString& path, const QString& separator, bool firstRowIsCategory);

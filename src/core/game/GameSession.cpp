@@ -91,7 +91,8 @@ void GameSession::abandon()
 
 int GameSession::placedCount() const
 {
-    return int(std::count_if(m_entries.cbegin(), m_entries.cend(), [](const SessionEntry& e) { return e.placed; }));
+    return int(
+        std::count_if(m_entries.cbegin(), m_entries.cend(), [](const SessionEntry& e) { return e.placed; }));
 }
 
 int GameSession::foundCount() const
@@ -102,7 +103,8 @@ int GameSession::foundCount() const
 
 bool GameSession::allTicked() const
 {
-    return std::all_of(m_entries.cbegin(), m_entries.cend(), [](const SessionEntry& e) { return e.ticked(); });
+    return std::all_of(m_entries.cbegin(), m_entries.cend(),
+                       [](const SessionEntry& e) { return e.ticked(); });
 }
 
 GameSession::Tick GameSession::playerTicks(int i, bool selectionMatches)

@@ -41,10 +41,10 @@ class GameSession {
 public:
     /// How a player's tick was taken.
     enum class Tick {
-        Ignored,  ///< no such entry, already ticked, or the game is over
-        Refused,  ///< the grid's selection is not the entry's word
+        Ignored, ///< no such entry, already ticked, or the game is over
+        Refused, ///< the grid's selection is not the entry's word
         Accepted, ///< found; the game goes on
-        Ended,    ///< found, and it was the last: the game is over
+        Ended, ///< found, and it was the last: the game is over
     };
 
     /// The category the next game is made from (its key and Numbers flag).

@@ -28,22 +28,34 @@ void CCircle::CalculateLinePositions()
 
     float p1x, p1y, p2x, p2y;
     if (dx < 0) {
-        p1x = X - rs; p1y = Y + rc;
-        p2x = X + rs; p2y = Y - rc;
+        p1x = X - rs;
+        p1y = Y + rc;
+        p2x = X + rs;
+        p2y = Y - rc;
     } else if (dx == 0 && dy < 0) {
-        p1x = X - r; p1y = Y;
-        p2x = X + r; p2y = Y;
+        p1x = X - r;
+        p1y = Y;
+        p2x = X + r;
+        p2y = Y;
     } else if (dx == 0 && dy > 0) {
-        p1x = X + r; p1y = Y;
-        p2x = X - r; p2y = Y;
+        p1x = X + r;
+        p1y = Y;
+        p2x = X - r;
+        p2y = Y;
     } else {
-        p1x = X + rs; p1y = Y - rc;
-        p2x = X - rs; p2y = Y + rc;
+        p1x = X + rs;
+        p1y = Y - rc;
+        p2x = X - rs;
+        p2y = Y + rc;
     }
-    Line1X1 = p1x; Line1Y1 = p1y;
-    Line1X2 = p1x + dx; Line1Y2 = p1y + dy;
-    Line2X1 = p2x; Line2Y1 = p2y;
-    Line2X2 = p2x + dx; Line2Y2 = p2y + dy;
+    Line1X1 = p1x;
+    Line1Y1 = p1y;
+    Line1X2 = p1x + dx;
+    Line1Y2 = p1y + dy;
+    Line2X1 = p2x;
+    Line2Y1 = p2y;
+    Line2X2 = p2x + dx;
+    Line2Y2 = p2y + dy;
 }
 
 void CCircles::AddObject(const CirclePtr& objCircle, const QString& strKey)

@@ -58,8 +58,8 @@ bool Cells::insert(const CellPtr& c, const QString& key)
     return true;
 }
 
-CellPtr Cells::Add(qint32 Index, const QString& Tag, qint32 Height, qint32 Width, qint32 Top,
-                   qint32 Left, const QString& Caption, const QString& sKey)
+CellPtr Cells::Add(qint32 Index, const QString& Tag, qint32 Height, qint32 Width, qint32 Top, qint32 Left,
+                   const QString& Caption, const QString& sKey)
 {
     auto c = std::make_shared<cell>();
     c->Index = Index;
@@ -70,7 +70,8 @@ CellPtr Cells::Add(qint32 Index, const QString& Tag, qint32 Height, qint32 Width
     c->Left = Left;
     c->Caption = Caption;
     if (!(sKey.isEmpty() ? insertNumber(c, Index) : insert(c, sKey)))
-        throw AppError(457, QStringLiteral("This key is already associated with an element of this collection"),
+        throw AppError(457,
+                       QStringLiteral("This key is already associated with an element of this collection"),
                        QStringLiteral("Cells.Add"));
     return c;
 }

@@ -33,8 +33,8 @@ class Cells {
 public:
     /// Appends a new cell under sKey, or under the decimal Index when sKey is
     /// empty; a key already present throws AppError and adds nothing.
-    CellPtr Add(qint32 Index, const QString& Tag, qint32 Height, qint32 Width, qint32 Top,
-                qint32 Left, const QString& Caption, const QString& sKey = {});
+    CellPtr Add(qint32 Index, const QString& Tag, qint32 Height, qint32 Width, qint32 Top, qint32 Left,
+                const QString& Caption, const QString& sKey = {});
     /// Appends an existing cell; a key already present is ignored silently.
     void AddObject(const CellPtr& objCell, const QString& strKey = {});
 

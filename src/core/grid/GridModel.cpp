@@ -42,11 +42,12 @@ void GridModel::Load(const CGridData& data, bool bSavedGrid, qint32 X, qint32 Y)
                        QStringLiteral("WordGrid.LoadGrid"));
     const qint64 count = qint64(X) * Y;
     if (data.Cells().Count() < count)
-        throw AppError(9,
-                       QStringLiteral("Subscript out of range: the grid needs %1 cells but the snapshot holds %2")
-                           .arg(count)
-                           .arg(data.Cells().Count()),
-                       QStringLiteral("WordGrid.LoadGrid"));
+        throw AppError(
+            9,
+            QStringLiteral("Subscript out of range: the grid needs %1 cells but the snapshot holds %2")
+                .arg(count)
+                .arg(data.Cells().Count()),
+            QStringLiteral("WordGrid.LoadGrid"));
 
     // Everything is built before anything changes, so a bad snapshot leaves the grid alone.
     const qint32 s = m_cellSize;
@@ -123,10 +124,7 @@ float GridModel::markRadius() const
     return float(CCircles::DefaultRadius() * double(m_cellSize) / DefaultCellSize);
 }
 
-QPoint GridModel::centreOf(const cell& c) const
-{
-    return {c.Left + c.Width / 2, c.Top + c.Height / 2};
-}
+QPoint GridModel::centreOf(const cell& c) const { return {c.Left + c.Width / 2, c.Top + c.Height / 2}; }
 
 CellPtr GridModel::hit(qint32 X, qint32 Y) const
 {
@@ -340,7 +338,9 @@ GridDataPtr GridModel::GetGridValues() const
     if (m_found) {
         // Saved games keep the normal size's pixels, whatever the zoom.
         const qint32 from = m_cellSize, to = DefaultCellSize;
-        auto at = [from, to](float v) { return roundHalfEven(from == to ? double(v) : rescale(v, from, to)); };
+        auto at = [from, to](float v) {
+            return roundHalfEven(from == to ? double(v) : rescale(v, from, to));
+        };
         for (const CirclePtr& m : *m_found)
             data->Circles().Add(at(m->Circle2Y), at(m->Circle2X), at(m->Circle1Y), at(m->Circle1X));
     }

@@ -48,7 +48,8 @@ qint32 fitStep(qint32 columns, qint32 rows, qint32 width, qint32 height)
 qint32 load()
 {
     // Only the whole percent itself, as save writes it: "150.4" or "150 %" is not a step.
-    const QString text = SettingsStore::Get(QStringLiteral("Properties"), QStringLiteral("Zoom"), QString()).trimmed();
+    const QString text =
+        SettingsStore::Get(QStringLiteral("Properties"), QStringLiteral("Zoom"), QString()).trimmed();
     bool ok = false;
     const qint32 v = text.toInt(&ok);
     return ok && isStep(v) ? v : Actual;

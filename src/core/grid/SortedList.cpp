@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "grid/SortedList.h"
 
-SortedList::SortedList() : m_head(std::make_unique<StringCell>())
+SortedList::SortedList()
+    : m_head(std::make_unique<StringCell>())
 {
     m_head->NextCell = std::make_unique<StringCell>();
     m_head->NextCell->StringValue = QString(QChar(255));

@@ -45,10 +45,9 @@ ReportData BuildReportData(const QStringList& entries, const CGridData& Grid)
 {
     const qint32 N = Grid.CellsPerRow();
     if (N < 1 || N > MaxColumns)
-        throw AppError(AppError::InvalidArgument,
-                       QStringLiteral("The grid width %1 cannot be printed (1 to %2 columns)")
-                           .arg(N)
-                           .arg(MaxColumns));
+        throw AppError(
+            AppError::InvalidArgument,
+            QStringLiteral("The grid width %1 cannot be printed (1 to %2 columns)").arg(N).arg(MaxColumns));
 
     ReportData data;
     data.Columns.append(QStringLiteral("Word"));
@@ -76,8 +75,7 @@ ReportData BuildReportData(const QStringList& entries, const CGridData& Grid)
     return data;
 }
 
-ReportData BuildAnswerKeyData(const QStringList& entries, const CGridData& Grid,
-                              const QStringList& words)
+ReportData BuildAnswerKeyData(const QStringList& entries, const CGridData& Grid, const QStringList& words)
 {
     const QSet<qint32> key = AnswerKeyCells(Grid, words);
     CGridData shown;

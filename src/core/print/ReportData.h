@@ -35,5 +35,4 @@ ReportData BuildReportData(const QStringList& entries, const CGridData& Grid);
 
 /// The answer key's data: as BuildReportData, but only the cells where the
 /// word finder finds one of the words keep their letter; the others are empty.
-ReportData BuildAnswerKeyData(const QStringList& entries, const CGridData& Grid,
-                              const QStringList& words);
+ReportData BuildAnswerKeyData(const QStringList& entries, const CGridData& Grid, const QStringList& words);

@@ -9,7 +9,7 @@
 /// One cell record of a grid snapshot.
 struct CCellInfo {
     qint32 Index = 0;
-    QString Tag;     ///< "1" when the cell belongs to a word the player locked
+    QString Tag; ///< "1" when the cell belongs to a word the player locked
     QString Caption; ///< the one character the cell shows
 };
 
@@ -23,8 +23,7 @@ struct CCircleInfo {
 
 class CCellsInfo : public KeyedList<CCellInfo> {
 public:
-    CCellInfo& Add(qint32 Index, const QString& Tag, const QString& Caption,
-                   const QString& sKey = {})
+    CCellInfo& Add(qint32 Index, const QString& Tag, const QString& Caption, const QString& sKey = {})
     {
         return append(CCellInfo{Index, Tag, Caption}, sKey);
     }
@@ -33,8 +32,7 @@ public:
 class CCirclesInfo : public KeyedList<CCircleInfo> {
 public:
     /// Note the order: end point first, y before x.
-    CCircleInfo& Add(qint32 EndY, qint32 EndX, qint32 BeginY, qint32 BeginX,
-                     const QString& sKey = {})
+    CCircleInfo& Add(qint32 EndY, qint32 EndX, qint32 BeginY, qint32 BeginX, const QString& sKey = {})
     {
         return append(CCircleInfo{BeginX, BeginY, EndX, EndY}, sKey);
     }

@@ -27,10 +27,7 @@ public:
         m_keys.erase(m_keys.begin() + i);
         rebuildKeys();
     }
-    void Remove(const QString& key)
-    {
-        Remove(qint32(indexOfKey(key) + 1));
-    }
+    void Remove(const QString& key) { Remove(qint32(indexOfKey(key) + 1)); }
 
     auto begin() const { return m_items.begin(); }
     auto end() const { return m_items.end(); }
@@ -46,7 +43,8 @@ protected:
         if (!key.isEmpty()) {
             const QString folded = key.toCaseFolded();
             if (m_index.contains(folded))
-                throw AppError(457, QStringLiteral("This key is already associated with an element of this collection"));
+                throw AppError(
+                    457, QStringLiteral("This key is already associated with an element of this collection"));
             m_index.insert(folded, m_items.size());
         }
         m_items.push_back(std::move(item));

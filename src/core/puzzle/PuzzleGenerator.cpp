@@ -54,8 +54,8 @@ inline int drawBelow(RandomSource& random, int m)
 
 bool isVowel(int letter)
 {
-    constexpr std::uint32_t vowelBits = (1u << 0) | (1u << 4) | (1u << 8) | (1u << 14) |
-                                        (1u << 20) | (1u << 24);
+    constexpr std::uint32_t vowelBits =
+        (1u << 0) | (1u << 4) | (1u << 8) | (1u << 14) | (1u << 20) | (1u << 24);
     return (vowelBits >> letter) & 1u;
 }
 
@@ -116,8 +116,8 @@ size_t gatherFreeCells(const Cell* row, int columns, int firstIndex, int* out, C
 /// the vowel groups) into one slot past the grid. A free cell holds free; emptyRows,
 /// if given, holds the free cells of each row as bits, and saves a look at every cell.
 template <class Cell>
-void finish(Puzzle& p, const std::vector<Cell>& board, Cell free, bool numbers,
-            RandomSource& random, const std::uint64_t* emptyRows = nullptr)
+void finish(Puzzle& p, const std::vector<Cell>& board, Cell free, bool numbers, RandomSource& random,
+            const std::uint64_t* emptyRows = nullptr)
 {
     const int w = p.width;
     const int h = p.height;
@@ -159,8 +159,8 @@ int bitCount(std::uint64_t x)
 unsigned insideAt(int c, int r, int reach, int w, int h)
 {
     const unsigned left = c >= reach, right = c + reach < w, up = r >= reach, down = r + reach < h;
-    return left << Left | right << Right | up << Up | down << Down | (left & down) << LeftDown |
-           (right & down) << RightDown | (left & up) << LeftUp | (right & up) << RightUp;
+    return left << Left | right << Right | up << Up | down << Down | (left & down) << LeftDown
+        | (right & down) << RightDown | (left & up) << LeftUp | (right & up) << RightUp;
 }
 
 /// The direction codes along which a w x h grid has room for runs of reach + 1 cells.
@@ -168,8 +168,7 @@ unsigned directionsWithRoom(int reach, int w, int h)
 {
     unsigned room = 0;
     for (int d = 0; d < 8; ++d)
-        room |= unsigned((kColumnStep[d] == 0 || reach < w) && (kRowStep[d] == 0 || reach < h))
-                << d;
+        room |= unsigned((kColumnStep[d] == 0 || reach < w) && (kRowStep[d] == 0 || reach < h)) << d;
     return room;
 }
 
@@ -185,8 +184,11 @@ struct WordText {
 class Board {
 public:
     Board(int width, int height, bool bitsets)
-        : w(width), h(height), split(width), cell(size_t(width) * size_t(height), kFree),
-          bits(bitsets && width <= 64)
+        : w(width)
+        , h(height)
+        , split(width)
+        , cell(size_t(width) * size_t(height), kFree)
+        , bits(bitsets && width <= 64)
     {
         const int n = w * h;
         emptyList.resize(size_t(n));
@@ -227,8 +229,8 @@ public:
     {
         const int c = split.column(start), r = split.row(start);
         const int ec = c + (word.len - 1) * kColumnStep[d], er = r + (word.len - 1) * kRowStep[d];
-        return ec >= 0 && ec < w && er >= 0 && er < h &&
-               lettersFit(start, kRowStep[d] * w + kColumnStep[d], word);
+        return ec >= 0 && ec < w && er >= 0 && er < h
+            && lettersFit(start, kRowStep[d] * w + kColumnStep[d], word);
     }
 
     void write(int start, int d, WordText word)
@@ -398,8 +400,7 @@ private:
                         any |= m[r] = a[r] & lineUp<ColumnStep>(b[r], 1);
                 else
                     for (int r = first; r <= last; ++r)
-                        any |= m[r] &= lineUp<ColumnStep>(a[r], k) &
-                                       lineUp<ColumnStep>(b[r], k + 1);
+                        any |= m[r] &= lineUp<ColumnStep>(a[r], k) & lineUp<ColumnStep>(b[r], k + 1);
             } else if (k == 0) {
                 for (int r = first; r <= last; ++r)
                     any |= m[r] = a[r];
@@ -431,9 +432,9 @@ private:
         const int last = dr > 0 ? h - len : h - 1;
         std::fill(m, m + first, 0);
         std::fill(m + last + 1, m + h, 0);
-        const bool any = dc > 0   ? fitLetters<+1>(m, first, last, len, dr)
-                         : dc < 0 ? fitLetters<-1>(m, first, last, len, dr)
-                                  : fitLetters<0>(m, first, last, len, dr);
+        const bool any = dc > 0 ? fitLetters<+1>(m, first, last, len, dr)
+            : dc < 0            ? fitLetters<-1>(m, first, last, len, dr)
+                                : fitLetters<0>(m, first, last, len, dr);
         if (any)
             startRange[d] = {first, last};
         return any;
@@ -565,14 +566,13 @@ GridDataPtr PuzzleSnapshot(const Puzzle& puzzle)
     return grid;
 }
 
-void FillFreeCells(std::vector<int>& working, int columns, int rows, bool numbers,
-                   RandomSource& random)
+void FillFreeCells(std::vector<int>& working, int columns, int rows, bool numbers, RandomSource& random)
 {
     const auto order = std::make_unique_for_overwrite<int[]>(working.size());
     size_t n = 0;
     for (int r = 0; r < rows; ++r)
-        n += gatherFreeCells(working.data() + ptrdiff_t(r) * columns, columns, r * columns,
-                             order.get() + n, kEmptyCell);
+        n += gatherFreeCells(working.data() + ptrdiff_t(r) * columns, columns, r * columns, order.get() + n,
+                             kEmptyCell);
     drawFill(n, numbers, random, [&](size_t i, int code) { working[size_t(order[i])] = code; });
 }
 
@@ -583,8 +583,7 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
 }
 
 Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, bool numbers,
-                      const DirectionSet& allowed, RandomSource& source,
-                      const GeneratorTuning& tuning)
+                      const DirectionSet& allowed, RandomSource& source, const GeneratorTuning& tuning)
 {
     RandomSource random = source; // kept in registers
     Puzzle p;
@@ -618,10 +617,9 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
     bool missed = false;
     for (size_t i = 0; i < words.size(); ++i) {
         // The text as UTF-16 codes, read in place (QChar holds one code).
-        const WordText word{reinterpret_cast<const char16_t*>(words[i].constData()),
-                            int(words[i].size())};
-        if (word.len == 0 || a == 0 || board.emptyCount() == 0 ||
-            std::find(word.at, word.at + word.len, Board::kFree) != word.at + word.len)
+        const WordText word{reinterpret_cast<const char16_t*>(words[i].constData()), int(words[i].size())};
+        if (word.len == 0 || a == 0 || board.emptyCount() == 0
+            || std::find(word.at, word.at + word.len, Board::kFree) != word.at + word.len)
             continue;
         const int reach = word.len - 1;
         if (!(allowedMask & directionsWithRoom(reach, w, h)))
@@ -634,8 +632,8 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
 
         // Cheap when the word fits easily: attempts as the rules draw them, fewer
         // once the grid has begun to turn words away.
-        const long long literal = std::clamp(
-            missed ? tuning.literalAttemptsAfterMiss : tuning.literalAttempts, 0LL, attempts);
+        const long long literal =
+            std::clamp(missed ? tuning.literalAttemptsAfterMiss : tuning.literalAttempts, 0LL, attempts);
         // Per attempt the first of the nine tries is drawn as the rules say (it often
         // fits while the grid is roomy). After it misses, the other eight depend only
         // on the f directions that fit at the cell: they find one with chance
@@ -657,9 +655,8 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
             // Once the grid is crowded most cells fit in no direction: stop at the
             // letter that rules the last one out.
             for (int k = 1; k < word.len; ++k) {
-                const Lanes v = {at[k * step[0]], at[k * step[1]], at[k * step[2]],
-                                 at[k * step[3]], at[k * step[4]], at[k * step[5]],
-                                 at[k * step[6]], at[k * step[7]]};
+                const Lanes v = {at[k * step[0]], at[k * step[1]], at[k * step[2]], at[k * step[3]],
+                                 at[k * step[4]], at[k * step[5]], at[k * step[6]], at[k * step[7]]};
                 alive &= (v == Board::kFree) | (v == std::uint16_t(word.at[k]));
                 std::uint64_t halves[2];
                 std::memcpy(halves, &alive, sizeof halves);
@@ -675,8 +672,8 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
         bool done = false;
         for (long long t = 0; t < literal && !done; ++t) {
             const int start = board.emptyCell(drawBelow(random, board.emptyCount()));
-            const unsigned inside = allowedMask & insideAt(board.split.column(start),
-                                                           board.split.row(start), reach, w, h);
+            const unsigned inside =
+                allowedMask & insideAt(board.split.column(start), board.split.row(start), reach, w, h);
             const int first = dirs[size_t(drawBelow(random, a))];
             if (((inside >> first) & 1u) && board.lettersFit(start, codeStep[first], word)) {
                 place(start, first);
@@ -702,8 +699,7 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
             continue;
         const double perAttempt = std::min(1.0, total / board.emptyCount());
         const double chance =
-            perAttempt >= 1.0 ? 1.0
-                              : -std::expm1(double(attempts - literal) * std::log1p(-perAttempt));
+            perAttempt >= 1.0 ? 1.0 : -std::expm1(double(attempts - literal) * std::log1p(-perAttempt));
         if (random.next() >= chance)
             continue;
         // The start cell in proportion to its chance, then a fitting direction evenly.
@@ -718,8 +714,8 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
     return p;
 }
 
-Puzzle GeneratePuzzleLiteral(const std::vector<QString>& words, int width, int height,
-                             bool numbers, const DirectionSet& allowed, RandomSource& random)
+Puzzle GeneratePuzzleLiteral(const std::vector<QString>& words, int width, int height, bool numbers,
+                             const DirectionSet& allowed, RandomSource& random)
 {
     Puzzle p;
     p.width = std::max(width, 0);
@@ -736,8 +732,8 @@ Puzzle GeneratePuzzleLiteral(const std::vector<QString>& words, int width, int h
         const int len = int(word.size());
         // Guards: no characters, no direction to draw, no empty start cell, and the
         // noncharacter U+FFFF, which the fast board keeps for a free cell.
-        if (len == 0 || p.noDirections || emptyCells == 0 ||
-            std::find(word.begin(), word.end(), 0xffff) != word.end())
+        if (len == 0 || p.noDirections || emptyCells == 0
+            || std::find(word.begin(), word.end(), 0xffff) != word.end())
             continue;
         for (long long attempt = 0; attempt < attempts && !p.placements[i].placed; ++attempt) {
             int c, r;
@@ -753,9 +749,9 @@ Puzzle GeneratePuzzleLiteral(const std::vector<QString>& words, int width, int h
                 bool pass = true;
                 for (int k = 0; k < len && pass; ++k) {
                     const int x = c + k * kColumnStep[d], y = r + k * kRowStep[d];
-                    pass = x >= 0 && x <= w - 1 && y >= 0 && y <= h - 1 &&
-                           (board[size_t(y * w + x)] == kEmptyCell ||
-                            board[size_t(y * w + x)] == word[size_t(k)]);
+                    pass = x >= 0 && x <= w - 1 && y >= 0 && y <= h - 1
+                        && (board[size_t(y * w + x)] == kEmptyCell
+                            || board[size_t(y * w + x)] == word[size_t(k)]);
                 }
                 if (!pass)
                     continue;

@@ -69,14 +69,13 @@ struct GeneratorTuning {
 };
 
 Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, bool numbers,
-                      const DirectionSet& allowed, RandomSource& random,
-                      const GeneratorTuning& tuning);
+                      const DirectionSet& allowed, RandomSource& random, const GeneratorTuning& tuning);
 
 /// The reference: every draw and try exactly as the game's rules word them
 /// (with the same guards against an endless loop). Slow; for tests and for
 /// the benchmark's reference figures.
-Puzzle GeneratePuzzleLiteral(const std::vector<QString>& words, int width, int height,
-                             bool numbers, const DirectionSet& allowed, RandomSource& random);
+Puzzle GeneratePuzzleLiteral(const std::vector<QString>& words, int width, int height, bool numbers,
+                             const DirectionSet& allowed, RandomSource& random);
 
 /// floor(x * m / 2^64): the high word of a 64 x 32 bit product, from two
 /// 32 x 32 bit products so that 32-bit targets need no 128-bit type. The two
@@ -93,8 +92,8 @@ constexpr std::uint32_t MultiplyHigh64x32(std::uint64_t x, std::uint32_t m)
 /// and the product fits 64 bits for i < 2^24: far more cells than a grid has.
 struct CellSplit {
     explicit CellSplit(int width)
-        : w(std::max(width, 1)),
-          reciprocal(((1ull << 40) + std::uint64_t(w) - 1) / std::uint64_t(w))
+        : w(std::max(width, 1))
+        , reciprocal(((1ull << 40) + std::uint64_t(w) - 1) / std::uint64_t(w))
     {
     }
     int row(int i) const { return int((std::uint64_t(i) * reciprocal) >> 40); }
@@ -109,5 +108,4 @@ constexpr int kEmptyCell = -1;
 
 /// Fills the empty cells (kEmptyCell) of a columns x rows working grid (row
 /// by row, UTF-16 codes) with digits, or with letters under the vowel rule.
-void FillFreeCells(std::vector<int>& working, int columns, int rows, bool numbers,
-                   RandomSource& random);
+void FillFreeCells(std::vector<int>& working, int columns, int rows, bool numbers, RandomSource& random);

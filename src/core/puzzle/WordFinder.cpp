@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "puzzle/WordFinder.h"
 
-QList<qint32> FindWordCells(const QString& word, qint32 columns, qint32 count,
-                            const CaptionAt& captionAt)
+QList<qint32> FindWordCells(const QString& word, qint32 columns, qint32 count, const CaptionAt& captionAt)
 {
     if (columns <= 0 || count <= 0 || word.isEmpty())
         return {};
@@ -23,8 +22,7 @@ QList<qint32> FindWordCells(const QString& word, qint32 columns, qint32 count,
                 continue;
             bool match = true;
             for (qint32 k = 1; k < L && match; ++k) {
-                const QString caption =
-                    captionAt((r0 + k * rowStep[dir]) * C + c0 + k * colStep[dir] + 1);
+                const QString caption = captionAt((r0 + k * rowStep[dir]) * C + c0 + k * colStep[dir] + 1);
                 match = caption.isEmpty() || caption == word.mid(k, 1);
             }
             if (!match)

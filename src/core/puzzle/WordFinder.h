@@ -19,8 +19,7 @@ using CaptionAt = std::function<QString(qint32)>;
 /// left, right, up, down, down left, down right, up left, up right; the
 /// first cell must hold the word's first character, every other one that
 /// character exactly or nothing.
-QList<qint32> FindWordCells(const QString& word, qint32 columns, qint32 count,
-                            const CaptionAt& captionAt);
+QList<qint32> FindWordCells(const QString& word, qint32 columns, qint32 count, const CaptionAt& captionAt);
 
 /// The same search in a snapshot whose CellsPerRow is the grid width.
 QList<qint32> FindWordCells(const CGridData& grid, const QString& word);

@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "saved/SavedGames.h"
 
-#include "puzzle/GridLimits.h"
 #include "data/Statements.h"
 #include "platform/AppError.h"
 #include "platform/Connection.h"
+#include "puzzle/GridLimits.h"
 
 #include <QCoreApplication>
 
@@ -86,45 +86,48 @@ qint32 Save(Connection& cn, qint32 overwriteId, const SavedGame& game)
         throw AppError(AppError::Database, QStringLiteral("The saved game received no key."));
 
     stage("words");
-    replaceChildren(cn, Statements::DeleteSavedWords(id), Statements::SelectSavedWordsForUpdate(id), [&](Recordset& words) {
-        for (qsizetype i = 0; i + 1 < game.Words.size(); ++i) {
-            const QStringList& row = game.Words.at(i);
-            words.AddNew();
-            words.SetField(QStringLiteral("SavedID"), id);
-            words.SetField(QStringLiteral("Word"), row.value(0));
-            words.SetField(QStringLiteral("Definition"), row.value(1));
-            words.SetField(QStringLiteral("Found"), FlagCountsAsFound(row.value(2)));
-            words.Update();
-        }
-    });
+    replaceChildren(cn, Statements::DeleteSavedWords(id), Statements::SelectSavedWordsForUpdate(id),
+                    [&](Recordset& words) {
+                        for (qsizetype i = 0; i + 1 < game.Words.size(); ++i) {
+                            const QStringList& row = game.Words.at(i);
+                            words.AddNew();
+                            words.SetField(QStringLiteral("SavedID"), id);
+                            words.SetField(QStringLiteral("Word"), row.value(0));
+                            words.SetField(QStringLiteral("Definition"), row.value(1));
+                            words.SetField(QStringLiteral("Found"), FlagCountsAsFound(row.value(2)));
+                            words.Update();
+                        }
+                    });
 
     static const CGridData empty;
     const CGridData& grid = game.Grid ? *game.Grid : empty;
     stage("cells");
-    replaceChildren(cn, Statements::DeleteSavedCells(id), Statements::SelectSavedCellsForUpdate(id), [&](Recordset& cells) {
-        for (qint32 i = 1; i <= grid.Cells().Count(); ++i) {
-            const CCellInfo& c = grid.Cells().Item(i);
-            cells.AddNew();
-            cells.SetField(QStringLiteral("SavedID"), id);
-            cells.SetField(QStringLiteral("Caption"), c.Caption);
-            cells.SetField(QStringLiteral("Tag"), c.Tag);
-            cells.SetField(QStringLiteral("Index"), c.Index);
-            cells.Update();
-        }
-    });
+    replaceChildren(cn, Statements::DeleteSavedCells(id), Statements::SelectSavedCellsForUpdate(id),
+                    [&](Recordset& cells) {
+                        for (qint32 i = 1; i <= grid.Cells().Count(); ++i) {
+                            const CCellInfo& c = grid.Cells().Item(i);
+                            cells.AddNew();
+                            cells.SetField(QStringLiteral("SavedID"), id);
+                            cells.SetField(QStringLiteral("Caption"), c.Caption);
+                            cells.SetField(QStringLiteral("Tag"), c.Tag);
+                            cells.SetField(QStringLiteral("Index"), c.Index);
+                            cells.Update();
+                        }
+                    });
     stage("marks");
-    replaceChildren(cn, Statements::DeleteSavedCircles(id), Statements::SelectSavedCirclesForUpdate(id), [&](Recordset& marks) {
-        for (qint32 i = 1; i <= grid.Circles().Count(); ++i) {
-            const CCircleInfo& m = grid.Circles().Item(i);
-            marks.AddNew();
-            marks.SetField(QStringLiteral("SavedID"), id);
-            marks.SetField(QStringLiteral("BeginX"), m.BeginX);
-            marks.SetField(QStringLiteral("BeginY"), m.BeginY);
-            marks.SetField(QStringLiteral("EndX"), m.EndX);
-            marks.SetField(QStringLiteral("EndY"), m.EndY);
-            marks.Update();
-        }
-    });
+    replaceChildren(cn, Statements::DeleteSavedCircles(id), Statements::SelectSavedCirclesForUpdate(id),
+                    [&](Recordset& marks) {
+                        for (qint32 i = 1; i <= grid.Circles().Count(); ++i) {
+                            const CCircleInfo& m = grid.Circles().Item(i);
+                            marks.AddNew();
+                            marks.SetField(QStringLiteral("SavedID"), id);
+                            marks.SetField(QStringLiteral("BeginX"), m.BeginX);
+                            marks.SetField(QStringLiteral("BeginY"), m.BeginY);
+                            marks.SetField(QStringLiteral("EndX"), m.EndX);
+                            marks.SetField(QStringLiteral("EndY"), m.EndY);
+                            marks.Update();
+                        }
+                    });
     stage("commit");
     tx.commit();
     return id;
@@ -158,8 +161,8 @@ bool Open(Connection& cn, qint32 savedId, SavedGame& game)
         QStringList& row = game.Words[i];
         row[0] = words.Text(QStringLiteral("Word"));
         row[1] = words.Text(QStringLiteral("Definition"));
-        row[2] = words.Field(QStringLiteral("Found")).toBool() ? QStringLiteral("True")
-                                                               : QStringLiteral("False");
+        row[2] =
+            words.Field(QStringLiteral("Found")).toBool() ? QStringLiteral("True") : QStringLiteral("False");
         words.MoveNext();
     }
     words.Close();
@@ -178,9 +181,9 @@ bool Open(Connection& cn, qint32 savedId, SavedGame& game)
     Recordset marks;
     marks.Open(Statements::SelectSavedCircles(savedId), cn, Recordset::Mode::Counted);
     while (!marks.IsEOF()) {
-        grid->Circles().Add(marks.Field(QStringLiteral("EndY")).toInt(), marks.Field(QStringLiteral("EndX")).toInt(),
-                            marks.Field(QStringLiteral("BeginY")).toInt(),
-                            marks.Field(QStringLiteral("BeginX")).toInt());
+        grid->Circles().Add(
+            marks.Field(QStringLiteral("EndY")).toInt(), marks.Field(QStringLiteral("EndX")).toInt(),
+            marks.Field(QStringLiteral("BeginY")).toInt(), marks.Field(QStringLiteral("BeginX")).toInt());
         marks.MoveNext();
     }
     marks.Close();
@@ -188,15 +191,11 @@ bool Open(Connection& cn, qint32 savedId, SavedGame& game)
     return true;
 }
 
-void Delete(Connection& cn, qint32 savedId)
-{
-    cn.Execute(Statements::DeleteSavedGame(savedId));
-}
+void Delete(Connection& cn, qint32 savedId) { cn.Execute(Statements::DeleteSavedGame(savedId)); }
 
 QString CheckFits(const SavedGame& game)
 {
-    if (game.X < kMinGridSize || game.X > kMaxGridSize || game.Y < kMinGridSize ||
-        game.Y > kMaxGridSize)
+    if (game.X < kMinGridSize || game.X > kMaxGridSize || game.Y < kMinGridSize || game.Y > kMaxGridSize)
         return Texts::tr("The saved grid is %1 x %2 cells; a grid is 1 to 50 cells each way.")
             .arg(game.X)
             .arg(game.Y);
@@ -216,8 +215,8 @@ QString CheckFits(const SavedGame& game)
         return v >= 11 && v <= 22 * cellsAcross - 11 && (v - 11) % 22 == 0;
     };
     for (const CCircleInfo& m : game.Grid->Circles())
-        if (!onCentre(m.BeginX, game.X) || !onCentre(m.EndX, game.X) || !onCentre(m.BeginY, game.Y) ||
-            !onCentre(m.EndY, game.Y))
+        if (!onCentre(m.BeginX, game.X) || !onCentre(m.EndX, game.X) || !onCentre(m.BeginY, game.Y)
+            || !onCentre(m.EndY, game.Y))
             return Texts::tr("A saved mark lies outside the grid.");
     return {};
 }

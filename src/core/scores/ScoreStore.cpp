@@ -64,8 +64,9 @@ QList<ScoreCombination> Combinations(Connection& cn)
     Recordset rs;
     rs.Open(Statements::SelectScoreCombinations(), cn, Recordset::Mode::ReadOnlyPass);
     for (; !rs.IsEOF(); rs.MoveNext()) {
-        const ScoreKey key{rs.Field(QStringLiteral("CategoryID")).toInt(), rs.Field(QStringLiteral("X")).toInt(),
-                           rs.Field(QStringLiteral("Y")).toInt(), rs.Field(QStringLiteral("Mode")).toInt()};
+        const ScoreKey key{rs.Field(QStringLiteral("CategoryID")).toInt(),
+                           rs.Field(QStringLiteral("X")).toInt(), rs.Field(QStringLiteral("Y")).toInt(),
+                           rs.Field(QStringLiteral("Mode")).toInt()};
         rows.append({key, rs.Text(QStringLiteral("Name"))});
     }
     rs.Close();
@@ -80,8 +81,9 @@ QList<ScoreCombination> Combinations(Connection& cn)
     const auto order = [&](const ScoreCombination& c) {
         return std::make_tuple(firstSeen.value(c.key.categoryID), c.key.x, c.key.y, c.key.mode);
     };
-    std::stable_sort(rows.begin(), rows.end(),
-                     [&](const ScoreCombination& a, const ScoreCombination& b) { return order(a) < order(b); });
+    std::stable_sort(rows.begin(), rows.end(), [&](const ScoreCombination& a, const ScoreCombination& b) {
+        return order(a) < order(b);
+    });
     return rows;
 }
 

@@ -3,7 +3,10 @@
 
 #include <utility>
 
-ScoreTable::ScoreTable(QList<ScoreRow> rows) : m_rows(std::move(rows)) {}
+ScoreTable::ScoreTable(QList<ScoreRow> rows)
+    : m_rows(std::move(rows))
+{
+}
 
 bool ScoreTable::isNewTime(double seconds) { return seconds > 0; }
 

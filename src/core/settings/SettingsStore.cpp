@@ -5,8 +5,8 @@
 
 #include <QSettings>
 
-#include <cctype>
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -14,8 +14,8 @@
 namespace {
 QSettings& store()
 {
-    static QSettings settings(QSettings::NativeFormat, QSettings::UserScope,
-                              QStringLiteral("Kelmora"), QStringLiteral("Kelmora"));
+    static QSettings settings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Kelmora"),
+                              QStringLiteral("Kelmora"));
     return settings;
 }
 
@@ -30,8 +30,8 @@ QString fullKey(const QString& section, const QString& key) { return section + u
 qint32 roundToInt32(double v)
 {
     const double r = std::nearbyint(v); // the default rounding mode: halves to even
-    if (!std::isfinite(r) || r < double(std::numeric_limits<qint32>::min()) ||
-        r > double(std::numeric_limits<qint32>::max()))
+    if (!std::isfinite(r) || r < double(std::numeric_limits<qint32>::min())
+        || r > double(std::numeric_limits<qint32>::max()))
         throw AppError(AppError::Overflow, QStringLiteral("Overflow"));
     return static_cast<qint32>(r);
 }
@@ -124,8 +124,7 @@ void SettingsStore::Save(const QString& section, const QString& key, const QStri
     // rewritten whole; only a failed write loses the value.
     if (store().status() == QSettings::AccessError)
         throw AppError(AppError::FileAccess,
-                       QStringLiteral("The settings could not be written to %1.")
-                           .arg(store().fileName()));
+                       QStringLiteral("The settings could not be written to %1.").arg(store().fileName()));
 }
 
 std::optional<double> SettingsStore::leadingNumber(const QString& text)
@@ -217,8 +216,7 @@ bool SettingsStore::getTruth(const QString& section, const QString& key, bool de
     }
 }
 
-qint32 SettingsStore::getWholeNumber(const QString& section, const QString& key,
-                                     qint32 defaultValue)
+qint32 SettingsStore::getWholeNumber(const QString& section, const QString& key, qint32 defaultValue)
 {
     try {
         return toWholeNumber(Get(section, key, defaultValue));
@@ -227,8 +225,8 @@ qint32 SettingsStore::getWholeNumber(const QString& section, const QString& key,
     }
 }
 
-qint32 SettingsStore::getWholeNumberIn(const QString& section, const QString& key,
-                                       qint32 defaultValue, qint32 low, qint32 high)
+qint32 SettingsStore::getWholeNumberIn(const QString& section, const QString& key, qint32 defaultValue,
+                                       qint32 low, qint32 high)
 {
     const qint32 v = getWholeNumber(section, key, defaultValue);
     return v < low || v > high ? defaultValue : v;

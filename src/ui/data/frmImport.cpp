@@ -42,8 +42,8 @@ ImportRows importRows(const WordListFile& file)
     for (const WordListEntry& w : file.words) {
         if (w.word.trimmed().isEmpty() || w.word.size() > 50) {
             ++rows.skipped;
-        } else if (WordListFile::holdsControlCharacter(w.word) ||
-                   WordListFile::holdsControlCharacter(w.definition)) {
+        } else if (WordListFile::holdsControlCharacter(w.word)
+                   || WordListFile::holdsControlCharacter(w.definition)) {
             // NUL and its kin would be stored as entries no one can see or pick.
             ++rows.unreadable;
         } else {
@@ -72,20 +72,24 @@ QString importSummary(int imported, const ImportRows& rows, const QString& sep)
                      : frmImport::tr("\n%1 lines were skipped (they held control characters, such as NUL)."))
                     .arg(rows.unreadable);
     if (rows.unsplit > 0)
-        text += (rows.unsplit == 1
-                     ? frmImport::tr("\n%1 line held no \"%2\"; it was imported as a word without a definition.")
-                     : frmImport::tr("\n%1 lines held no \"%2\"; each was imported as a word without a definition."))
-                    .arg(rows.unsplit)
-                    .arg(sep);
+        text +=
+            (rows.unsplit == 1
+                 ? frmImport::tr("\n%1 line held no \"%2\"; it was imported as a word without a definition.")
+                 : frmImport::tr(
+                     "\n%1 lines held no \"%2\"; each was imported as a word without a definition."))
+                .arg(rows.unsplit)
+                .arg(sep);
     return text;
 }
 } // namespace
 
-frmImport::frmImport(frmWords& editor, QWidget* parent) : QDialog(parent), m_editor(editor)
+frmImport::frmImport(frmWords& editor, QWidget* parent)
+    : QDialog(parent)
+    , m_editor(editor)
 {
     setWindowTitle(tr("Import Word List"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     txtFileName = new QLineEdit(this);
     cmdBrowse = new QPushButton(tr("&Browse..."), this);
     cmdRefresh = new QPushButton(tr("&Refresh List"), this);
@@ -96,8 +100,8 @@ frmImport::frmImport(frmWords& editor, QWidget* parent) : QDialog(parent), m_edi
     txtCategoryName = new QLineEdit(this);
     cboSeperator = new QComboBox(this);
     cboSeperator->setEditable(true);
-    cboSeperator->addItems({QStringLiteral("   ;"), QStringLiteral("   ,"), QStringLiteral("   /"),
-                            QStringLiteral("   \\")});
+    cboSeperator->addItems(
+        {QStringLiteral("   ;"), QStringLiteral("   ,"), QStringLiteral("   /"), QStringLiteral("   \\")});
     QFont bold = cboSeperator->font();
     bold.setBold(true);
     bold.setPointSizeF(9.75);
@@ -170,8 +174,7 @@ bool frmImport::fillPreview(const QString& path, QString* error)
 void frmImport::cmdBrowse_Click()
 {
     // Where the export puts its files by default.
-    const auto path = FileDialogs::instance().openFile(tr("Select word list"),
-                                                       tr("Text Documents (*.txt)"),
+    const auto path = FileDialogs::instance().openFile(tr("Select word list"), tr("Text Documents (*.txt)"),
                                                        DataFolder::path());
     if (!path)
         return;
@@ -254,8 +257,7 @@ int frmImport::cmdImport_Click()
         const qint32 category = m_editor.AddCategory(name, description, false);
         if (category == 0)
             return; // declined or failed: the transaction rolls back
-        QProgressDialog progress(tr("Importing words..."), tr("Cancel"), 0,
-                                 int(words.size()), this);
+        QProgressDialog progress(tr("Importing words..."), tr("Cancel"), 0, int(words.size()), this);
         progress.setWindowTitle(tr("Import Word List"));
         progress.setWindowModality(Qt::WindowModal);
         progress.setMinimumDuration(progressDelayMs);

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/frmWords.h"
 
-#include "platform/DatabaseLocation.h"
 #include "data/Statements.h"
-#include "data/WordListExport.h"
 #include "data/WordCase.h"
 #include "data/WordLibrary.h"
+#include "data/WordListExport.h"
 #include "data/frmImport.h"
+#include "platform/DatabaseLocation.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Prompts.h"
 #include "platform/Twips.h"
@@ -30,20 +30,20 @@ namespace {
 QString instructions()
 {
     return QCoreApplication::translate("frmWords",
-        "--    Instructions    --\n"
-        " \n"
-        "Select a category from the category list. The words \n"
-        "in that category will load in the word list. Type a \n"
-        "new word, and click 'Add' to add it the list. To \n"
-        "delete a word from the list, select it, then press \n"
-        "'Delete' on your keyboard.\n"
-        " \n"
-        "To Add a new category, type the name in the \n"
-        "'Categories' box, and type a description in the \n"
-        "'Category Description' box. Click 'Add Category' to \n"
-        "add the category. You can then add words to the \n"
-        "new category. Click 'Delete Category' to remove \n"
-        "the selected category.\n");
+                                       "--    Instructions    --\n"
+                                       " \n"
+                                       "Select a category from the category list. The words \n"
+                                       "in that category will load in the word list. Type a \n"
+                                       "new word, and click 'Add' to add it the list. To \n"
+                                       "delete a word from the list, select it, then press \n"
+                                       "'Delete' on your keyboard.\n"
+                                       " \n"
+                                       "To Add a new category, type the name in the \n"
+                                       "'Categories' box, and type a description in the \n"
+                                       "'Category Description' box. Click 'Add Category' to \n"
+                                       "add the category. You can then add words to the \n"
+                                       "new category. Click 'Delete Category' to remove \n"
+                                       "the selected category.\n");
 }
 
 QString boolText(bool b) { return b ? QStringLiteral("True") : QStringLiteral("False"); }
@@ -56,11 +56,12 @@ void warn(const QString& text, const QString& title)
 } // namespace
 
 frmWords::frmWords(std::function<void()> loadCategories, QWidget* parent)
-    : QDialog(parent), m_loadCategories(std::move(loadCategories))
+    : QDialog(parent)
+    , m_loadCategories(std::move(loadCategories))
 {
     setWindowTitle(tr("Words Input"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
 
     cboCategories = new QComboBox(this);
     cboCategories->setEditable(true);
@@ -266,8 +267,7 @@ void frmWords::selectCategory(int index)
     chkNumbers->setChecked(lstNumbers.value(index));
 }
 
-void frmWords::setWordEntry(QListWidgetItem* item, qint32 key, const QString& word,
-                            const QString& definition)
+void frmWords::setWordEntry(QListWidgetItem* item, qint32 key, const QString& word, const QString& definition)
 {
     item->setData(KeyRole, key);
     item->setData(WordRole, word);
@@ -305,9 +305,8 @@ void frmWords::selectWord()
 qint32 frmWords::AddWord(qint32 lngCatID, const QString& strWord, const QString& strDefinition)
 {
     qint32 key = 0;
-    trap(QStringLiteral("frmWords.AddWord(%1, %2)").arg(lngCatID).arg(strWord), [&] {
-        key = WordLibrary::FindOrAddWord(m_cn, lngCatID, strWord, strDefinition);
-    });
+    trap(QStringLiteral("frmWords.AddWord(%1, %2)").arg(lngCatID).arg(strWord),
+         [&] { key = WordLibrary::FindOrAddWord(m_cn, lngCatID, strWord, strDefinition); });
     return key;
 }
 
@@ -348,14 +347,15 @@ qint32 frmWords::AddCategory(const QString& strName, const QString& strDescripti
     return key;
 }
 
-qint32 frmWords::UpdateCategory(qint32 lngCategoryID, const QString& strName,
-                                const QString& strDescription, bool blnNumbers)
+qint32 frmWords::UpdateCategory(qint32 lngCategoryID, const QString& strName, const QString& strDescription,
+                                bool blnNumbers)
 {
     qint32 key = 0;
-    trap(QStringLiteral("frmWords.UpdateCategory(%1, %2, %3, %4)")
-             .arg(lngCategoryID)
-             .arg(strName, strDescription, boolText(blnNumbers)),
-         [&] { key = WordLibrary::UpdateCategory(m_cn, lngCategoryID, strName, strDescription, blnNumbers); });
+    trap(
+        QStringLiteral("frmWords.UpdateCategory(%1, %2, %3, %4)")
+            .arg(lngCategoryID)
+            .arg(strName, strDescription, boolText(blnNumbers)),
+        [&] { key = WordLibrary::UpdateCategory(m_cn, lngCategoryID, strName, strDescription, blnNumbers); });
     return key;
 }
 
@@ -400,8 +400,8 @@ void frmWords::cmdAddWord_Click()
         item->setText(definition.trimmed().isEmpty() ? word : word + QStringLiteral("     = ") + definition);
         setWordEntry(item, key, word, definition);
     } else {
-        MsgBox(tr("The word: %1 failed to add.").arg(word), Prompts::Buttons::Ok,
-               Prompts::Icon::Critical, title);
+        MsgBox(tr("The word: %1 failed to add.").arg(word), Prompts::Buttons::Ok, Prompts::Icon::Critical,
+               title);
     }
     txtWord->selectAll();
     txtWord->setFocus();
@@ -425,8 +425,7 @@ void frmWords::cmdUpdateWord_Click()
         return;
     item->setText(txtWord->text() + QStringLiteral(" = ") + txtDefinition->toPlainText());
     setWordEntry(item, key, txtWord->text().trimmed(), txtDefinition->toPlainText().trimmed());
-    MsgBox(tr("Word Updated."), Prompts::Buttons::Ok, Prompts::Icon::Information,
-           tr("Kelmora"));
+    MsgBox(tr("Word Updated."), Prompts::Buttons::Ok, Prompts::Icon::Information, tr("Kelmora"));
 }
 
 void frmWords::cmdDeleteWord_Click()
@@ -442,7 +441,8 @@ void frmWords::cmdDeleteWord_Click()
         return;
     }
     if (MsgBox(tr("Are you sure you want to delete this word?"), Prompts::Buttons::YesNo,
-               Prompts::Icon::Question, tr("Kelmora")) != Prompts::Answer::Yes)
+               Prompts::Icon::Question, tr("Kelmora"))
+        != Prompts::Answer::Yes)
         return;
     DeleteWord(item->data(KeyRole).toInt());
     LoadWordsList(category);
@@ -492,8 +492,7 @@ void frmWords::cmdChangeName_Click()
         return;
     }
     const auto answer = Prompts::instance().input(tr("Please enter new category name:"),
-                                                  tr("Change Category Name"),
-                                                  cboCategories->currentText());
+                                                  tr("Change Category Name"), cboCategories->currentText());
     if (!answer || answer->trimmed().isEmpty())
         return;
     cboCategories->setItemText(index, *answer);
@@ -509,8 +508,9 @@ void frmWords::cmdDeleteCategory_Click()
         return;
     }
     if (MsgBox(tr("Are you sure you want to delete this category? All words associated with the "
-                              "category will be lost also."),
-               Prompts::Buttons::YesNo, Prompts::Icon::Question, title) != Prompts::Answer::Yes)
+                  "category will be lost also."),
+               Prompts::Buttons::YesNo, Prompts::Icon::Question, title)
+        != Prompts::Answer::Yes)
         return;
     DeleteCategory(category);
     LoadCategoriesList(-1);

@@ -25,8 +25,8 @@ double ease(double v)
 }
 
 /// Draws a grid of letters in cells of the given size, top-left at origin.
-void paintLetters(QPainter& p, QPointF origin, qreal cell, const QStringList& rows,
-                  int foundRow, int foundFrom, int foundCount, double ink)
+void paintLetters(QPainter& p, QPointF origin, qreal cell, const QStringList& rows, int foundRow,
+                  int foundFrom, int foundCount, double ink)
 {
     QFont f(QStringLiteral("DejaVu Sans"));
     f.setBold(true);

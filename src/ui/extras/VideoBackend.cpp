@@ -82,7 +82,6 @@ void quietLogs()
                                                     "default.debug=false"));
 }
 
-
 QString qtPluginFile(const QString& backend)
 {
     const QString name = QStringLiteral("lib%1mediaplugin.so").arg(backend);
@@ -100,14 +99,16 @@ QStringList gstreamerPluginFolders()
 {
     QStringList dirs;
     const QByteArray system = qEnvironmentVariableIsSet("GST_PLUGIN_SYSTEM_PATH_1_0")
-                                  ? qgetenv("GST_PLUGIN_SYSTEM_PATH_1_0")
-                                  : qgetenv("GST_PLUGIN_SYSTEM_PATH");
-    if (qEnvironmentVariableIsSet("GST_PLUGIN_SYSTEM_PATH_1_0") || qEnvironmentVariableIsSet("GST_PLUGIN_SYSTEM_PATH"))
+        ? qgetenv("GST_PLUGIN_SYSTEM_PATH_1_0")
+        : qgetenv("GST_PLUGIN_SYSTEM_PATH");
+    if (qEnvironmentVariableIsSet("GST_PLUGIN_SYSTEM_PATH_1_0")
+        || qEnvironmentVariableIsSet("GST_PLUGIN_SYSTEM_PATH"))
         dirs = splitPath(system);
     else
-        dirs.append(QDir(QLibraryInfo::path(QLibraryInfo::LibrariesPath)).filePath(QStringLiteral("gstreamer-1.0")));
+        dirs.append(
+            QDir(QLibraryInfo::path(QLibraryInfo::LibrariesPath)).filePath(QStringLiteral("gstreamer-1.0")));
     dirs += splitPath(qEnvironmentVariableIsSet("GST_PLUGIN_PATH_1_0") ? qgetenv("GST_PLUGIN_PATH_1_0")
-                                                                         : qgetenv("GST_PLUGIN_PATH"));
+                                                                       : qgetenv("GST_PLUGIN_PATH"));
     return dirs;
 }
 

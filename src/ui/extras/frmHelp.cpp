@@ -43,7 +43,8 @@ QString frmHelp::helpHtml()
         {tr("Ctrl+S"), tr("Save the game")},
         {tr("Ctrl+Q"), tr("Exit")},
         {tr("F1"), tr("This help")},
-        {tr("Ctrl++ or Ctrl+-"), tr("Bigger or smaller letters in the grid (also Ctrl with the mouse wheel)")},
+        {tr("Ctrl++ or Ctrl+-"),
+         tr("Bigger or smaller letters in the grid (also Ctrl with the mouse wheel)")},
         {tr("Ctrl+0"), tr("The grid's letters at their actual size")},
     });
 
@@ -51,7 +52,8 @@ QString frmHelp::helpHtml()
     html += keyTable({
         {tr("Tab"), tr("Move between the word list, the definition and the grid")},
         {tr("Arrow keys"), tr("Move the cursor in the grid")},
-        {tr("Space or Enter"), tr("Start a selection at the cursor; again at the word's last letter to end it")},
+        {tr("Space or Enter"),
+         tr("Start a selection at the cursor; again at the word's last letter to end it")},
         {tr("Escape"), tr("Drop the selection")},
         {tr("R"), tr("Read the cursor's row aloud (with a screen reader)")},
         {tr("C"), tr("Read the cursor's column aloud")},
@@ -61,7 +63,8 @@ QString frmHelp::helpHtml()
     return html;
 }
 
-frmHelp::frmHelp(QWidget* parent) : QDialog(parent)
+frmHelp::frmHelp(QWidget* parent)
+    : QDialog(parent)
 {
     setWindowTitle(tr("Kelmora Help"));
     setAccessibleName(tr("Kelmora Help"));

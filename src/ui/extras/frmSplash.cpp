@@ -14,9 +14,9 @@
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
-#include <QWindow>
 #include <QUrl>
 #include <QVideoWidget>
+#include <QWindow>
 
 namespace {
 constexpr int kVideoDelayMs = 50;

@@ -27,7 +27,11 @@ const QString kShowTips = QStringLiteral("ShowTips");
 /// palette's paper colour in any other, and its labels take the paper's text.
 class TipPanel : public QWidget {
 public:
-    explicit TipPanel(QWidget* parent) : QWidget(parent) { setBackgroundRole(QPalette::Base); }
+    explicit TipPanel(QWidget* parent)
+        : QWidget(parent)
+    {
+        setBackgroundRole(QPalette::Base);
+    }
 
 protected:
     void paintEvent(QPaintEvent*) override
@@ -53,14 +57,12 @@ std::uint64_t clockSeed()
 
 } // namespace
 
-bool ShowTipsSetting()
-{
-    return SettingsStore::getWholeNumber(kOptions, kShowTips, 1) != 0;
-}
+bool ShowTipsSetting() { return SettingsStore::getWholeNumber(kOptions, kShowTips, 1) != 0; }
 
 frmTip::frmTip(QWidget* parent, bool ignoreShowTips)
-    : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
-      m_random(0)
+    : QDialog(parent,
+              Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint)
+    , m_random(0)
 {
     setWindowTitle(tr("Tip of the Day"));
     setFixedSize(TwipsToPixels(5415), TwipsToPixels(3285));

@@ -17,7 +17,10 @@ namespace {
 /// reads a row as a line and the cursor's letter as the caret's character.
 class GridSurfaceAccessible : public QAccessibleWidget, public QAccessibleTextInterface {
 public:
-    explicit GridSurfaceAccessible(QWidget* w) : QAccessibleWidget(w, QAccessible::Canvas) {}
+    explicit GridSurfaceAccessible(QWidget* w)
+        : QAccessibleWidget(w, QAccessible::Canvas)
+    {
+    }
 
     const WordGrid* grid() const { return static_cast<const GridSurface*>(widget())->grid(); }
     WordGrid* grid() { return static_cast<GridSurface*>(widget())->grid(); }
@@ -48,14 +51,15 @@ public:
 
     void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
     int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
     int cursorPosition() const override { return grid() ? grid()->accessibleCursorOffset() : 0; }
     void setCursorPosition(int position) override
     {
         if (WordGrid* g = grid(); g && g->GridColumns() > 0)
-            g->setCursorCell(position / lineLength(), std::min(position % lineLength(), g->GridColumns() - 1));
+            g->setCursorCell(position / lineLength(),
+                             std::min(position % lineLength(), g->GridColumns() - 1));
     }
     QString text(int startOffset, int endOffset) const override
     {
@@ -165,7 +169,10 @@ void installGridAccessibility()
     (void)installed;
 }
 
-void setGridAccessibilityListener(GridAccessibilityListener listener) { setAccessibleEventListener(listener); }
+void setGridAccessibilityListener(GridAccessibilityListener listener)
+{
+    setAccessibleEventListener(listener);
+}
 
 bool gridAccessibilityHeard() { return accessibleEventsHeard(); }
 

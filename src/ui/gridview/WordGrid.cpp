@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "gridview/WordGrid.h"
 
-#include "gridview/GridAccessible.h"
 #include "grid/GridModel.h"
 #include "grid/GridZoom.h"
+#include "gridview/GridAccessible.h"
 #include "platform/AppError.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Prompts.h"
@@ -15,7 +15,6 @@
 #include <QFont>
 #include <QFontMetricsF>
 #include <QHash>
-#include <QSet>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
@@ -23,6 +22,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QSet>
 #include <QTimer>
 #include <QWheelEvent>
 
@@ -47,7 +47,8 @@ qint32 buttonMask(Qt::MouseButtons b)
 
 qint32 shiftMask(Qt::KeyboardModifiers m)
 {
-    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0) | (m & Qt::AltModifier ? 4 : 0);
+    return (m & Qt::ShiftModifier ? 1 : 0) | (m & Qt::ControlModifier ? 2 : 0)
+        | (m & Qt::AltModifier ? 4 : 0);
 }
 
 /// The selection drawn on the front surface between two copies.
@@ -75,7 +76,7 @@ struct Overlay {
 struct Stamp {
     QImage image;
     QPoint offset; ///< from the cell's top-left corner, logical pixels
-    QImage tile;   ///< image over tileGround, opaque; null until asked for
+    QImage tile; ///< image over tileGround, opaque; null until asked for
     QRgb tileGround = 0;
 };
 
@@ -86,7 +87,7 @@ struct StampKey {
     quint32 font = 0;
     QRgb colour = 0;
     quint64 ratio = 0; ///< the bits of the pixel ratio
-    QString longer;    ///< a caption of more than one character, else null
+    QString longer; ///< a caption of more than one character, else null
 
     bool operator==(const StampKey&) const = default;
 };
@@ -111,8 +112,8 @@ QFont surfaceFont()
     // The classic 8-point UI face is 11 pixels high; a pixel size keeps the
     // cells' look the same on every screen.
     QFont f;
-    f.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"),
-                   QStringLiteral("DejaVu Sans")});
+    f.setFamilies(
+        {QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
     f.setStyleHint(QFont::SansSerif);
     f.setPixelSize(11);
     return f;
@@ -237,7 +238,7 @@ struct WordGrid::Impl {
         quint32 font = 0;
         qint32 columns = 0, rows = 0;
         std::vector<const Stamp*> stamps; ///< the letter tile copied in, by grid position from 0
-        std::vector<quint8> marked;    ///< 1 where a mark or a fill lies over the letters
+        std::vector<quint8> marked; ///< 1 where a mark or a fill lies over the letters
     } shown;
     // Colour each outline was last drawn in on the back surface: an outline is
     // drawn again only in a new colour, so smoothed edges do not thicken.
@@ -303,8 +304,8 @@ struct WordGrid::Impl {
         const QRect box = fm.boundingRect(text).translated(baseline).toAlignedRect().adjusted(-1, -1, 1, 1);
         Stamp st;
         st.offset = box.topLeft();
-        st.image = QImage(std::max(1, int(std::ceil(box.width() * s))), std::max(1, int(std::ceil(box.height() * s))),
-                          QImage::Format_ARGB32_Premultiplied);
+        st.image = QImage(std::max(1, int(std::ceil(box.width() * s))),
+                          std::max(1, int(std::ceil(box.height() * s))), QImage::Format_ARGB32_Premultiplied);
         st.image.setDevicePixelRatio(s);
         st.image.fill(Qt::transparent);
         {
@@ -528,9 +529,10 @@ struct WordGrid::Impl {
     {
         QImage& surface = backSurface();
         const QRect grid = gridRect();
-        const QSize size(std::max(1, int(std::ceil(grid.width() * s))), std::max(1, int(std::ceil(grid.height() * s))));
-        const bool kept = !surface.isNull() && surface.size() == size && surface.format() == QImage::Format_RGB32
-            && surface.devicePixelRatio() == s;
+        const QSize size(std::max(1, int(std::ceil(grid.width() * s))),
+                         std::max(1, int(std::ceil(grid.height() * s))));
+        const bool kept = !surface.isNull() && surface.size() == size
+            && surface.format() == QImage::Format_RGB32 && surface.devicePixelRatio() == s;
         const bool tracked = kept && letteringIsCurrent() && shown.ground == backBg.rgb()
             && shown.ink == backText.rgb() && shown.font == fontSerial && shown.columns == model.columns()
             && shown.rows == model.rows();
@@ -565,7 +567,8 @@ struct WordGrid::Impl {
                 Stamp& st = stamp(c.Caption, backText, s);
                 const QImage& tile = tileOf(st, backBg);
                 const QPoint at = st.offset * whole;
-                copy = at.x() >= 0 && at.y() >= 0 && at.x() + tile.width() <= side && at.y() + tile.height() <= side;
+                copy = at.x() >= 0 && at.y() >= 0 && at.x() + tile.width() <= side
+                    && at.y() + tile.height() <= side;
                 memo = &st;
             }
             copy = copy && c.Width == cs && c.Height == cs;
@@ -671,7 +674,8 @@ struct WordGrid::Impl {
     }
 };
 
-GridSurface::GridSurface(QWidget* parent) : QWidget(parent)
+GridSurface::GridSurface(QWidget* parent)
+    : QWidget(parent)
 {
     installGridAccessibility();
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -737,7 +741,9 @@ void GridSurface::wheelEvent(QWheelEvent* event)
         event->ignore();
 }
 
-WordGrid::WordGrid(QObject* parent) : QObject(parent), d(std::make_unique<Impl>())
+WordGrid::WordGrid(QObject* parent)
+    : QObject(parent)
+    , d(std::make_unique<Impl>())
 {
     d->autoScroll.setInterval(kAutoScrollMs);
     connect(&d->autoScroll, &QTimer::timeout, this, &WordGrid::autoScrollTick);
@@ -832,10 +838,7 @@ void WordGrid::ClearGrid()
     d->cleared = true;
 }
 
-void WordGrid::Refresh()
-{
-    copyToFront();
-}
+void WordGrid::Refresh() { copyToFront(); }
 
 void WordGrid::copyToFront()
 {
@@ -994,10 +997,7 @@ void WordGrid::DrawCircles()
 
 // ---- selection ----
 
-void WordGrid::MouseDown(qint32 /*Button*/, qint32 /*Shift*/, double X, double Y)
-{
-    d->model.Anchor(X, Y);
-}
+void WordGrid::MouseDown(qint32 /*Button*/, qint32 /*Shift*/, double X, double Y) { d->model.Anchor(X, Y); }
 
 void WordGrid::MouseMove(qint32 Button, qint32 /*Shift*/, double X, double Y)
 {
@@ -1074,7 +1074,8 @@ void WordGrid::paintFront(QPainter& p, const QRegion& region) const
         }
         if (inside != r)
             p.fillRect(r, d->frontBg);
-        p.drawImage(QRectF(inside), back, QRectF(inside.x() * s, inside.y() * s, inside.width() * s, inside.height() * s));
+        p.drawImage(QRectF(inside), back,
+                    QRectF(inside.x() * s, inside.y() * s, inside.width() * s, inside.height() * s));
     }
     if (d->frontBlank || d->overlay.kind == Overlay::None) {
         paintCursor(p, region);
@@ -1152,7 +1153,8 @@ qint32 WordGrid::fitZoom() const
     // The room ResizeControls leaves beside the scroll bars.
     const int vw = d->vbar ? d->vbar->sizeHint().width() : 0;
     const int hh = d->hbar ? d->hbar->sizeHint().height() : 0;
-    return GridZoom::fitStep(d->model.columns(), d->model.rows(), d->cont->width() - vw, d->cont->height() - hh);
+    return GridZoom::fitStep(d->model.columns(), d->model.rows(), d->cont->width() - vw,
+                             d->cont->height() - hh);
 }
 
 void WordGrid::applyZoom(qint32 percent, QPoint viewportAnchor)
@@ -1222,8 +1224,9 @@ void WordGrid::surfaceMousePress(QMouseEvent* event)
     }
     if (event->button() == Qt::LeftButton) {
         d->dragging = true;
-        d->dragViewportPos = d->front ? d->front->mapTo(d->cont ? d->cont.data() : d->front.data(), pos.toPoint())
-                                      : pos.toPoint();
+        d->dragViewportPos = d->front
+            ? d->front->mapTo(d->cont ? d->cont.data() : d->front.data(), pos.toPoint())
+            : pos.toPoint();
     }
     trap(QStringLiteral("WordGrid.Picture1_MouseDown"),
          [&] { MouseDown(button, shiftMask(event->modifiers()), pos.x(), pos.y()); });
@@ -1263,7 +1266,8 @@ qint32 WordGrid::CursorColumn() const { return d->cursorColumn; }
 bool WordGrid::isKeyAnchored() const { return d->keyAnchored; }
 bool WordGrid::isCursorShown() const
 {
-    return d->hasFocus && d->keyboardUsed && d->model.gridCells() && d->model.columns() > 0 && d->model.rows() > 0;
+    return d->hasFocus && d->keyboardUsed && d->model.gridCells() && d->model.columns() > 0
+        && d->model.rows() > 0;
 }
 
 void WordGrid::setCursorCell(qint32 row, qint32 column)
@@ -1295,10 +1299,18 @@ bool WordGrid::surfaceKeyPress(QKeyEvent* event)
         return false;
     qint32 dr = 0, dc = 0;
     switch (event->key()) {
-    case Qt::Key_Left: dc = -1; break;
-    case Qt::Key_Right: dc = 1; break;
-    case Qt::Key_Up: dr = -1; break;
-    case Qt::Key_Down: dr = 1; break;
+    case Qt::Key_Left:
+        dc = -1;
+        break;
+    case Qt::Key_Right:
+        dc = 1;
+        break;
+    case Qt::Key_Up:
+        dr = -1;
+        break;
+    case Qt::Key_Down:
+        dr = 1;
+        break;
     case Qt::Key_Space:
     case Qt::Key_Return:
     case Qt::Key_Enter:
@@ -1433,10 +1445,7 @@ void WordGrid::keyClear()
 
 namespace {
 
-QString letterName(const QString& caption)
-{
-    return caption.isEmpty() ? WordGrid::tr("blank") : caption;
-}
+QString letterName(const QString& caption) { return caption.isEmpty() ? WordGrid::tr("blank") : caption; }
 
 } // namespace
 
@@ -1494,7 +1503,8 @@ QString WordGrid::rowReading() const
 {
     if (!d->model.gridCells() || d->model.columns() <= 0)
         return tr("Letter grid, empty");
-    return tr("Row %1: %2").arg(QString::number(d->cursorRow + 1), spelledCells(d->model, d->cursorRow, 0, 0, 1));
+    return tr("Row %1: %2")
+        .arg(QString::number(d->cursorRow + 1), spelledCells(d->model, d->cursorRow, 0, 0, 1));
 }
 
 QString WordGrid::columnReading() const
@@ -1504,7 +1514,6 @@ QString WordGrid::columnReading() const
     return tr("Column %1: %2")
         .arg(QString::number(d->cursorColumn + 1), spelledCells(d->model, 0, d->cursorColumn, 1, 0));
 }
-
 
 void WordGrid::announce(const QString& text)
 {
@@ -1534,8 +1543,9 @@ QString WordGrid::selectionReading() const
     const GridModel& m = d->model;
     // One arg() call: a chained one would read a "%1" in the letters as a place for the next number.
     return tr("Selected %1: %2, from row %3, column %4 to row %5, column %6")
-        .arg(word, spelled.join(u' '), QString::number(m.rowOf(first) + 1), QString::number(m.columnOf(first) + 1),
-             QString::number(m.rowOf(last) + 1), QString::number(m.columnOf(last) + 1));
+        .arg(word, spelled.join(u' '), QString::number(m.rowOf(first) + 1),
+             QString::number(m.columnOf(first) + 1), QString::number(m.rowOf(last) + 1),
+             QString::number(m.columnOf(last) + 1));
 }
 
 QString WordGrid::selectedLetters() const { return d->model.selectedLetters(); }

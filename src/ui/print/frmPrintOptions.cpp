@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/frmPrintOptions.h"
 
-#include "widgets/SharedForm.h"
 #include "print/ReportData.h"
 #include "print/rptSearch.h"
+#include "widgets/SharedForm.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -16,8 +16,9 @@
 #include <cmath>
 
 frmPrintOptions::frmPrintOptions(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint)
+    : QDialog(parent,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                  | Qt::CustomizeWindowHint)
 {
     setWindowTitle(tr("Print Options"));
     setModal(true);
@@ -71,8 +72,8 @@ void frmPrintOptions::unload()
     txtHeading->clear();
 }
 
-void FillReport(rptSearch& report, const QString& heading, const QStringList& entries,
-                const CGridData& Grid, const std::optional<QStringList>& answerKeyWords)
+void FillReport(rptSearch& report, const QString& heading, const QStringList& entries, const CGridData& Grid,
+                const std::optional<QStringList>& answerKeyWords)
 {
     ReportData data = BuildReportData(entries, Grid);
     const qint32 N = Grid.CellsPerRow();
@@ -81,8 +82,8 @@ void FillReport(rptSearch& report, const QString& heading, const QStringList& en
     // the two-line decision matches the page.
     qint32 widest = 0;
     for (qint32 i = 0; i < qint32(entries.size()); ++i)
-        widest = std::max(widest, qint32(std::lround(rptSearch::TextWidthTwips(
-                                      data.Field(i, QStringLiteral("Word"))))));
+        widest = std::max(
+            widest, qint32(std::lround(rptSearch::TextWidthTwips(data.Field(i, QStringLiteral("Word"))))));
 
     report.lblCategoryCaption = heading;
     // The report is shared: every preview sets height and bindings anew.

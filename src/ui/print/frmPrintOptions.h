@@ -48,5 +48,5 @@ frmPrintOptions& PrintOptionsForm();
 /// Fills the report from the print choices: data, heading, entry height,
 /// every letter box's binding and visibility, and the answer key (of these
 /// words, or none), all set afresh.
-void FillReport(rptSearch& report, const QString& heading, const QStringList& entries,
-                const CGridData& Grid, const std::optional<QStringList>& answerKeyWords = std::nullopt);
+void FillReport(rptSearch& report, const QString& heading, const QStringList& entries, const CGridData& Grid,
+                const std::optional<QStringList>& answerKeyWords = std::nullopt);

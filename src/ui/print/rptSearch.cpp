@@ -4,15 +4,15 @@
 #include "platform/AppError.h"
 #include "platform/ErrorHandler.h"
 
+#include <QColor>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
-#include <QColor>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QStandardPaths>
 #include <QTextLayout>
 #include <algorithm>
 #include <cmath>
@@ -89,10 +89,7 @@ qreal rptSearch::TextWidthTwips(const QString& text)
     return layout.lineCount() > 0 ? layout.lineAt(0).naturalTextWidth() : 0.0;
 }
 
-QString rptSearch::fieldText(qint32 row, const QString& field) const
-{
-    return m_data.Field(row, field);
-}
+QString rptSearch::fieldText(qint32 row, const QString& field) const { return m_data.Field(row, field); }
 
 qint32 rptSearch::RowHeight(qint32 row) const
 {
@@ -120,7 +117,7 @@ QList<rptSearch::Page> rptSearch::Paginate(qreal bodyHeightTwips) const
         page.FirstRow = next;
         page.ReportHeader = pages.isEmpty();
         qreal room = bodyHeightTwips - PageHeaderHeight - PageFooterHeight
-                     - (page.ReportHeader ? ReportHeaderHeight : 0);
+            - (page.ReportHeader ? ReportHeaderHeight : 0);
         qint32 fit = 0;
         for (qint32 r = next; r < rows; ++r) {
             room -= RowHeight(r);
@@ -214,8 +211,9 @@ void rptSearch::Print(QPrinter* printer) const
     const QList<Page> pages = Paginate(bodyHeight);
     QPainter painter;
     if (!painter.begin(printer))
-        throw AppError(AppError::FileAccess,
-                       QStringLiteral("The report could not be printed: the printer or file could not be opened"));
+        throw AppError(
+            AppError::FileAccess,
+            QStringLiteral("The report could not be printed: the printer or file could not be opened"));
     const qreal scale = qreal(printer->resolution()) / 1440.0;
     for (qsizetype i = 0; i < pages.size(); ++i) {
         if (i > 0 && !printer->newPage())
@@ -237,7 +235,8 @@ QImage rptSearch::RenderPage(int pageIndex, const QPageSize& size, int dpi) cons
 {
     const QList<Page> pages = Paginate(BodyHeight(size));
     if (pageIndex < 0 || pageIndex >= pages.size())
-        throw AppError(AppError::InvalidArgument, QStringLiteral("The report has no page %1").arg(pageIndex + 1));
+        throw AppError(AppError::InvalidArgument,
+                       QStringLiteral("The report has no page %1").arg(pageIndex + 1));
     const QSizeF inches = size.size(QPageSize::Inch);
     QImage image(qRound(inches.width() * dpi), qRound(inches.height() * dpi), QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(dpi / 0.0254));

@@ -18,7 +18,6 @@
 class QPainter;
 class QPrinter;
 
-
 /// The printed puzzle: a heading with its rule, then one detail line per row
 /// of its data (numbered entry on the left, grid letters on the right).
 /// Measures are twips from the left of the report body and the top of a

@@ -4,8 +4,8 @@
 #include "platform/DatabaseLocation.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Prompts.h"
-#include "widgets/SharedForm.h"
 #include "saved/SavedGames.h"
+#include "widgets/SharedForm.h"
 
 #include <QGridLayout>
 #include <QLabel>
@@ -15,10 +15,11 @@
 #include <QVBoxLayout>
 #include <QWindow>
 
-frmSave::frmSave(QWidget* parent) : QDialog(parent)
+frmSave::frmSave(QWidget* parent)
+    : QDialog(parent)
 {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                   | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint);
     Label1 = new QLabel(tr("&Name:"), this);
     txtSaveName = new QLineEdit(this);
     Label1->setBuddy(txtSaveName);
@@ -46,9 +47,8 @@ frmSave::frmSave(QWidget* parent) : QDialog(parent)
     resize(380, 300);
     setFixedSize(sizeHint().expandedTo(QSize(380, 300)));
 
-    connect(lstSaved, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        txtSaveName->setText(item->text());
-    });
+    connect(lstSaved, &QListWidget::itemClicked, this,
+            [this](QListWidgetItem* item) { txtSaveName->setText(item->text()); });
     connect(lstSaved, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
         if (item)
             txtSaveName->setText(item->text());
@@ -147,15 +147,14 @@ bool frmSave::SaveGrid()
 {
     const QString title = tr("Save Kelmora");
     if (txtSaveName->text().trimmed().isEmpty()) {
-        MsgBox(tr("Please specify a name first!"), Prompts::Buttons::Ok,
-               Prompts::Icon::Warning, title);
+        MsgBox(tr("Please specify a name first!"), Prompts::Buttons::Ok, Prompts::Icon::Warning, title);
         return false;
     }
     qint32 overwrite = 0;
     if (const auto selected = lstSaved->selectedItems(); !selected.isEmpty()) {
-        const auto answer = MsgBox(tr("Would you like to replace the existing game called %1?")
-                                       .arg(selected.first()->text()),
-                                   Prompts::Buttons::YesNo, Prompts::Icon::Question, title);
+        const auto answer =
+            MsgBox(tr("Would you like to replace the existing game called %1?").arg(selected.first()->text()),
+                   Prompts::Buttons::YesNo, Prompts::Icon::Question, title);
         if (answer == Prompts::Answer::Yes)
             overwrite = selectedId();
     }
@@ -169,11 +168,10 @@ bool frmSave::SaveGrid()
     game.AllWords = AllWords;
     game.Words = Words;
     game.Grid = Grid;
-    const bool saved = trap(QStringLiteral("frmSave.SaveGrid()"),
-                            [&] {
-                                reopenIfClosed();
-                                SavedGames::Save(m_cn, overwrite, game);
-                            });
+    const bool saved = trap(QStringLiteral("frmSave.SaveGrid()"), [&] {
+        reopenIfClosed();
+        SavedGames::Save(m_cn, overwrite, game);
+    });
     LoadSavedList();
     if (saved)
         MsgBox(tr("Kelmora Saved."), Prompts::Buttons::Ok, Prompts::Icon::Information, title);
@@ -184,8 +182,8 @@ bool frmSave::OpenGrid()
 {
     const qint32 id = selectedId();
     if (id == 0) {
-        MsgBox(tr("Please select a saved game in the list."), Prompts::Buttons::Ok,
-               Prompts::Icon::Warning, tr("Open Kelmora"));
+        MsgBox(tr("Please select a saved game in the list."), Prompts::Buttons::Ok, Prompts::Icon::Warning,
+               tr("Open Kelmora"));
         return false;
     }
     // Read into a copy first: a failed or refused open hands nothing half-read to the caller.
@@ -200,8 +198,7 @@ bool frmSave::OpenGrid()
             found = SavedGames::Open(m_cn, id, game);
         }))
         return false;
-    QString problem = found ? SavedGames::CheckFits(game)
-                            : tr("The saved game no longer exists.");
+    QString problem = found ? SavedGames::CheckFits(game) : tr("The saved game no longer exists.");
     if (!problem.isEmpty()) {
         MsgBox(tr("This saved game cannot be opened. %1").arg(problem), Prompts::Buttons::Ok,
                Prompts::Icon::Warning, tr("Open Kelmora"));
@@ -225,12 +222,13 @@ void frmSave::DeleteGame()
     const QString title = tr("Delete Game");
     const qint32 id = selectedId();
     if (id == 0) {
-        MsgBox(tr("Please select a game from the list first!"), Prompts::Buttons::Ok,
-               Prompts::Icon::Warning, title);
+        MsgBox(tr("Please select a game from the list first!"), Prompts::Buttons::Ok, Prompts::Icon::Warning,
+               title);
         return;
     }
     if (MsgBox(tr("Are you sure you want to delete the selected game?"), Prompts::Buttons::YesNo,
-               Prompts::Icon::Question, title) != Prompts::Answer::Yes)
+               Prompts::Icon::Question, title)
+        != Prompts::Answer::Yes)
         return;
     trap(QStringLiteral("frmSave.cmdDelete_Click()"), [&] {
         reopenIfClosed();

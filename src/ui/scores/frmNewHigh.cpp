@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/frmNewHigh.h"
 
-#include "widgets/Announcer.h"
-#include "widgets/PlainLabel.h"
 #include "platform/Twips.h"
 #include "scores/ScoreTable.h"
+#include "widgets/Announcer.h"
+#include "widgets/PlainLabel.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -46,7 +46,7 @@ frmNewHigh::frmNewHigh(QWidget* parent)
 
     lblSentence = plainLabel(beforeGap() + kGap
                                  + tr("place! Please Enter a name, and a victory "
-                                                  "message in the boxes below:"),
+                                      "message in the boxes below:"),
                              this);
     lblSentence->setWordWrap(true);
     lblSentence->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -110,7 +110,7 @@ void frmNewHigh::GetNewScoreInfo(qint32 intPlace, QString& strName, QString& str
     strMessage = dialog.txtMessage->toPlainText();
 }
 
-void frmNewHigh::reject() {}
+void frmNewHigh::reject() { }
 
 void frmNewHigh::closeEvent(QCloseEvent* event) { event->ignore(); }
 
@@ -118,8 +118,9 @@ void frmNewHigh::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
     placeOverGap();
-    announce(this, tr("A new fastest time, place %1. Type your name and a message, then choose OK.")
-                       .arg(lblPlace->text()));
+    announce(this,
+             tr("A new fastest time, place %1. Type your name and a message, then choose OK.")
+                 .arg(lblPlace->text()));
 }
 
 void frmNewHigh::placeOverGap()

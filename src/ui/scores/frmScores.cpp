@@ -3,12 +3,12 @@
 
 #include "platform/DatabaseLocation.h"
 #include "platform/ErrorHandler.h"
-#include "widgets/PlainLabel.h"
 #include "platform/Prompts.h"
-#include "widgets/SharedForm.h"
 #include "platform/Twips.h"
-#include "scores/frmNewHigh.h"
 #include "scores/ScoreStore.h"
+#include "scores/frmNewHigh.h"
+#include "widgets/PlainLabel.h"
+#include "widgets/SharedForm.h"
 
 #include <QComboBox>
 #include <QEvent>
@@ -85,8 +85,7 @@ frmScores& ScoresForm() { return SharedForm<frmScores>::get(); }
 void DestroyScoresForm() { SharedForm<frmScores>::destroy(); }
 
 frmScores::frmScores(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                          | Qt::WindowCloseButtonHint)
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint)
 {
     setWindowTitle(tr("Fastest Times"));
     setFixedSize(kWidth, kHeight);
@@ -195,12 +194,10 @@ frmScores::frmScores(QWidget* parent)
 
 frmScores::~frmScores() { m_cn.Close(); }
 
-QString frmScores::combinationText(const QString& strCategory, qint32 lngX, qint32 lngY,
-                                   qint32 intMode)
+QString frmScores::combinationText(const QString& strCategory, qint32 lngX, qint32 lngY, qint32 intMode)
 {
     return strCategory + QStringLiteral("  ") + QString::number(lngX) + QLatin1Char('x')
-        + QString::number(lngY)
-        + (intMode == 0 ? tr("    Words") : tr("    Definitions"));
+        + QString::number(lngY) + (intMode == 0 ? tr("    Words") : tr("    Definitions"));
 }
 
 QString frmScores::formatTime(double dblTime)
@@ -246,8 +243,7 @@ void frmScores::DisplayHighScores(qint32 lngCategoryID, qint32 lngX, qint32 lngY
     if (!m_loaded) {
         // The first access loads the window; a failure there must not cost the new time.
         m_loaded = true;
-        trapLogOnly(QStringLiteral("frmScores.Form_Load()"),
-                    [this] { LoadScoreCategories(-1, 0, 0, 0); });
+        trapLogOnly(QStringLiteral("frmScores.Form_Load()"), [this] { LoadScoreCategories(-1, 0, 0, 0); });
     }
     openConnectionIfNone();
     const ScoreKey key{lngCategoryID, lngX, lngY, intMode};
@@ -280,8 +276,7 @@ void frmScores::DisplayHighScores(qint32 lngCategoryID, qint32 lngX, qint32 lngY
         LoadScoreCategories(lngCategoryID, lngX, lngY, intMode);
 }
 
-void frmScores::LoadScoreCategories(qint32 lngCategoryID, qint32 lngX, qint32 lngY,
-                                    qint32 intMode)
+void frmScores::LoadScoreCategories(qint32 lngCategoryID, qint32 lngX, qint32 lngY, qint32 intMode)
 {
     // Emptied first, so a failing read never leaves entries of a stale list behind.
     cboCategories->clear();
@@ -314,8 +309,7 @@ void frmScores::DeleteScores(qint32 lngCategoryID, qint32 lngX, qint32 lngY, qin
     ScoreStore::Delete(m_cn, {lngCategoryID, lngX, lngY, intMode});
 }
 
-bool frmScores::selectedCombination(qint32& lngCategoryID, qint32& lngX, qint32& lngY,
-                                    qint32& intMode) const
+bool frmScores::selectedCombination(qint32& lngCategoryID, qint32& lngX, qint32& lngY, qint32& intMode) const
 {
     const int i = cboCategories->currentIndex();
     if (i < 0 || i >= lstXYs->count() || i >= lstModes->count())
@@ -340,12 +334,12 @@ void frmScores::cmdClearScores_Click()
     const QString title = tr("Clear Scores");
     qint32 category = 0, x = 0, y = 0, mode = 0;
     if (!selectedCombination(category, x, y, mode)) {
-        MsgBox(tr("Please select a category from the list first!"),
-               Prompts::Buttons::Ok, Prompts::Icon::Warning, title);
+        MsgBox(tr("Please select a category from the list first!"), Prompts::Buttons::Ok,
+               Prompts::Icon::Warning, title);
         return;
     }
     if (MsgBox(tr("Are you sure you want to delete the scores for the selected "
-                              "category?"),
+                  "category?"),
                Prompts::Buttons::YesNo, Prompts::Icon::Question, title)
         != Prompts::Answer::Yes)
         return;

@@ -23,8 +23,7 @@ public:
     /// Shows the times of one combination; a new time above 0 first enters the
     /// top five (asking the player's name) and then lists and selects the
     /// combination. Failures pass to the caller.
-    void DisplayHighScores(qint32 lngCategoryID, qint32 lngX, qint32 lngY, qint32 intMode,
-                           double dblNewTime);
+    void DisplayHighScores(qint32 lngCategoryID, qint32 lngX, qint32 lngY, qint32 intMode, double dblNewTime);
 
     /// Empties the names, their messages and the times (not the shown message).
     void ClearScoreLabels();
@@ -38,8 +37,7 @@ public:
     int ShowModal(QWidget* owner);
 
     /// The entry text of a combination: "Birds  15x20    Definitions".
-    static QString combinationText(const QString& strCategory, qint32 lngX, qint32 lngY,
-                                   qint32 intMode);
+    static QString combinationText(const QString& strCategory, qint32 lngX, qint32 lngY, qint32 intMode);
     /// A time to the nearest whole second, halves rounded up ("#0").
     static QString formatTime(double dblTime);
 
@@ -48,8 +46,8 @@ public:
     QComboBox* cboCategories = nullptr;
     QListWidget* lstXYs = nullptr;
     QListWidget* lstModes = nullptr;
-    std::array<QLabel*, 6> lblName{};  ///< elements 1 to 5
-    std::array<QLabel*, 6> lblTime{};  ///< elements 1 to 5
+    std::array<QLabel*, 6> lblName{}; ///< elements 1 to 5
+    std::array<QLabel*, 6> lblTime{}; ///< elements 1 to 5
     QLabel* lblMessage = nullptr;
     QPushButton* cmdClearScores = nullptr;
     QPushButton* cmdClose = nullptr;
@@ -72,8 +70,7 @@ private:
     void cmdClearScores_Click();
     void openConnectionIfNone();
     /// The selected combination; false when nothing is selected.
-    bool selectedCombination(qint32& lngCategoryID, qint32& lngX, qint32& lngY,
-                             qint32& intMode) const;
+    bool selectedCombination(qint32& lngCategoryID, qint32& lngX, qint32& lngY, qint32& intMode) const;
     void setNameTag(int intPlace, const QString& strNote);
 
     Connection m_cn;

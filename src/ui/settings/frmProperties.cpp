@@ -5,9 +5,9 @@
 #include "platform/ErrorHandler.h"
 #include "platform/FileDialogs.h"
 #include "platform/Prompts.h"
+#include "settings/SettingsStore.h"
 #include "widgets/QtDialogs.h"
 #include "widgets/ReadablePalette.h"
-#include "settings/SettingsStore.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -51,7 +51,8 @@ qint32 readColour(const QString& key, qint64 defaultValue)
     const QString text = SettingsStore::Get(kProperties, key, defaultValue);
     const qint32 v = SettingsStore::toWholeNumber(text);
     if (v < 0 || v > 0xFFFFFF)
-        throw AppError(kInvalidPropertyValue, QStringLiteral("Invalid property value (%1 \"%2\")").arg(key, text));
+        throw AppError(kInvalidPropertyValue,
+                       QStringLiteral("Invalid property value (%1 \"%2\")").arg(key, text));
     return v;
 }
 
@@ -76,7 +77,8 @@ double sizeOf(const QLineEdit* box) { return SettingsStore::leadingNumber(box->t
 }
 
 ColourSample::ColourSample(Part part, const QString& caption, QWidget* parent)
-    : QLabel(caption, parent), m_part(part)
+    : QLabel(caption, parent)
+    , m_part(part)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);
@@ -91,8 +93,8 @@ ColourSample::ColourSample(Part part, const QString& caption, QWidget* parent)
 
 qint32 ColourSample::colour() const
 {
-    return bgrFromColor(palette().color(m_part == Part::Background ? QPalette::Window
-                                                                   : QPalette::WindowText));
+    return bgrFromColor(
+        palette().color(m_part == Part::Background ? QPalette::Window : QPalette::WindowText));
 }
 
 void ColourSample::setColour(qint32 bgr)
@@ -107,7 +109,8 @@ void ColourSample::setColour(qint32 bgr)
 }
 
 MarkSample::MarkSample(Style style, const QString& caption, QWidget* parent)
-    : QLabel(caption, parent), m_style(style)
+    : QLabel(caption, parent)
+    , m_style(style)
 {
     setTextFormat(Qt::PlainText);
     setAlignment(Qt::AlignCenter);
@@ -138,8 +141,7 @@ void MarkSample::paintEvent(QPaintEvent*)
         p.drawEllipse(left);
         p.drawEllipse(right);
         p.drawLine(QPointF(left.center().x(), band.top()), QPointF(right.center().x(), band.top()));
-        p.drawLine(QPointF(left.center().x(), band.bottom()),
-                   QPointF(right.center().x(), band.bottom()));
+        p.drawLine(QPointF(left.center().x(), band.bottom()), QPointF(right.center().x(), band.bottom()));
     }
     // The highlight's fill is fixed, so its text is too; the outline sample
     // lies on the dialog's own background.
@@ -155,9 +157,10 @@ void MarkSample::mousePressEvent(QMouseEvent* event)
 }
 
 frmProperties::frmProperties(std::function<void()> applySettings, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                          Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint),
-      m_applySettings(std::move(applySettings))
+    : QDialog(parent,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                  | Qt::WindowCloseButtonHint)
+    , m_applySettings(std::move(applySettings))
 {
     setWindowTitle(tr("Properties"));
     setModal(true);
@@ -211,14 +214,10 @@ void frmProperties::buildLeftColumn(QGroupBox* frame, QVBoxLayout* left)
     lblSelCellColor = new ColourSample(Part::Background, QStringLiteral("A"), frame);
     lblLockCellColor = new ColourSample(Part::Background, QStringLiteral("A"), frame);
     lblFontColor = new ColourSample(Part::Letter, QStringLiteral("A"), frame);
-    cmdChangeGridBackColor =
-        colourRow(grid, 0, tr("Grid Background Color:"), lblGridBackColor);
-    cmdChangeCellBackColor =
-        colourRow(grid, 1, tr("Cell Background Color:"), lblCellBackColor);
-    cmdChangeSelCellColor =
-        colourRow(grid, 2, tr("Selected Cell Color:"), lblSelCellColor);
-    cmdChangeLockCellColor =
-        colourRow(grid, 3, tr("Locked Cell Color:"), lblLockCellColor);
+    cmdChangeGridBackColor = colourRow(grid, 0, tr("Grid Background Color:"), lblGridBackColor);
+    cmdChangeCellBackColor = colourRow(grid, 1, tr("Cell Background Color:"), lblCellBackColor);
+    cmdChangeSelCellColor = colourRow(grid, 2, tr("Selected Cell Color:"), lblSelCellColor);
+    cmdChangeLockCellColor = colourRow(grid, 3, tr("Locked Cell Color:"), lblLockCellColor);
     cmdChangeCellFontColor = colourRow(grid, 4, tr("Cell Font Color:"), lblFontColor);
     // The controls start with the store's defaults.
     lblGridBackColor->setColour(16777215);
@@ -246,8 +245,7 @@ void frmProperties::buildLeftColumn(QGroupBox* frame, QVBoxLayout* left)
     auto* circleRows = new QGridLayout(fraCircleMode);
     m_circleGroup = new QButtonGroup(this);
     const MarkSample::Style styles[2] = {MarkSample::Style::Circle, MarkSample::Style::Highlight};
-    const QString samples[2] = {tr("C  I  R  C  L  E"),
-                                tr("H  I  G  H  L  I  G  H  T")};
+    const QString samples[2] = {tr("C  I  R  C  L  E"), tr("H  I  G  H  L  I  G  H  T")};
     for (int i = 0; i < 2; ++i) {
         optCircleMode[i] = new QRadioButton(fraCircleMode);
         lbloptCircle[i] = new MarkSample(styles[i], samples[i], fraCircleMode);
@@ -323,7 +321,8 @@ void frmProperties::savePlayOptions()
                 // unreadable: written again below
             }
         if (storedTruth != box->isChecked())
-            SettingsStore::Save(kProperties, key, box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
+            SettingsStore::Save(kProperties, key,
+                                box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
     }
 }
 
@@ -376,10 +375,13 @@ bool frmProperties::LoadSettings()
     read([this] { lblFontColor->setColour(readColour(QStringLiteral("CellFontColor"), 0)); });
     read([this] { txtGridWidth->setText(SettingsStore::Get(kProperties, QStringLiteral("XValue"), 20)); });
     read([this] { txtGridHeight->setText(SettingsStore::Get(kProperties, QStringLiteral("YValue"), 20)); });
-    read([this] { optCircleMode[readChoice(kProperties, QStringLiteral("CircleMode"), 0)]->setChecked(true); });
+    read([this] {
+        optCircleMode[readChoice(kProperties, QStringLiteral("CircleMode"), 0)]->setChecked(true);
+    });
     for (int i = 0; i < 8; ++i)
         read([this, i] {
-            chkDirection[i]->setChecked(readChoice(kDirections, QString::fromLatin1(kDirectionKeys[i]), 1) == 1);
+            chkDirection[i]->setChecked(readChoice(kDirections, QString::fromLatin1(kDirectionKeys[i]), 1)
+                                        == 1);
         });
     read([this] { optWordMode[readChoice(kProperties, QStringLiteral("Mode"), 0)]->setChecked(true); });
     // Not part of the seventeen: an unreadable value shows as off and OK mends it.
@@ -406,8 +408,7 @@ bool frmProperties::SaveSettings()
                             SettingsStore::numberText(sizeOf(txtGridWidth)));
         SettingsStore::Save(kProperties, QStringLiteral("YValue"),
                             SettingsStore::numberText(sizeOf(txtGridHeight)));
-        SettingsStore::Save(kProperties, QStringLiteral("CircleMode"),
-                            ticked(optCircleMode[1]->isChecked()));
+        SettingsStore::Save(kProperties, QStringLiteral("CircleMode"), ticked(optCircleMode[1]->isChecked()));
         for (int i = 0; i < 8; ++i)
             SettingsStore::Save(kDirections, QString::fromLatin1(kDirectionKeys[i]),
                                 ticked(chkDirection[i]->isChecked()));
@@ -421,8 +422,8 @@ void frmProperties::cmdOK_Click()
     const double width = sizeOf(txtGridWidth);
     const double height = sizeOf(txtGridHeight);
     if (width > kMaxSize || height > kMaxSize) {
-        MsgBox(tr("The maximum height and width is 50."), Prompts::Buttons::Ok,
-               Prompts::Icon::Information, title());
+        MsgBox(tr("The maximum height and width is 50."), Prompts::Buttons::Ok, Prompts::Icon::Information,
+               title());
         if (width > kMaxSize)
             txtGridWidth->setText(QStringLiteral("50"));
         if (height > kMaxSize)
@@ -430,8 +431,8 @@ void frmProperties::cmdOK_Click()
         return;
     }
     if (width < kMinSize || height < kMinSize) {
-        MsgBox(tr("The default width and height must be numbers from 1 to 50."),
-               Prompts::Buttons::Ok, Prompts::Icon::Warning, title());
+        MsgBox(tr("The default width and height must be numbers from 1 to 50."), Prompts::Buttons::Ok,
+               Prompts::Icon::Warning, title());
         QLineEdit* bad = width < kMinSize ? txtGridWidth : txtGridHeight;
         bad->setFocus();
         bad->selectAll();
@@ -441,8 +442,8 @@ void frmProperties::cmdOK_Click()
     for (const QCheckBox* c : chkDirection)
         anyDirection = anyDirection || c->isChecked();
     if (!anyDirection) {
-        MsgBox(tr("Please select at least one word direction!"), Prompts::Buttons::Ok,
-               Prompts::Icon::Warning, title());
+        MsgBox(tr("Please select at least one word direction!"), Prompts::Buttons::Ok, Prompts::Icon::Warning,
+               title());
         return;
     }
     if (!SaveSettings())

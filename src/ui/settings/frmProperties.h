@@ -96,8 +96,7 @@ private:
     void buildRightColumn(QGroupBox* frame, QVBoxLayout* right);
     QWidget* buildPlayOptions();
     void savePlayOptions();
-    QPushButton* colourRow(class QGridLayout* grid, int row, const QString& caption,
-                           ColourSample* sample);
+    QPushButton* colourRow(class QGridLayout* grid, int row, const QString& caption, ColourSample* sample);
 
     std::function<void()> m_applySettings;
     QButtonGroup* m_circleGroup = nullptr;

@@ -33,9 +33,10 @@ protected:
             auto* w = static_cast<QWidget*>(watched);
             if (w->accessibleName().isEmpty()) {
                 if (auto* bar = qobject_cast<QScrollBar*>(w))
-                    bar->setAccessibleName(bar->orientation() == Qt::Vertical
-                                               ? QCoreApplication::translate("Announcer", "Vertical scroll bar")
-                                               : QCoreApplication::translate("Announcer", "Horizontal scroll bar"));
+                    bar->setAccessibleName(
+                        bar->orientation() == Qt::Vertical
+                            ? QCoreApplication::translate("Announcer", "Vertical scroll bar")
+                            : QCoreApplication::translate("Announcer", "Horizontal scroll bar"));
                 else if (qobject_cast<QDialogButtonBox*>(w))
                     w->setAccessibleName(QCoreApplication::translate("Announcer", "Buttons"));
             }
@@ -58,9 +59,14 @@ QAccessibleInterface* lineFactory(const QString& className, QObject* object)
 constexpr char kValueLabel[] = "kelmoraValueLabel";
 
 /// A label read as a named value: the name stays, the text is the value.
-class ValueLabelAccessible : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleValueInterface {
+class ValueLabelAccessible : public QAccessibleWidget,
+                             public QAccessibleTextInterface,
+                             public QAccessibleValueInterface {
 public:
-    explicit ValueLabelAccessible(QLabel* l) : QAccessibleWidget(l, QAccessible::StaticText) {}
+    explicit ValueLabelAccessible(QLabel* l)
+        : QAccessibleWidget(l, QAccessible::StaticText)
+    {
+    }
     QString shown() const { return static_cast<const QLabel*>(widget())->text(); }
 
     QString text(QAccessible::Text t) const override
@@ -80,11 +86,11 @@ public:
 
     void selection(int, int* startOffset, int* endOffset) const override { *startOffset = *endOffset = 0; }
     int selectionCount() const override { return 0; }
-    void addSelection(int, int) override {}
-    void removeSelection(int) override {}
-    void setSelection(int, int, int) override {}
+    void addSelection(int, int) override { }
+    void removeSelection(int) override { }
+    void setSelection(int, int, int) override { }
     int cursorPosition() const override { return 0; }
-    void setCursorPosition(int) override {}
+    void setCursorPosition(int) override { }
     QString text(int startOffset, int endOffset) const override
     {
         const QString all = shown();
@@ -95,7 +101,7 @@ public:
     int characterCount() const override { return int(shown().size()); }
     QRect characterRect(int) const override { return rect(); }
     int offsetAtPoint(const QPoint&) const override { return 0; }
-    void scrollToSubstring(int, int) override {}
+    void scrollToSubstring(int, int) override { }
     QString attributes(int offset, int* startOffset, int* endOffset) const override
     {
         *startOffset = *endOffset = offset;
@@ -103,7 +109,7 @@ public:
     }
 
     QVariant currentValue() const override { return shown().toDouble(); }
-    void setCurrentValue(const QVariant&) override {}
+    void setCurrentValue(const QVariant&) override { }
     QVariant maximumValue() const override { return {}; }
     QVariant minimumValue() const override { return 0.0; }
     QVariant minimumStepSize() const override { return 1.0; }

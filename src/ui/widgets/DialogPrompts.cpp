@@ -16,8 +16,8 @@ void keepTitleRoom(QMessageBox& box, const QString& title)
     if (!grid)
         return;
     // The layout owns the spacer.
-    grid->addItem(new QSpacerItem(DialogPrompts::minimumWidthFor(title, box.font()), 0,
-                                  QSizePolicy::Minimum, QSizePolicy::Fixed),
+    grid->addItem(new QSpacerItem(DialogPrompts::minimumWidthFor(title, box.font()), 0, QSizePolicy::Minimum,
+                                  QSizePolicy::Fixed),
                   grid->rowCount(), 0, 1, grid->columnCount());
 }
 }
@@ -32,8 +32,7 @@ int DialogPrompts::minimumWidthFor(const QString& title, const QFont& font)
     return QFontMetrics(titleFont).horizontalAdvance(title) + 6 * text.height() + 48;
 }
 
-Prompts::Answer DialogPrompts::message(const QString& text, Buttons buttons, Icon icon,
-                                       const QString& title)
+Prompts::Answer DialogPrompts::message(const QString& text, Buttons buttons, Icon icon, const QString& title)
 {
     return messageWithDetails(text, buttons, icon, title, QString());
 }
@@ -48,16 +47,32 @@ Prompts::Answer DialogPrompts::messageWithDetails(const QString& text, Buttons b
     if (!details.isEmpty())
         box.setDetailedText(details); // always shown as plain text
     switch (icon) {
-    case Icon::None: box.setIcon(QMessageBox::NoIcon); break;
-    case Icon::Information: box.setIcon(QMessageBox::Information); break;
-    case Icon::Warning: box.setIcon(QMessageBox::Warning); break;
-    case Icon::Critical: box.setIcon(QMessageBox::Critical); break;
-    case Icon::Question: box.setIcon(QMessageBox::Question); break;
+    case Icon::None:
+        box.setIcon(QMessageBox::NoIcon);
+        break;
+    case Icon::Information:
+        box.setIcon(QMessageBox::Information);
+        break;
+    case Icon::Warning:
+        box.setIcon(QMessageBox::Warning);
+        break;
+    case Icon::Critical:
+        box.setIcon(QMessageBox::Critical);
+        break;
+    case Icon::Question:
+        box.setIcon(QMessageBox::Question);
+        break;
     }
     switch (buttons) {
-    case Buttons::Ok: box.setStandardButtons(QMessageBox::Ok); break;
-    case Buttons::YesNo: box.setStandardButtons(QMessageBox::Yes | QMessageBox::No); break;
-    case Buttons::OkCancel: box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel); break;
+    case Buttons::Ok:
+        box.setStandardButtons(QMessageBox::Ok);
+        break;
+    case Buttons::YesNo:
+        box.setStandardButtons(QMessageBox::Yes | QMessageBox::No);
+        break;
+    case Buttons::OkCancel:
+        box.setStandardButtons(QMessageBox::Ok | QMessageBox::Cancel);
+        break;
     case Buttons::YesNoCancel:
         box.setStandardButtons(QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
         box.setDefaultButton(QMessageBox::Yes);
@@ -66,10 +81,14 @@ Prompts::Answer DialogPrompts::messageWithDetails(const QString& text, Buttons b
     keepTitleRoom(box, title); // last: setting the icon or text rebuilds the layout
     const int r = box.exec();
     switch (r) {
-    case QMessageBox::Yes: return Answer::Yes;
-    case QMessageBox::No: return Answer::No;
-    case QMessageBox::Cancel: return Answer::Cancel;
-    default: break;
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    case QMessageBox::Cancel:
+        return Answer::Cancel;
+    default:
+        break;
     }
     // Closing a Yes/No box by its frame counts as the safe answer.
     if (buttons == Buttons::YesNo && r != QMessageBox::Yes)
@@ -84,8 +103,8 @@ std::optional<QString> DialogPrompts::input(const QString& prompt, const QString
                                             const QString& defaultText)
 {
     bool ok = false;
-    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt,
-                                               QLineEdit::Normal, defaultText, &ok);
+    const QString text = QInputDialog::getText(QApplication::activeWindow(), title, prompt, QLineEdit::Normal,
+                                               defaultText, &ok);
     if (!ok)
         return std::nullopt;
     return text;

@@ -11,7 +11,10 @@ namespace {
 const char* const kFiles[] = {"sounds/found.wav", "sounds/refused.wav", "sounds/finished.wav"};
 }
 
-GameSounds::GameSounds(QObject* parent) : QObject(parent) {}
+GameSounds::GameSounds(QObject* parent)
+    : QObject(parent)
+{
+}
 
 GameSounds::~GameSounds() = default;
 

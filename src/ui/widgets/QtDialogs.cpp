@@ -40,6 +40,5 @@ QColor colorFromBgr(qint32 bgr)
 
 qint32 bgrFromColor(const QColor& color)
 {
-    return qint32(quint32(color.red()) | (quint32(color.green()) << 8) |
-                  (quint32(color.blue()) << 16));
+    return qint32(quint32(color.red()) | (quint32(color.green()) << 8) | (quint32(color.blue()) << 16));
 }

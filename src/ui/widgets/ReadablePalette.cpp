@@ -12,10 +12,7 @@
 
 namespace {
 
-double channel(double c)
-{
-    return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
-}
+double channel(double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); }
 
 double luminance(const QColor& c)
 {
@@ -57,8 +54,8 @@ struct Pair {
 };
 
 constexpr Pair kPairs[] = {
-    {QPalette::Window, QPalette::WindowText},       {QPalette::Base, QPalette::Text},
-    {QPalette::AlternateBase, QPalette::Text},      {QPalette::Button, QPalette::ButtonText},
+    {QPalette::Window, QPalette::WindowText},         {QPalette::Base, QPalette::Text},
+    {QPalette::AlternateBase, QPalette::Text},        {QPalette::Button, QPalette::ButtonText},
     {QPalette::Highlight, QPalette::HighlightedText}, {QPalette::ToolTipBase, QPalette::ToolTipText},
 };
 
@@ -66,7 +63,11 @@ constexpr Pair kPairs[] = {
 /// palette once and knows its own result again, so setting it causes no loop.
 class PaletteKeeper : public QObject {
 public:
-    explicit PaletteKeeper(QApplication& app) : QObject(&app) { apply(); }
+    explicit PaletteKeeper(QApplication& app)
+        : QObject(&app)
+    {
+        apply();
+    }
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override
