@@ -2,6 +2,7 @@
 // The game in progress without a window: ticks, hints, pause, the end of
 // the game and what its time is filed under.
 #include "game/GameSession.h"
+#include "grid/GridModel.h"
 #include "support/TestEnv.h"
 
 #include <QtTest>
@@ -27,6 +28,35 @@ Puzzle puzzleOf(const WordTable& words, int width, int height)
     RandomSource random(42);
     return GeneratePuzzle(WordsOfTable(words), width, height, false, kAll, random);
 }
+
+/// Every signal of a session as one line of text, in the order they came.
+struct SessionLog {
+    explicit SessionLog(GameSession& s)
+    {
+        QObject::connect(&s, &GameSession::gameStarted, [this] { lines << "started"; });
+        QObject::connect(&s, &GameSession::gameAbandoned, [this] { lines << "abandoned"; });
+        QObject::connect(&s, &GameSession::entryTicked,
+                         [this](int i) { lines << QStringLiteral("ticked %1").arg(i); });
+        QObject::connect(&s, &GameSession::tickRefused,
+                         [this](int i) { lines << QStringLiteral("refused %1").arg(i); });
+        QObject::connect(&s, &GameSession::entryRevealed,
+                         [this](int i) { lines << QStringLiteral("revealed %1").arg(i); });
+        QObject::connect(&s, &GameSession::progressChanged, [this](int found, int placed) {
+            lines << QStringLiteral("found %1 of %2").arg(found).arg(placed);
+        });
+        QObject::connect(&s, &GameSession::clockChanged, [this](GameSession::ClockState state) {
+            lines << QStringLiteral("clock ")
+                    + QString::fromLatin1(
+                         QMetaEnum::fromType<GameSession::ClockState>().valueToKey(int(state)));
+        });
+        QObject::connect(&s, &GameSession::penaltyAdded,
+                         [this](double seconds) { lines << QStringLiteral("penalty %1").arg(seconds); });
+        QObject::connect(&s, &GameSession::gameEnded,
+                         [this](double seconds) { lines << QStringLiteral("ended %1").arg(seconds); });
+    }
+    QStringList take() { return std::exchange(lines, {}); }
+    QStringList lines;
+};
 
 } // namespace
 
@@ -96,6 +126,91 @@ private slots:
         env.clock.advance(60); // the clock has stopped
         QCOMPARE(s.elapsed(), filed.time);
         QCOMPARE(s.foundCount(), s.placedCount());
+    }
+
+    void signalsTellAWholeGame()
+    {
+        TestEnv env;
+        GameSession s;
+        SessionLog log(s);
+        const WordTable words =
+            table({QStringLiteral("CAT"), QStringLiteral("ELEPHANTINE"), QStringLiteral("DOG")});
+        s.startNew(words, puzzleOf(words, 6, 6), 6, 6, 0);
+        QCOMPARE(log.take(), (QStringList{"started", "clock Running", "found 0 of 2"}));
+
+        QCOMPARE(s.playerTicks(0, false), GameSession::Tick::Refused);
+        QCOMPARE(s.playerTicks(1, true), GameSession::Tick::Ignored); // the program's tick
+        QCOMPARE(s.playerTicks(0, true), GameSession::Tick::Accepted);
+        QCOMPARE(log.take(), (QStringList{"refused 0", "ticked 0", "found 1 of 2"}));
+
+        env.clock.advance(3);
+        s.pause();
+        s.pause(); // already paused: nothing to tell
+        s.resume();
+        QCOMPARE(log.take(), (QStringList{"clock Paused", "clock Running"}));
+
+        s.wordShown(QStringLiteral("dog"));
+        QCOMPARE(log.take(), (QStringList{"revealed 2", "penalty 50"}));
+        QCOMPARE(s.revealedEntries(), QList<int>{2});
+
+        env.clock.advance(2);
+        QCOMPARE(s.playerTicks(2, true), GameSession::Tick::Ended);
+        QCOMPARE(log.take(), (QStringList{"ticked 2", "found 2 of 2", "clock Ended", "ended 55"}));
+        QVERIFY(s.revealedEntries().isEmpty());
+        QCOMPARE(s.playerTicks(0, true), GameSession::Tick::Ignored);
+        QVERIFY(log.take().isEmpty());
+
+        s.abandon();
+        QCOMPARE(log.take(), (QStringList{"abandoned", "clock Stopped"}));
+        QCOMPARE(s.clockState(), GameSession::ClockState::Stopped);
+    }
+
+    void findAllTellsEachWordAndTheWholePenalty()
+    {
+        TestEnv env;
+        GameSession s;
+        const WordTable words = table({QStringLiteral("CAT"), QStringLiteral("DOG"), QStringLiteral("EMU")});
+        s.startNew(words, puzzleOf(words, 8, 8), 8, 8, 0);
+        s.playerTicks(1, true);
+        SessionLog log(s);
+        s.allShown();
+        QCOMPARE(log.take(), (QStringList{"revealed 0", "revealed 2", "penalty 100"}));
+        s.allShown(); // shown is not ticked: a second find-all charges each open word again
+        QCOMPARE(log.take(), (QStringList{"revealed 0", "revealed 2", "penalty 100"}));
+    }
+
+    void reopenedGameKnowsWhatAHintShowed()
+    {
+        TestEnv env;
+        const WordTable words = table({QStringLiteral("CAT"), QStringLiteral("DOG"), QStringLiteral("EMU")});
+        const Puzzle p = puzzleOf(words, 8, 8);
+        QVERIFY(p.placements[0].placed && p.placements[1].placed && p.placements[2].placed);
+
+        // Play it on the grid model: the player finds CAT along its run, a hint shows DOG.
+        GridModel grid;
+        grid.Load(*PuzzleSnapshot(p), false, 8, 8);
+        const WordPlacement& cat = p.placements[0];
+        const auto centre = [](int column, int row) { return QPointF(22 * column + 11, 22 * row + 11); };
+        QVERIFY(grid.Anchor(centre(cat.column, cat.row).x(), centre(cat.column, cat.row).y()));
+        const int dir = cat.direction;
+        const QPointF end = centre(cat.column + 2 * kColumnStep[dir], cat.row + 2 * kRowStep[dir]);
+        QVERIFY(grid.Extend(end.x(), end.y()));
+        QVERIFY(grid.LockSelection(QStringLiteral("CAT")));
+        QVERIFY(grid.FindWord(QStringLiteral("DOG")));
+
+        GameSession played;
+        played.startNew(words, p, 8, 8, 0);
+        played.playerTicks(0, true);
+        played.wordShown(QStringLiteral("DOG"));
+
+        GameSession reopened;
+        reopened.startOpened(played.savedWords(), *grid.GetGridValues(), 8, 8, 0, 60);
+        QCOMPARE(reopened.revealedEntries(), QList<int>{1});
+        QVERIFY(reopened.entry(0).found && !reopened.entry(0).revealed);
+        QVERIFY(!reopened.entry(2).revealed);
+        // Ticking it settles the hint as in the game it came from.
+        QCOMPARE(reopened.playerTicks(1, true), GameSession::Tick::Accepted);
+        QVERIFY(reopened.revealedEntries().isEmpty());
     }
 
     void findAllCostsFiftyAWordLeft()

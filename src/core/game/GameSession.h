@@ -6,6 +6,7 @@
 #include "puzzle/WordTable.h"
 
 #include <QList>
+#include <QObject>
 #include <QString>
 #include <optional>
 
@@ -37,8 +38,21 @@ struct FastestTimeEntry {
 /// The game in progress without any window: its word list, category, size,
 /// word mode and clock, and the rules of ticking, hints and the end of the
 /// game. Time comes from ClockNow(), so tests drive it with a manual clock.
-class GameSession {
+/// Every change is told by a signal; windows listen instead of re-reading it.
+class GameSession : public QObject {
+    Q_OBJECT
 public:
+    explicit GameSession(QObject* parent = nullptr);
+
+    /// What the clock is doing, as the clockChanged signal tells it.
+    enum class ClockState {
+        Stopped, ///< no game
+        Running,
+        Paused,
+        Ended, ///< finished, or nothing to find
+    };
+    Q_ENUM(ClockState)
+
     /// How a player's tick was taken.
     enum class Tick {
         Ignored, ///< no such entry, already ticked, or the game is over
@@ -59,7 +73,8 @@ public:
     void startNew(const WordTable& words, Puzzle puzzle, qint32 width, qint32 height, qint32 mode);
     /// A saved game (word in column 0, definition in column 1, found flag in
     /// column 2) with its grid: a ticked word the grid does not hold was never
-    /// placed. The clock starts at `time`; a game saved with every entry ticked
+    /// placed, and an open word under one of the grid's marks was shown by a
+    /// hint. The clock starts at `time`; a game saved with every entry ticked
     /// opens as over.
     void startOpened(const WordTable& saved, const CGridData& grid, qint32 width, qint32 height, qint32 mode,
                      double time);
@@ -107,6 +122,7 @@ public:
     bool running() const { return m_running; }
     bool paused() const { return m_paused; }
     bool ended() const { return m_ended; }
+    ClockState clockState() const;
     /// Starts the clock at `seconds` (not for a game with nothing to find).
     void startClock(double seconds);
     void pause();
@@ -121,10 +137,32 @@ public:
     /// The placed entries in the generator's layout, for the printed puzzle
     /// and its answer key.
     WordTable printTable() const;
+    /// Entries a hint has shown that the player has not ticked since.
+    QList<int> revealedEntries() const;
+
+signals:
+    /// A new or opened game replaced the lists (or abandon() removed them).
+    void gameStarted();
+    void gameAbandoned();
+    /// The player's tick of entry i was accepted.
+    void entryTicked(int index);
+    /// The player's tick of entry i was refused: the selection is not its word.
+    void tickRefused(int index);
+    /// A hint showed entry i in the grid.
+    void entryRevealed(int index);
+    /// Placed entries the player has ticked, of all placed entries.
+    void progressChanged(int found, int placed);
+    void clockChanged(GameSession::ClockState state);
+    /// Hint seconds added to the clock.
+    void penaltyAdded(double seconds);
+    /// The last entry was ticked: the game is over after `seconds`.
+    void gameEnded(double seconds);
 
 private:
     void endGame();
     void resetClock();
+    void tellProgress();
+    void tellClock();
 
     qint32 m_categoryID = 0;
     bool m_numbers = false;

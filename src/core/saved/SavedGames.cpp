@@ -2,6 +2,7 @@
 #include "saved/SavedGames.h"
 
 #include "data/Statements.h"
+#include "game/FoundFlag.h"
 #include "platform/AppError.h"
 #include "platform/Connection.h"
 #include "puzzle/GridLimits.h"
@@ -221,10 +222,6 @@ QString CheckFits(const SavedGame& game)
     return {};
 }
 
-bool FlagCountsAsFound(const QString& flag)
-{
-    const QString t = flag.trimmed();
-    return !t.isEmpty() && t.compare(QStringLiteral("false"), Qt::CaseInsensitive) != 0;
-}
+bool FlagCountsAsFound(const QString& flag) { return FoundFlagIsSet(flag); }
 
 } // namespace SavedGames
