@@ -26,10 +26,10 @@ AppError AppError::fromCurrentException()
     } catch (const AppError& e) {
         return e;
     } catch (const std::bad_alloc&) {
-        return AppError(7, Texts::tr("Out of memory"));
+        return AppError(OutOfMemory, Texts::tr("Out of memory"));
     } catch (const std::exception& e) {
-        return AppError(-1, QString::fromLocal8Bit(e.what()));
+        return AppError(Unknown, QString::fromLocal8Bit(e.what()));
     } catch (...) {
-        return AppError(-1, Texts::tr("Unknown failure"));
+        return AppError(Unknown, Texts::tr("Unknown failure"));
     }
 }

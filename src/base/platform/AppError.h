@@ -18,13 +18,19 @@ public:
     /// Converts whatever was thrown into an AppError (unknown failures get number -1).
     static AppError fromCurrentException();
 
-    // Numbers used by our own layers; the description carries the detail.
+    // Numbers used by our own layers; the description carries the detail. The
+    // error log keeps them, so they never change.
+    static constexpr qint32 Unknown = -1;
     static constexpr qint32 InvalidArgument = 5;
     static constexpr qint32 Overflow = 6;
+    static constexpr qint32 OutOfMemory = 7;
     static constexpr qint32 TypeMismatch = 13;
     static constexpr qint32 FileNotFound = 53;
     static constexpr qint32 FileAccess = 75;
+    static constexpr qint32 DuplicateKey = 457;
     static constexpr qint32 Database = 3000;
+    static constexpr qint32 NoCurrentRow = 3021;
+    static constexpr qint32 Cancelled = 32755;
 
 private:
     qint32 m_number;

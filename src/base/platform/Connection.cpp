@@ -771,7 +771,7 @@ void Recordset::MoveNext()
     if (d->adding || d->editing)
         Update();
     if (d->pos >= d->rows.size())
-        fail(QStringLiteral("The result set is already past its last row."), 3021);
+        fail(QStringLiteral("The result set is already past its last row."), AppError::NoCurrentRow);
     ++d->pos;
 }
 
@@ -806,7 +806,7 @@ QVariant Recordset::Field(const QString& name) const
     if (d->adding)
         return QVariant();
     if (!d->onRow())
-        fail(QStringLiteral("There is no current row to read %1 from.").arg(name), 3021);
+        fail(QStringLiteral("There is no current row to read %1 from.").arg(name), AppError::NoCurrentRow);
     return d->rows.at(d->pos).at(c);
 }
 
@@ -832,7 +832,8 @@ void Recordset::SetField(const QString& name, const QVariant& value)
     const int c = d->column(name);
     if (!d->adding && !d->editing) {
         if (!d->onRow())
-            fail(QStringLiteral("There is no current row to assign %1 in.").arg(name), 3021);
+            fail(QStringLiteral("There is no current row to assign %1 in.").arg(name),
+                 AppError::NoCurrentRow);
         d->editing = true;
         d->pending = QList<QVariant>(d->names.size());
         d->assigned = QList<bool>(d->names.size(), false);
@@ -888,7 +889,7 @@ void Recordset::Delete()
     }
     d->editing = false;
     if (!d->onRow())
-        fail(QStringLiteral("There is no current row to delete."), 3021);
+        fail(QStringLiteral("There is no current row to delete."), AppError::NoCurrentRow);
     const QString sql = QStringLiteral("DELETE FROM %1 WHERE _ROWID_ = ?;").arg(d->table);
     d->ref->execute(sql, {QVariant(qlonglong(d->rowids.at(d->pos)))});
     d->rows.removeAt(d->pos);

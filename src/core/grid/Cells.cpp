@@ -70,7 +70,7 @@ CellPtr Cells::Add(qint32 Index, const QString& Tag, qint32 Height, qint32 Width
     c->Left = Left;
     c->Caption = Caption;
     if (!(sKey.isEmpty() ? insertNumber(c, Index) : insert(c, sKey)))
-        throw AppError(457,
+        throw AppError(AppError::DuplicateKey,
                        QStringLiteral("This key is already associated with an element of this collection"),
                        QStringLiteral("Cells.Add"));
     return c;

@@ -44,7 +44,8 @@ protected:
             const QString folded = key.toCaseFolded();
             if (m_index.contains(folded))
                 throw AppError(
-                    457, QStringLiteral("This key is already associated with an element of this collection"));
+                    AppError::DuplicateKey,
+                    QStringLiteral("This key is already associated with an element of this collection"));
             m_index.insert(folded, m_items.size());
         }
         m_items.push_back(std::move(item));
