@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/KelmoraApplication.h"
+#include "app/QuitSignals.h"
 #include "app/modMain.h"
 
 #include <QCommandLineParser>
@@ -7,7 +8,9 @@
 #include <QFileInfo>
 
 #include <cstdio>
+#include <cstdlib>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -31,6 +34,32 @@ public:
             o.setFlags(QCommandLineOption::HiddenFromHelp);
             parser.addOption(o);
         }
+    }
+
+    static QString programName(int argc, char** argv)
+    {
+        return argc > 0 ? QFileInfo(QString::fromLocal8Bit(argv[0])).fileName() : QStringLiteral("kelmora");
+    }
+
+    static void noDisplay(const QString& program)
+    {
+        const QString text =
+            tr("%1: cannot open a display (set DISPLAY or WAYLAND_DISPLAY, or use --help)\n").arg(program);
+        std::fputs(text.toLocal8Bit().constData(), stderr);
+    }
+
+    /// No display to show a window on and no platform named instead: say so
+    /// rather than let the platform plugin abort.
+    static bool displayMissing(int argc, char** argv)
+    {
+        for (int i = 1; i < argc; ++i) {
+            const QByteArray a(argv[i]);
+            if (a == "-platform" || a == "--platform" || a.startsWith("-platform=")
+                || a.startsWith("--platform="))
+                return false;
+        }
+        return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
+            && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     }
 
     static void refuse(const QString& program, const QString& problem)
@@ -88,12 +117,65 @@ public:
 
 }
 
+namespace {
+
+QString g_program;
+
+struct HeldMessage {
+    QtMsgType type;
+    QString text;
+};
+std::vector<HeldMessage> g_held;
+
+/// While the application object connects to the display: a platform that
+/// cannot start is told in one line and exit 1, not Qt's abort. Its other
+/// lines wait, as they would only repeat that line; a start that succeeds
+/// hands them on.
+void startMessages(QtMsgType type, const QMessageLogContext&, const QString& message)
+{
+    if (type == QtFatalMsg) {
+        CommandLine::noDisplay(g_program);
+        std::_Exit(1);
+    }
+    g_held.push_back({type, message});
+}
+
+void handOnHeldMessages()
+{
+    for (const HeldMessage& m : std::exchange(g_held, {}))
+        qt_message_output(m.type, QMessageLogContext(), m.text);
+}
+
+} // namespace
+
 int main(int argc, char** argv)
 {
     if (const std::optional<int> answered = CommandLine::answer(argc, argv))
         return *answered;
-    KelmoraApplication app(argc, argv);
-    if (!StartUp())
+    g_program = CommandLine::programName(argc, argv);
+    if (CommandLine::displayMissing(argc, argv)) {
+        CommandLine::noDisplay(g_program);
         return 1;
+    }
+    const QtMessageHandler previous = qInstallMessageHandler(startMessages);
+    KelmoraApplication app(argc, argv);
+    qInstallMessageHandler(previous);
+    handOnHeldMessages();
+    // Told to end while it starts (the splash waits in a loop of its own): the
+    // start runs to its end without waiting, and nothing is left to close.
+    bool starting = true;
+    bool endRequested = false;
+    const QuitSignals quitSignals([&] {
+        if (!starting)
+            return QuitWithoutQuestions();
+        endRequested = true;
+        QCoreApplication::exit(0);
+    });
+    const bool started = StartUp();
+    starting = false;
+    if (!started)
+        return 1;
+    if (endRequested)
+        return 0;
     return app.exec();
 }

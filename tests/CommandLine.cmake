@@ -67,6 +67,21 @@ string(FIND "${err}" "unexpected argument 'somefile.txt'" says_what)
 expect("stray argument: exit 2" rc EQUAL 2)
 expect("stray argument: named on stderr" says_what GREATER -1)
 
+# No display: one line that says what to do, and exit 1 (not Qt's abort).
+set(no_display "${exe_name}: cannot open a display (set DISPLAY or WAYLAND_DISPLAY, or use --help)\n")
+run()
+expect("no display: exit 1" rc EQUAL 1)
+expect("no display: one line on stderr" err STREQUAL no_display)
+expect("no display: nothing on stdout" out STREQUAL nothing)
+# A display named but not there: the same line, without the platform's own lines.
+execute_process(
+  COMMAND env -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM -u XDG_DATA_HOME -u XDG_CONFIG_HOME
+          DISPLAY=:87 HOME=${WORK}/home ${exe}
+  WORKING_DIRECTORY "${WORK}/home"
+  RESULT_VARIABLE rc OUTPUT_VARIABLE out ERROR_VARIABLE err TIMEOUT 30)
+expect("display not there: exit 1" rc EQUAL 1)
+expect("display not there: one line on stderr" err STREQUAL no_display)
+
 # None of these opened a database, wrote a log or made a per-user folder.
 file(GLOB_RECURSE left RELATIVE "${WORK}" LIST_DIRECTORIES true "${WORK}/*")
 list(SORT left)

@@ -595,10 +595,18 @@ bool frmMain::event(QEvent* event)
     return QMainWindow::event(event);
 }
 
+void frmMain::closeWithoutQuestions()
+{
+    m_noQuestions = true;
+    close();
+    // Dialogs open over the window have event loops of their own: end them all.
+    QCoreApplication::exit(0);
+}
+
 bool frmMain::mayClose()
 {
     // A finished game, or one unchanged since it was saved or opened, is not lost by closing.
-    if (!m_session.hasGame() || m_session.ended() || !(m_session.running() || m_session.paused())
+    if (m_noQuestions || !m_session.hasGame() || m_session.ended() || !(m_session.running() || m_session.paused())
         || !m_session.changedSinceSave())
         return true;
     switch (MsgBox(tr("Save the game in progress?"), Prompts::Buttons::YesNoCancel, Prompts::Icon::Question,

@@ -94,6 +94,9 @@ public:
     /// The custom size dialog: returns true when a size was chosen (it then
     /// sets gDefaultX/gDefaultY). Setting it enables "Custom...".
     void setGridSizeChooser(std::function<bool(qint32, qint32)> chooser);
+    /// Closes the window and ends the program without asking to save: the
+    /// desktop or a terminal told it to end.
+    void closeWithoutQuestions();
 
     // The controls handed to the grid view.
     QWidget* PicContainer = nullptr;
@@ -251,6 +254,7 @@ private:
 
     WordGrid* m_grid = nullptr;
     bool m_showTip = true;
+    bool m_noQuestions = false;
     int m_frameMode = -1;
     qint32 m_wordListExtent = 0;
     GameSession m_session;

@@ -11,6 +11,7 @@
 #include "saved/frmSave.h"
 #include "settings/SettingsStore.h"
 
+#include <QCoreApplication>
 #include <QScreen>
 
 #include <algorithm>
@@ -59,6 +60,14 @@ void ShutDown()
     DestroySaveForm(); // it holds a connection to this folder's database
     mainSlot().reset();
     gGrid = nullptr; // owned by the main window
+}
+
+void QuitWithoutQuestions()
+{
+    if (MainFormExists())
+        MainForm().closeWithoutQuestions();
+    else
+        QCoreApplication::exit(0);
 }
 
 void LoadGridSettings()

@@ -30,6 +30,9 @@ void Main(const StartOptions& options = {});
 bool StartUp(const StartOptions& options = {});
 /// Releases the main window and the grid view (tests start again after it).
 void ShutDown();
+/// Ends the program through the main window's close, asking nothing: a game
+/// in progress is not saved.
+void QuitWithoutQuestions();
 
 /// Applies the stored preferences to the globals, the grid view and the mode menu.
 void LoadGridSettings();
