@@ -38,6 +38,12 @@ Try &apos;%1 --help&apos; for the options.
 </translation>
     </message>
     <message>
+        <source>%1: cannot open a display (set DISPLAY or WAYLAND_DISPLAY, or use --help)
+</source>
+        <translation>%1: Keine Anzeige verfügbar (DISPLAY oder WAYLAND_DISPLAY setzen oder --help verwenden)
+</translation>
+    </message>
+    <message>
         <source>Kelmora, a word-search puzzle game: find the hidden words in a grid of letters.</source>
         <translation>Kelmora, ein Wortsuchrätsel: Finden Sie die versteckten Wörter in einem Buchstabengitter.</translation>
     </message>
