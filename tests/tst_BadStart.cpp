@@ -10,6 +10,7 @@
 #include "settings/SettingsStore.h"
 #include "support/BadFiles.h"
 #include "support/TestEnv.h"
+#include "support/frmMainProbe.h"
 
 #include <QDir>
 #include <QFile>
@@ -158,7 +159,7 @@ private slots:
             QVERIFY2(text.contains(QDir::toNativeSeparators(db())), qPrintable(text)); // names the file
             QVERIFY(text.endsWith(QStringLiteral(",frmMain.LoadCategories()\r\n")));
         }
-        QCOMPARE(w.mnuCategory.size(), categories);
+        QCOMPARE(frmMainProbe::mnuCategory(w).size(), categories);
         QVERIFY(w.isVisible());
         QCOMPARE(w.frameMode(), 2);
 
@@ -189,7 +190,7 @@ private slots:
             QCOMPARE(gGrid->BackColor(), 16777215);
             QCOMPARE(gGrid->CellSelColorOld(), 65280);
             // And a game starts on them.
-            w.mnuCategory.at(0)->trigger();
+            frmMainProbe::mnuCategory(w).at(0)->trigger();
             QCOMPARE(w.frameMode(), 3);
             QCOMPARE(gGrid->GridColumns(), 20);
             QCOMPARE(gGrid->GridRows(), 20);

@@ -6,6 +6,7 @@
 #include "app/modMain.h"
 #include "settings/SettingsStore.h"
 #include "support/TestEnv.h"
+#include "support/frmMainProbe.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -100,23 +101,25 @@ private slots:
             top << a->text().remove(u'&');
         QCOMPARE(top, (QStringList{"Game", "View", "Categories", "Help"}));
         // Every entry has an access key, none twice in one menu.
-        QCOMPARE(captions(w.mnuGame),
+        QCOMPARE(captions(control<QMenu>(w, "mnuGame")),
                  (QStringList{"&New", "&Custom...", "&Open...", "&Save...", "-", "&Pause", "-", "&Mode", "-",
                               "P&roperties...", "-", "Pr&int...", "-", "&Fastest Times...", "-", "E&xit"}));
-        QCOMPARE(captions(w.mnuFileMode), (QStringList{"&Words", "&Definitions"}));
-        QCOMPARE(captions(w.mnuHelp),
+        QCOMPARE(captions(control<QMenu>(w, "mnuFileMode")), (QStringList{"&Words", "&Definitions"}));
+        QCOMPARE(captions(control<QMenu>(w, "mnuHelp")),
                  (QStringList{"Find &Word...", "I &Give up! Find all.", "-", "&Contents...", "-",
                               "&Tip of the Day...", "&About"}));
-        QCOMPARE(captions(w.mnuView),
+        QCOMPARE(captions(control<QMenu>(w, "mnuView")),
                  (QStringList{"Zoom &In", "Zoom &Out", "&Actual Size", "-", "&Fit to Window"}));
-        QCOMPARE(w.mnuViewZoomIn->shortcuts(),
+        QCOMPARE(control<QAction>(w, "mnuViewZoomIn")->shortcuts(),
                  (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl++")),
                                       QKeySequence(QStringLiteral("Ctrl+="))}));
-        QCOMPARE(w.mnuViewZoomOut->shortcut(), QKeySequence(QStringLiteral("Ctrl+-")));
-        QCOMPARE(w.mnuViewActualSize->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
+        QCOMPARE(control<QAction>(w, "mnuViewZoomOut")->shortcut(), QKeySequence(QStringLiteral("Ctrl+-")));
+        QCOMPARE(control<QAction>(w, "mnuViewActualSize")->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+0")));
         // The menu bar's own access keys too: Game, View, Categories and Help.
         for (const QWidget* menu : std::initializer_list<const QWidget*>{
-                 w.menuBar(), w.mnuGame, w.mnuFileMode, w.mnuView, w.mnuHelp}) {
+                 w.menuBar(), control<QMenu>(w, "mnuGame"), control<QMenu>(w, "mnuFileMode"),
+                 control<QMenu>(w, "mnuView"), control<QMenu>(w, "mnuHelp")}) {
             QSet<QChar> keys;
             for (const QAction* a : menu->actions()) {
                 const qsizetype amp = a->text().indexOf(u'&');
@@ -127,16 +130,16 @@ private slots:
                 keys.insert(a->text().at(amp + 1).toLower());
             }
         }
-        QCOMPARE(w.mnuFileExit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
-        QCOMPARE(w.mnuHelpContents->shortcut(), QKeySequence(Qt::Key_F1));
-        QCOMPARE(w.mnuFileNew->shortcut(), QKeySequence(Qt::Key_F2));
-        QCOMPARE(w.mnuGamePause->shortcut(), QKeySequence(Qt::Key_F5));
-        QCOMPARE(w.mnuFileOpen->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-        QCOMPARE(w.mnuFileSave->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-        QVERIFY(!w.mnuGamePause->isEnabled());
-        QVERIFY(w.mnuHelpContents->isEnabled());
-        QVERIFY(w.mnuFileNew->isEnabled());
-        QVERIFY(w.mnuFileExit->isEnabled());
+        QCOMPARE(control<QAction>(w, "mnuFileExit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+        QCOMPARE(control<QAction>(w, "mnuHelpContents")->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(control<QAction>(w, "mnuFileNew")->shortcut(), QKeySequence(Qt::Key_F2));
+        QCOMPARE(control<QAction>(w, "mnuGamePause")->shortcut(), QKeySequence(Qt::Key_F5));
+        QCOMPARE(control<QAction>(w, "mnuFileOpen")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+        QCOMPARE(control<QAction>(w, "mnuFileSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QVERIFY(!control<QAction>(w, "mnuGamePause")->isEnabled());
+        QVERIFY(control<QAction>(w, "mnuHelpContents")->isEnabled());
+        QVERIFY(control<QAction>(w, "mnuFileNew")->isEnabled());
+        QVERIFY(control<QAction>(w, "mnuFileExit")->isEnabled());
         QCOMPARE(w.windowTitle(), QStringLiteral("Kelmora"));
     }
 
@@ -150,7 +153,7 @@ private slots:
         tips.close();
         SettingsStore::Save(QStringLiteral("Options"), QStringLiteral("ShowTips"), QStringLiteral("0"));
         frmMain& w = startWindow(false);
-        w.mnuHelpTip->trigger();
+        control<QAction>(w, "mnuHelpTip")->trigger();
         QCOMPARE(m_closer->closedClasses, QStringList{QStringLiteral("frmTip")});
         QCOMPARE(SettingsStore::Get(QStringLiteral("Options"), QStringLiteral("ShowTips"), QString()),
                  QStringLiteral("0"));
@@ -172,16 +175,18 @@ private slots:
         // No word library in the program folder: the standard question, then the placeholder.
         QVERIFY(env.errorLog().contains(QStringLiteral(",frmMain.LoadCategories()")));
         QCOMPARE(env.prompts.texts(), QStringList{"There was an error! Continue anyway?"});
-        QCOMPARE(captions(w.mnuCategories),
+        QCOMPARE(captions(control<QMenu>(w, "mnuCategories")),
                  (QStringList{"&Add/Edit Categories...", "-", "No Categories Available"}));
         QCOMPARE(w.categoryTag(0), QString());
         QVERIFY(w.isMaximized());
         QCOMPARE(w.frameMode(), 2);
-        QVERIFY(w.fraPaused->isVisible());
-        QVERIFY(w.lblOpeningMessage->isVisible());
-        QVERIFY(!w.lblPauseMessage->isVisible() && !w.lblWaitMessage->isVisible());
-        QCOMPARE(w.fraPaused->geometry(), w.PicContainer->geometry());
-        QCOMPARE(w.lblTime->text(), QStringLiteral("0"));
+        QVERIFY(control<QFrame>(w, "fraPaused")->isVisible());
+        QVERIFY(control<QLabel>(w, "lblOpeningMessage")->isVisible());
+        QVERIFY(!control<QLabel>(w, "lblPauseMessage")->isVisible()
+                && !control<QLabel>(w, "lblWaitMessage")->isVisible());
+        QCOMPARE(control<QFrame>(w, "fraPaused")->geometry(),
+                 control<QWidget>(w, "PicContainer")->geometry());
+        QCOMPARE(control<QLabel>(w, "lblTime")->text(), QStringLiteral("0"));
         QVERIFY(!QFile::exists(env.file(QStringLiteral("WordLists.sdb"))));
     }
 
@@ -190,24 +195,24 @@ private slots:
         TestEnv env;
         frmMain& w = startWindow();
         env.prompts.clear();
-        w.mnuCategory.at(0)->trigger();
+        frmMainProbe::mnuCategory(w).at(0)->trigger();
         QVERIFY(env.prompts.asked.isEmpty());
         QCOMPARE(w.session().categoryID(), 0);
-        QVERIFY(!w.mnuCategory.at(0)->isChecked());
+        QVERIFY(!frmMainProbe::mnuCategory(w).at(0)->isChecked());
 
-        w.mnuFileNew->trigger();
+        control<QAction>(w, "mnuFileNew")->trigger();
         QCOMPARE(env.prompts.asked.size(), 1);
         QCOMPARE(env.prompts.asked[0].text, QStringLiteral("Please select a category first!"));
         QCOMPARE(env.prompts.asked[0].title, QStringLiteral("Start New Game"));
         QVERIFY(env.prompts.asked[0].icon == Prompts::Icon::Warning);
         QCOMPARE(w.frameMode(), 2);
-        QVERIFY(!w.Timer1->isActive());
-        QVERIFY(!w.mnuGamePause->isEnabled());
+        QVERIFY(!control<QTimer>(w, "Timer1")->isActive());
+        QVERIFY(!control<QAction>(w, "mnuGamePause")->isEnabled());
     }
 
     void fontsUseInstalledFaces_data()
     {
-        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("family");
         QTest::addColumn<double>("points");
         QTest::newRow("Label1") << "Label1"
@@ -221,16 +226,12 @@ private slots:
     }
     void fontsUseInstalledFaces()
     {
-        QFETCH(QString, control);
+        QFETCH(QString, label);
         QFETCH(QString, family);
         QFETCH(double, points);
         TestEnv env;
         frmMain& w = startWindow(false);
-        const QMap<QString, QLabel*> labels{{"Label1", w.Label1},
-                                            {"lblCategory", w.lblCategory},
-                                            {"lblTime", w.lblTime},
-                                            {"lblPauseMessage", w.lblPauseMessage}};
-        const QFont f = labels.value(control)->font();
+        const QFont f = control<QLabel>(w, qPrintable(label))->font();
         QCOMPARE(QFontInfo(f).family(), family);
         QVERIFY(f.bold());
         QCOMPARE(f.pointSizeF(), points);
@@ -257,27 +258,33 @@ private slots:
         QVERIFY(c->width() >= 720 && c->height() >= 480);
         const int W = c->width() * 15 + 120;
         const int H = c->height() * 15 + 690;
-        QVERIFY(qAbs(w.PicContainer->height() - (H - 1550) / 15.0) < 1);
-        QVERIFY(qAbs(w.PicContainer->width() - (W - w.lstWords->width() * 15 - 100) / 15.0) < 1);
-        QCOMPARE(w.PicContainer->pos(), QPoint(210, 55));
-        QCOMPARE(w.lstWords->height(), w.PicContainer->height() - w.txtDefinition->height());
-        QCOMPARE(w.txtDefinition->y(), w.lstWords->y() + w.lstWords->height());
-        QCOMPARE(w.cmdHideTimer->x(), TwipsToPixels(W - 1650));
-        QCOMPARE(w.lblTime->x(), TwipsToPixels(W - 3120));
-        QCOMPARE(w.Label2->x(), TwipsToPixels(W - 3855));
-        QCOMPARE(w.fraPaused->size(), w.PicContainer->size());
+        QVERIFY(qAbs(control<QWidget>(w, "PicContainer")->height() - (H - 1550) / 15.0) < 1);
+        QVERIFY(qAbs(control<QWidget>(w, "PicContainer")->width()
+                     - (W - control<QListWidget>(w, "lstWords")->width() * 15 - 100) / 15.0)
+                < 1);
+        QCOMPARE(control<QWidget>(w, "PicContainer")->pos(), QPoint(210, 55));
+        QCOMPARE(control<QListWidget>(w, "lstWords")->height(),
+                 control<QWidget>(w, "PicContainer")->height()
+                     - control<QPlainTextEdit>(w, "txtDefinition")->height());
+        QCOMPARE(control<QPlainTextEdit>(w, "txtDefinition")->y(),
+                 control<QListWidget>(w, "lstWords")->y() + control<QListWidget>(w, "lstWords")->height());
+        QCOMPARE(control<QPushButton>(w, "cmdHideTimer")->x(), TwipsToPixels(W - 1650));
+        QCOMPARE(control<QLabel>(w, "lblTime")->x(), TwipsToPixels(W - 3120));
+        QCOMPARE(control<QLabel>(w, "Label2")->x(), TwipsToPixels(W - 3855));
+        QCOMPARE(control<QFrame>(w, "fraPaused")->size(), control<QWidget>(w, "PicContainer")->size());
         // The grid reaches the right edge and stops just above the bottom.
-        QVERIFY(qAbs(w.PicContainer->geometry().right() + 1 - c->width()) <= 1);
-        QVERIFY(w.PicContainer->geometry().bottom() < c->height());
-        QVERIFY(c->height() - w.PicContainer->geometry().bottom() <= 4);
+        QVERIFY(qAbs(control<QWidget>(w, "PicContainer")->geometry().right() + 1 - c->width()) <= 1);
+        QVERIFY(control<QWidget>(w, "PicContainer")->geometry().bottom() < c->height());
+        QVERIFY(c->height() - control<QWidget>(w, "PicContainer")->geometry().bottom() <= 4);
         // The pictures along the top keep their places and cover the whole width.
-        QCOMPARE(w.Image1.size(), 3);
+        QCOMPARE(frmMainProbe::Image1(w).size(), 3);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(w.Image1[i]->pos(), QPoint(TwipsToPixels(i * 7140), 0));
-        QVERIFY(w.Image1[2]->geometry().right() + 1 >= c->width());
+            QCOMPARE(frmMainProbe::Image1(w)[i]->pos(), QPoint(TwipsToPixels(i * 7140), 0));
+        QVERIFY(frmMainProbe::Image1(w)[2]->geometry().right() + 1 >= c->width());
         // The centred message stays inside its frame.
-        QVERIFY(w.lblOpeningMessage->x() >= 0);
-        QVERIFY(w.lblOpeningMessage->geometry().right() < w.fraPaused->width());
+        QVERIFY(control<QLabel>(w, "lblOpeningMessage")->x() >= 0);
+        QVERIFY(control<QLabel>(w, "lblOpeningMessage")->geometry().right()
+                < control<QFrame>(w, "fraPaused")->width());
         QVERIFY(env.errorLog().indexOf(QStringLiteral("Form_Resize")) < 0);
     }
 
@@ -297,40 +304,41 @@ private slots:
         frmMain& w = startWindow();
         startGame(w, table(kAnimals));
         QCOMPARE(w.frameMode(), 3);
-        QVERIFY(!w.fraPaused->isVisible());
-        QVERIFY(w.Timer1->isActive());
-        QCOMPARE(w.Timer1->interval(), 1000);
-        QVERIFY(w.mnuGamePause->isEnabled());
+        QVERIFY(!control<QFrame>(w, "fraPaused")->isVisible());
+        QVERIFY(control<QTimer>(w, "Timer1")->isActive());
+        QCOMPARE(control<QTimer>(w, "Timer1")->interval(), 1000);
+        QVERIFY(control<QAction>(w, "mnuGamePause")->isEnabled());
 
         env.clock.advance(2.4);
         w.Timer1_Timer();
-        QCOMPARE(w.lblTime->text(), QStringLiteral("2"));
+        QCOMPARE(control<QLabel>(w, "lblTime")->text(), QStringLiteral("2"));
         env.clock.advance(0.1);
         w.Timer1_Timer();
-        QCOMPARE(w.lblTime->text(), QStringLiteral("3")); // halves away from zero
+        QCOMPARE(control<QLabel>(w, "lblTime")->text(), QStringLiteral("3")); // halves away from zero
         env.clock.advance(8.1);
 
-        w.mnuGamePause->trigger(); // at 10.6 s
-        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Un&pause"));
-        QVERIFY(!w.Timer1->isActive());
+        control<QAction>(w, "mnuGamePause")->trigger(); // at 10.6 s
+        QCOMPARE(control<QAction>(w, "mnuGamePause")->text(), QStringLiteral("Un&pause"));
+        QVERIFY(!control<QTimer>(w, "Timer1")->isActive());
         QCOMPARE(w.session().elapsed(), 10.6);
-        QCOMPARE(w.lblTime->text(), QStringLiteral("11"));
+        QCOMPARE(control<QLabel>(w, "lblTime")->text(), QStringLiteral("11"));
         QCOMPARE(w.frameMode(), 0);
-        QVERIFY(w.fraPaused->isVisible() && w.lblPauseMessage->isVisible());
-        QVERIFY(!w.lblOpeningMessage->isVisible());
-        QCOMPARE(w.lblPauseMessage->text(),
+        QVERIFY(control<QFrame>(w, "fraPaused")->isVisible()
+                && control<QLabel>(w, "lblPauseMessage")->isVisible());
+        QVERIFY(!control<QLabel>(w, "lblOpeningMessage")->isVisible());
+        QCOMPARE(control<QLabel>(w, "lblPauseMessage")->text(),
                  QStringLiteral("Game is paused. Press F5 to continue, or select Unpause from the menu."));
 
         env.clock.advance(500); // paused time does not count
         QCOMPARE(w.gameSeconds(), 10.6);
-        w.mnuGamePause->trigger();
-        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("&Pause"));
-        QVERIFY(w.Timer1->isActive());
+        control<QAction>(w, "mnuGamePause")->trigger();
+        QCOMPARE(control<QAction>(w, "mnuGamePause")->text(), QStringLiteral("&Pause"));
+        QVERIFY(control<QTimer>(w, "Timer1")->isActive());
         QCOMPARE(w.frameMode(), 3);
-        QVERIFY(!w.fraPaused->isVisible());
+        QVERIFY(!control<QFrame>(w, "fraPaused")->isVisible());
         env.clock.advance(1.0);
         w.Timer1_Timer();
-        QCOMPARE(w.lblTime->text(), QStringLiteral("12"));
+        QCOMPARE(control<QLabel>(w, "lblTime")->text(), QStringLiteral("12"));
         QVERIFY(env.errorLog().indexOf(QStringLiteral("Pause")) < 0);
     }
 
@@ -342,9 +350,9 @@ private slots:
         startGame(w, table(kAnimals));
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::keyClick(&w, Qt::Key_F5);
-        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Un&pause"));
+        QCOMPARE(control<QAction>(w, "mnuGamePause")->text(), QStringLiteral("Un&pause"));
         QTest::keyClick(&w, Qt::Key_F5);
-        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("&Pause"));
+        QCOMPARE(control<QAction>(w, "mnuGamePause")->text(), QStringLiteral("&Pause"));
     }
 
     void formatSecondsRounds_data()
@@ -370,17 +378,17 @@ private slots:
         TestEnv env;
         frmMain& w = startWindow();
         startGame(w, table(kAnimals));
-        w.cmdHideTimer->click();
-        QCOMPARE(w.cmdHideTimer->text(), QStringLiteral("Show Timer"));
-        QVERIFY(!w.lblTime->isVisible());
-        QVERIFY(w.Label2->isVisible());
-        QVERIFY(w.Timer1->isActive());
+        control<QPushButton>(w, "cmdHideTimer")->click();
+        QCOMPARE(control<QPushButton>(w, "cmdHideTimer")->text(), QStringLiteral("Show Timer"));
+        QVERIFY(!control<QLabel>(w, "lblTime")->isVisible());
+        QVERIFY(control<QLabel>(w, "Label2")->isVisible());
+        QVERIFY(control<QTimer>(w, "Timer1")->isActive());
         env.clock.advance(42.2);
         w.Timer1_Timer();
-        w.cmdHideTimer->click();
-        QCOMPARE(w.cmdHideTimer->text(), QStringLiteral("Hide Timer"));
-        QVERIFY(w.lblTime->isVisible());
-        QCOMPARE(w.lblTime->text(), QStringLiteral("42"));
+        control<QPushButton>(w, "cmdHideTimer")->click();
+        QCOMPARE(control<QPushButton>(w, "cmdHideTimer")->text(), QStringLiteral("Hide Timer"));
+        QVERIFY(control<QLabel>(w, "lblTime")->isVisible());
+        QCOMPARE(control<QLabel>(w, "lblTime")->text(), QStringLiteral("42"));
     }
 
     void modeCommandsStoreAndAsk_data()
@@ -403,13 +411,14 @@ private slots:
         const qint32 modeBefore = w.currentGameMode();
         env.prompts.clear();
         env.prompts.queueAnswer(yes ? Prompts::Answer::Yes : Prompts::Answer::No);
-        (definitions ? w.mnuFileModeDefs : w.mnuFileModeWords)->trigger();
+        (definitions ? control<QAction>(w, "mnuFileModeDefs") : control<QAction>(w, "mnuFileModeWords"))
+            ->trigger();
 
         QCOMPARE(SettingsStore::Get(QStringLiteral("Properties"), QStringLiteral("Mode"), QString()),
                  definitions ? QStringLiteral("1") : QStringLiteral("0"));
         QCOMPARE(gWordMode, definitions ? 1 : 0);
-        QCOMPARE(w.mnuFileModeDefs->isChecked(), definitions);
-        QCOMPARE(w.mnuFileModeWords->isChecked(), !definitions);
+        QCOMPARE(control<QAction>(w, "mnuFileModeDefs")->isChecked(), definitions);
+        QCOMPARE(control<QAction>(w, "mnuFileModeWords")->isChecked(), !definitions);
         QCOMPARE(env.prompts.asked.at(0).text, QStringLiteral("Start new game?"));
         QCOMPARE(env.prompts.asked.at(0).title, QStringLiteral("Kelmora"));
         QVERIFY(env.prompts.asked.at(0).buttons == Prompts::Buttons::YesNo);
@@ -420,7 +429,7 @@ private slots:
             QCOMPARE(env.prompts.asked.size(), 1);
         // The game in progress keeps the mode its lists were built with.
         QCOMPARE(w.currentGameMode(), modeBefore);
-        QCOMPARE(w.lstWords->item(0)->text(),
+        QCOMPARE(control<QListWidget>(w, "lstWords")->item(0)->text(),
                  modeBefore == 0 ? QStringLiteral("CAT") : QStringLiteral("purrs"));
         QCOMPARE(w.wordOfEntry(0), QStringLiteral("CAT"));
     }
@@ -447,25 +456,25 @@ private slots:
         gWordMode = mode;
         w.Generate(table(kAnimals), 12, 9, false);
         QStringList a, b;
-        for (int i = 0; i < w.lstWords->count(); ++i) {
-            a << w.lstWords->item(i)->text();
-            b << w.lstDefinitions->item(i)->text();
+        for (int i = 0; i < control<QListWidget>(w, "lstWords")->count(); ++i) {
+            a << control<QListWidget>(w, "lstWords")->item(i)->text();
+            b << control<QListWidget>(w, "lstDefinitions")->item(i)->text();
         }
         QCOMPARE(a, shown);
         QCOMPARE(b, twin);
-        QVERIFY(!w.LoadingLists);
+        QVERIFY(!frmMainProbe::LoadingLists(w));
         QCOMPARE(w.frameMode(), 3);
         QCOMPARE(w.currentGameWidth(), 12);
         QCOMPARE(w.currentGameHeight(), 9);
         QCOMPARE(w.currentGameMode(), mode);
         QCOMPARE(w.session().printTable(), table(kAnimals)); // all three fit in 12 x 9
         // The widest entry and seven blanks, in the list's font.
-        const QFontMetrics fm(w.lstWords->font());
+        const QFontMetrics fm(control<QListWidget>(w, "lstWords")->font());
         int widest = 0;
         for (const QString& s : shown)
             widest = qMax(widest, fm.horizontalAdvance(s + QString(7, u' ')));
         QCOMPARE(w.wordListExtent(), widest);
-        QVERIFY(w.lstWords->item(0)->sizeHint().width() >= widest);
+        QVERIFY(control<QListWidget>(w, "lstWords")->item(0)->sizeHint().width() >= widest);
         // Nothing counted as a player's tick while the lists were filled.
         QVERIFY(env.prompts.asked.size() <= 1);
     }
@@ -477,11 +486,11 @@ private slots:
         TestEnv env;
         frmMain& w = startWindow();
         startGame(w, table({}));
-        QCOMPARE(w.lstWords->count(), 0);
+        QCOMPARE(control<QListWidget>(w, "lstWords")->count(), 0);
         QVERIFY(!w.AllWordsTicked());
         QCOMPARE(w.frameMode(), 3);
-        QVERIFY(!w.Timer1->isActive());
-        QVERIFY(!w.mnuGamePause->isEnabled());
+        QVERIFY(!control<QTimer>(w, "Timer1")->isActive());
+        QVERIFY(!control<QAction>(w, "mnuGamePause")->isEnabled());
         QVERIFY(w.session().nothingToFind());
     }
 
@@ -491,30 +500,33 @@ private slots:
     {
         TestEnv env;
         frmMain& w = startWindow();
-        QSignalSpy ended(&w, &frmMain::gameEnded);
+        QSignalSpy ended(&w.session(), &GameSession::gameEnded);
         env.prompts.clear();
         startGame(w, table(kAnimals), 1, 1);
         QCOMPARE(env.prompts.texts(),
                  QStringList{
                      "None of the words fit in a grid of this size (1 × 1).\nPlease choose a larger grid."});
         QCOMPARE(env.prompts.asked.at(0).title, QStringLiteral("Kelmora"));
-        QVERIFY(!w.Timer1->isActive());
-        QVERIFY(!w.mnuGamePause->isEnabled());
+        QVERIFY(!control<QTimer>(w, "Timer1")->isActive());
+        QVERIFY(!control<QAction>(w, "mnuGamePause")->isEnabled());
         env.clock.advance(30);
         w.Timer1_Timer();
-        QCOMPARE(w.lblTime->text(), QStringLiteral("0"));
+        QCOMPARE(control<QLabel>(w, "lblTime")->text(), QStringLiteral("0"));
         env.prompts.clear();
-        for (int i = 0; i < w.lstWords->count(); ++i) {
-            QCOMPARE(w.lstWords->item(i)->checkState(), Qt::Checked);
-            w.lstWords->setCurrentRow(i);
-            w.lstWords->item(i)->setCheckState(Qt::Unchecked); // the player clicks it
-            QCOMPARE(w.lstWords->item(i)->checkState(), Qt::Checked);
+        for (int i = 0; i < control<QListWidget>(w, "lstWords")->count(); ++i) {
+            QCOMPARE(control<QListWidget>(w, "lstWords")->item(i)->checkState(), Qt::Checked);
+            control<QListWidget>(w, "lstWords")->setCurrentRow(i);
+            control<QListWidget>(w, "lstWords")
+                ->item(i)
+                ->setCheckState(Qt::Unchecked); // the player clicks it
+            QCOMPARE(control<QListWidget>(w, "lstWords")->item(i)->checkState(), Qt::Checked);
         }
         QCOMPARE(ended.count(), 0);
         QVERIFY(env.prompts.asked.isEmpty());
         QVERIFY(!w.session().fastestTime());
-        QVERIFY(w.lblNotFitted->isVisibleTo(&w));
-        QCOMPARE(w.lblNotFitted->text(), QStringLiteral("3 of 3 words did not fit in 1 × 1"));
+        QVERIFY(control<QLabel>(w, "lblNotFitted")->isVisibleTo(&w));
+        QCOMPARE(control<QLabel>(w, "lblNotFitted")->text(),
+                 QStringLiteral("3 of 3 words did not fit in 1 × 1"));
     }
 
     // Some words do not fit: a line under the list says how many, without a dialog.
@@ -531,7 +543,7 @@ private slots:
         QFETCH(QString, note);
         TestEnv env;
         frmMain& w = startWindow();
-        const QRect fullList = w.lstWords->geometry();
+        const QRect fullList = control<QListWidget>(w, "lstWords")->geometry();
         env.prompts.clear();
         startGame(w,
                   table({{QStringLiteral("HIPPOPOTAMUS"), QString()},
@@ -540,24 +552,26 @@ private slots:
                          {QStringLiteral("DOG"), QString()}}),
                   size, size);
         QVERIFY(env.prompts.asked.isEmpty());
-        QVERIFY(w.Timer1->isActive());
-        QCOMPARE(w.lblNotFitted->isVisibleTo(&w), !note.isEmpty());
-        QCOMPARE(w.lblNotFitted->text(), note);
-        QVERIFY(!w.lblNotFitted->accessibleName().isEmpty());
+        QVERIFY(control<QTimer>(w, "Timer1")->isActive());
+        QCOMPARE(control<QLabel>(w, "lblNotFitted")->isVisibleTo(&w), !note.isEmpty());
+        QCOMPARE(control<QLabel>(w, "lblNotFitted")->text(), note);
+        QVERIFY(!control<QLabel>(w, "lblNotFitted")->accessibleName().isEmpty());
         if (note.isEmpty()) {
-            QCOMPARE(w.lstWords->geometry(), fullList);
+            QCOMPARE(control<QListWidget>(w, "lstWords")->geometry(), fullList);
             return;
         }
         QCOMPARE(w.session().notPlacedCount(), 2);
         // Under the list, above the definition box, inside the list's old room.
-        QVERIFY(w.lstWords->geometry().bottom() < w.lblNotFitted->geometry().top());
-        QVERIFY(w.lblNotFitted->geometry().bottom() <= w.txtDefinition->geometry().top());
-        QCOMPARE(w.lstWords->y(), fullList.y());
-        QCOMPARE(w.txtDefinition->y(), fullList.bottom() + 1);
+        QVERIFY(control<QListWidget>(w, "lstWords")->geometry().bottom()
+                < control<QLabel>(w, "lblNotFitted")->geometry().top());
+        QVERIFY(control<QLabel>(w, "lblNotFitted")->geometry().bottom()
+                <= control<QPlainTextEdit>(w, "txtDefinition")->geometry().top());
+        QCOMPARE(control<QListWidget>(w, "lstWords")->y(), fullList.y());
+        QCOMPARE(control<QPlainTextEdit>(w, "txtDefinition")->y(), fullList.bottom() + 1);
         // A game where everything fits hides it again, and the list has its room back.
         startGame(w, table(kAnimals), 15, 15);
-        QVERIFY(!w.lblNotFitted->isVisibleTo(&w));
-        QCOMPARE(w.lstWords->geometry(), fullList);
+        QVERIFY(!control<QLabel>(w, "lblNotFitted")->isVisibleTo(&w));
+        QCOMPARE(control<QListWidget>(w, "lstWords")->geometry(), fullList);
     }
 
     void refusedTickIsRemovedWithItsMessage()
@@ -567,19 +581,19 @@ private slots:
         startGame(w, table(kAnimals));
         // Whatever the generator placed: without a selection no tick is accepted.
         int open = -1;
-        for (int i = 0; i < w.lstWords->count() && open < 0; ++i)
-            if (w.lstWords->item(i)->checkState() == Qt::Unchecked)
+        for (int i = 0; i < control<QListWidget>(w, "lstWords")->count() && open < 0; ++i)
+            if (control<QListWidget>(w, "lstWords")->item(i)->checkState() == Qt::Unchecked)
                 open = i;
         if (open < 0)
             QSKIP("the generator placed no word yet");
         env.prompts.clear();
-        w.lstWords->setCurrentRow(open);
-        w.lstWords->item(open)->setCheckState(Qt::Checked);
+        control<QListWidget>(w, "lstWords")->setCurrentRow(open);
+        control<QListWidget>(w, "lstWords")->item(open)->setCheckState(Qt::Checked);
         QCOMPARE(env.prompts.texts(), QStringList{"Sorry that word is not found."});
         QCOMPARE(env.prompts.asked[0].title, QStringLiteral("Kelmora"));
         QVERIFY(env.prompts.asked[0].icon == Prompts::Icon::Warning);
-        QCOMPARE(w.lstWords->item(open)->checkState(), Qt::Unchecked);
-        QVERIFY(!w.UntickingInCode);
+        QCOMPARE(control<QListWidget>(w, "lstWords")->item(open)->checkState(), Qt::Unchecked);
+        QVERIFY(!frmMainProbe::UntickingInCode(w));
         QVERIFY(!w.session().ended());
     }
 
@@ -590,11 +604,11 @@ private slots:
         // Longer than the grid both ways: it cannot be hidden and is ticked from the start.
         startGame(w, table({{QStringLiteral("ABCDEFGHIJKL"), QString()}, {QStringLiteral("CAT"), QString()}}),
                   5, 5);
-        QCOMPARE(w.lstWords->item(0)->checkState(), Qt::Checked);
+        QCOMPARE(control<QListWidget>(w, "lstWords")->item(0)->checkState(), Qt::Checked);
         env.prompts.clear();
-        w.lstWords->setCurrentRow(0);
-        w.lstWords->item(0)->setCheckState(Qt::Unchecked); // the player clicks it
-        QCOMPARE(w.lstWords->item(0)->checkState(), Qt::Checked);
+        control<QListWidget>(w, "lstWords")->setCurrentRow(0);
+        control<QListWidget>(w, "lstWords")->item(0)->setCheckState(Qt::Unchecked); // the player clicks it
+        QCOMPARE(control<QListWidget>(w, "lstWords")->item(0)->checkState(), Qt::Checked);
         QVERIFY(env.prompts.asked.isEmpty());
     }
 
@@ -607,10 +621,10 @@ private slots:
         startGame(w,
                   table({{QString(), QStringLiteral("nothing")},
                          {QStringLiteral("CAT"), QStringLiteral("a pet")}}));
-        QCOMPARE(w.lstWords->item(0)->checkState(), Qt::Checked);
+        QCOMPARE(control<QListWidget>(w, "lstWords")->item(0)->checkState(), Qt::Checked);
         QVERIFY(!w.lastPuzzle().placements.at(0).placed);
         QVERIFY(w.lastPuzzle().placements.at(1).placed);
-        QCOMPARE(w.lstWords->item(1)->checkState(), Qt::Unchecked);
+        QCOMPARE(control<QListWidget>(w, "lstWords")->item(1)->checkState(), Qt::Unchecked);
         QVERIFY(!w.AllWordsTicked());
     }
 
@@ -629,9 +643,9 @@ private slots:
             gDefaultY = 12;
             return true;
         });
-        QVERIFY(w.mnuFileCustom->isEnabled());
+        QVERIFY(control<QAction>(w, "mnuFileCustom")->isEnabled());
         env.prompts.clear();
-        w.mnuFileCustom->trigger();
+        control<QAction>(w, "mnuFileCustom")->trigger();
         QCOMPARE(asked, 1);
         QCOMPARE(gDefaultX, 30);
         QCOMPARE(gDefaultY, 12);
@@ -652,9 +666,9 @@ private slots:
         startGame(w, table(kAnimals));
         QCOMPARE(env.prompts.asked.size(), 1);
         QVERIFY(env.prompts.asked[0].text.startsWith(QStringLiteral("No direction is allowed")));
-        for (int i = 0; i < w.lstWords->count(); ++i)
-            QCOMPARE(w.lstWords->item(i)->checkState(), Qt::Checked);
-        QVERIFY(!w.LoadingLists);
+        for (int i = 0; i < control<QListWidget>(w, "lstWords")->count(); ++i)
+            QCOMPARE(control<QListWidget>(w, "lstWords")->item(i)->checkState(), Qt::Checked);
+        QVERIFY(!frmMainProbe::LoadingLists(w));
     }
 
     void exitClosesTheWindow()
@@ -665,10 +679,10 @@ private slots:
         // A new game has changed since it was last saved: No lets it go.
         env.prompts.clear();
         env.prompts.queueAnswer(Prompts::Answer::No);
-        w.mnuFileExit->trigger();
+        control<QAction>(w, "mnuFileExit")->trigger();
         QCOMPARE(env.prompts.texts(), QStringList{QStringLiteral("Save the game in progress?")});
         QVERIFY(!w.isVisible());
-        QVERIFY(!w.Timer1->isActive());
+        QVERIFY(!control<QTimer>(w, "Timer1")->isActive());
         QCOMPARE(gGrid, nullptr);
     }
 

@@ -16,6 +16,7 @@
 #include "support/MainWindowPlay.h"
 #include "support/RowCounts.h"
 #include "support/TestEnv.h"
+#include "support/frmMainProbe.h"
 #include "widgets/GameSounds.h"
 
 #include <QAccessibleEvent>
@@ -100,8 +101,8 @@ void dragWord(frmMain& w, int i) { dragPlacedWord(w, w.lastPuzzle().placements.a
 /// The player ticks entry i with the keyboard (space on the current entry).
 void tick(frmMain& w, int i)
 {
-    w.lstWords->setCurrentRow(i);
-    QTest::keyClick(w.lstWords, Qt::Key_Space);
+    control<QListWidget>(w, "lstWords")->setCurrentRow(i);
+    QTest::keyClick(control<QListWidget>(w, "lstWords"), Qt::Key_Space);
 }
 
 /// The player finds and ticks every open entry but the last one.
@@ -116,7 +117,7 @@ void findAllButTheLast(frmMain& w, const QList<int>& open)
 /// The player clicks entry i's check box with the mouse.
 void clickCheckBox(frmMain& w, int i)
 {
-    QListWidget* list = w.lstWords;
+    QListWidget* list = control<QListWidget>(w, "lstWords");
     QStyleOptionViewItem option;
     option.initFrom(list);
     option.rect = list->visualItemRect(list->item(i));
@@ -159,13 +160,13 @@ private slots:
         frmMain& w = start();
         const QList<Category> expected = categoriesIn(gConnectionString);
         QVERIFY(expected.size() >= 10);
-        QCOMPARE(w.mnuCategory.size(), expected.size());
+        QCOMPARE(frmMainProbe::mnuCategory(w).size(), expected.size());
         for (int i = 0; i < expected.size(); ++i) {
             QCOMPARE(w.categoryCaption(i), expected[i].name);
             QCOMPARE(w.categoryTag(i), QString::number(expected[i].id));
-            QCOMPARE(w.mnuCategoryNumbers[i],
+            QCOMPARE(frmMainProbe::mnuCategoryNumbers(w)[i],
                      expected[i].numbers ? QStringLiteral("True") : QStringLiteral("False"));
-            QVERIFY(!w.mnuCategory[i]->isChecked());
+            QVERIFY(!frmMainProbe::mnuCategory(w)[i]->isChecked());
         }
         QVERIFY(m_env->prompts.asked.isEmpty());
         QCOMPARE(w.frameMode(), 2);
@@ -176,11 +177,11 @@ private slots:
     {
         execute(QStringLiteral("DELETE FROM tblCategories;"));
         frmMain& w = start();
-        QCOMPARE(w.mnuCategory.size(), 1);
+        QCOMPARE(frmMainProbe::mnuCategory(w).size(), 1);
         QCOMPARE(w.categoryCaption(0), QStringLiteral("No Categories Available"));
-        w.mnuCategory[0]->trigger();
+        frmMainProbe::mnuCategory(w)[0]->trigger();
         QCOMPARE(w.session().categoryID(), 0);
-        w.mnuFileNew->trigger();
+        control<QAction>(w, "mnuFileNew")->trigger();
         QCOMPARE(m_env->prompts.texts(), QStringList{"Please select a category first!"});
     }
 
@@ -189,25 +190,29 @@ private slots:
         frmMain& w = start();
         const int i = entryOf(w, QStringLiteral("Animals"));
         QVERIFY(i >= 0);
-        w.mnuCategory[i]->trigger();
+        frmMainProbe::mnuCategory(w)[i]->trigger();
         QVERIFY(m_env->prompts.asked.isEmpty());
-        QCOMPARE(w.lblCategory->text(), QStringLiteral("Animals"));
+        QCOMPARE(control<QLabel>(w, "lblCategory")->text(), QStringLiteral("Animals"));
         QCOMPARE(w.session().categoryID(), w.categoryTag(i).toInt());
-        QVERIFY(w.mnuCategory[i]->isChecked());
-        for (int j = 0; j < w.mnuCategory.size(); ++j)
-            QCOMPARE(w.mnuCategory[j]->isChecked(), j == i);
+        QVERIFY(frmMainProbe::mnuCategory(w)[i]->isChecked());
+        for (int j = 0; j < frmMainProbe::mnuCategory(w).size(); ++j)
+            QCOMPARE(frmMainProbe::mnuCategory(w)[j]->isChecked(), j == i);
         QCOMPARE(gGrid->GridColumns(), 20);
         QCOMPARE(gGrid->GridRows(), 20);
         QCOMPARE(w.currentGameWidth(), 20);
         QCOMPARE(w.frameMode(), 3);
-        QVERIFY(w.Timer1->isActive());
-        QVERIFY(w.mnuGamePause->isEnabled());
-        QVERIFY(w.lstWords->count() >= 20);
-        QCOMPARE(w.lstWords->item(0)->text(), QStringLiteral("BADGER"));
-        QCOMPARE(w.lstDefinitions->item(0)->text(), QStringLiteral("Striped digger that lives in a sett"));
+        QVERIFY(control<QTimer>(w, "Timer1")->isActive());
+        QVERIFY(control<QAction>(w, "mnuGamePause")->isEnabled());
+        QVERIFY(control<QListWidget>(w, "lstWords")->count() >= 20);
+        QCOMPARE(control<QListWidget>(w, "lstWords")->item(0)->text(), QStringLiteral("BADGER"));
+        QCOMPARE(control<QListWidget>(w, "lstDefinitions")->item(0)->text(),
+                 QStringLiteral("Striped digger that lives in a sett"));
         // Ordered by word, as read.
-        for (int j = 1; j < w.lstWords->count(); ++j)
-            QVERIFY(w.lstWords->item(j - 1)->text().compare(w.lstWords->item(j)->text(), Qt::CaseInsensitive)
+        for (int j = 1; j < control<QListWidget>(w, "lstWords")->count(); ++j)
+            QVERIFY(control<QListWidget>(w, "lstWords")
+                        ->item(j - 1)
+                        ->text()
+                        .compare(control<QListWidget>(w, "lstWords")->item(j)->text(), Qt::CaseInsensitive)
                     <= 0);
         QCOMPARE(w.session().printTable().size(), w.session().placedCount() + 1);
     }
@@ -217,8 +222,8 @@ private slots:
         frmMain& w = start();
         const int i = entryOf(w, QStringLiteral("Numbers"));
         QVERIFY(i >= 0);
-        QCOMPARE(w.mnuCategoryNumbers[i], QStringLiteral("True"));
-        w.mnuCategory[i]->trigger();
+        QCOMPARE(frmMainProbe::mnuCategoryNumbers(w)[i], QStringLiteral("True"));
+        frmMainProbe::mnuCategory(w)[i]->trigger();
         QVERIFY(w.session().categoryNumbers());
         for (const CellPtr& c : *gGrid->GridCells())
             QVERIFY2(c->Caption.size() == 1 && c->Caption.at(0).isDigit(), qPrintable(c->Caption));
@@ -227,29 +232,30 @@ private slots:
     void choosingWhilePausedReplacesTheGameAtZero()
     {
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
         m_env->clock.advance(30);
-        w.mnuGamePause->trigger();
-        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Un&pause"));
+        control<QAction>(w, "mnuGamePause")->trigger();
+        QCOMPARE(control<QAction>(w, "mnuGamePause")->text(), QStringLiteral("Un&pause"));
         QCOMPARE(w.session().elapsed(), 30.0);
-        w.mnuCategory[entryOf(w, QStringLiteral("Birds"))]->trigger();
-        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("&Pause"));
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Birds"))]->trigger();
+        QCOMPARE(control<QAction>(w, "mnuGamePause")->text(), QStringLiteral("&Pause"));
         QCOMPARE(w.frameMode(), 3);
         QCOMPARE(w.session().elapsed(), 0.0);
         QVERIFY(w.session().running());
-        QVERIFY(w.Timer1->isActive());
-        QCOMPARE(w.lblCategory->text(), QStringLiteral("Birds"));
+        QVERIFY(control<QTimer>(w, "Timer1")->isActive());
+        QCOMPARE(control<QLabel>(w, "lblCategory")->text(), QStringLiteral("Birds"));
     }
 
     void modeYesStartsADefinitionsGame()
     {
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
         m_env->prompts.queueAnswer(Prompts::Answer::Yes);
-        w.mnuFileModeDefs->trigger();
+        control<QAction>(w, "mnuFileModeDefs")->trigger();
         QCOMPARE(w.currentGameMode(), 1);
-        QCOMPARE(w.lstWords->item(0)->text(), QStringLiteral("Striped digger that lives in a sett"));
-        QCOMPARE(w.lstDefinitions->item(0)->text(), QStringLiteral("BADGER"));
+        QCOMPARE(control<QListWidget>(w, "lstWords")->item(0)->text(),
+                 QStringLiteral("Striped digger that lives in a sett"));
+        QCOMPARE(control<QListWidget>(w, "lstDefinitions")->item(0)->text(), QStringLiteral("BADGER"));
         QCOMPARE(SettingsStore::Get(QStringLiteral("Properties"), QStringLiteral("Mode"), QString()),
                  QStringLiteral("1"));
     }
@@ -269,14 +275,14 @@ private slots:
         SettingsStore::Save(QStringLiteral("Properties"), QStringLiteral("Mode"), QString::number(mode));
         frmMain& w = start();
         const int category = entryOf(w, QStringLiteral("Fruit"));
-        w.mnuCategory[category]->trigger();
+        frmMainProbe::mnuCategory(w)[category]->trigger();
         const qint32 id = w.session().categoryID();
-        QSignalSpy ended(&w, &frmMain::gameEnded);
+        QSignalSpy ended(&w.session(), &GameSession::gameEnded);
         const QList<int> open = openEntries(w);
         QVERIFY(open.size() > 5);
         if (changeMidGame) {
             m_env->prompts.queueAnswer(Prompts::Answer::No);
-            w.mnuFileModeDefs->trigger();
+            control<QAction>(w, "mnuFileModeDefs")->trigger();
             QCOMPARE(gWordMode, 1);
             // The properties dialog may change the default size mid-game too.
             gDefaultX = 31;
@@ -290,29 +296,31 @@ private slots:
             tick(w, i);
             QVERIFY2(ticked(w, i), qPrintable(w.wordOfEntry(i)));
             // The definition box shows the entry's other text.
-            QCOMPARE(w.txtDefinition->toPlainText(), w.lstDefinitions->item(i)->text());
+            QCOMPARE(control<QPlainTextEdit>(w, "txtDefinition")->toPlainText(),
+                     control<QListWidget>(w, "lstDefinitions")->item(i)->text());
             if (n + 1 < open.size())
                 QCOMPARE(ended.count(), 0);
         }
         QVERIFY(m_env->prompts.asked.isEmpty());
         QCOMPARE(ended.count(), 1);
         QVERIFY(w.session().ended());
-        QVERIFY(!w.Timer1->isActive());
-        QVERIFY(!w.mnuGamePause->isEnabled());
+        QVERIFY(!control<QTimer>(w, "Timer1")->isActive());
+        QVERIFY(!control<QAction>(w, "mnuGamePause")->isEnabled());
         const double expected = 3.25 * open.size();
-        QCOMPARE(ended[0][0].toInt(), id);
-        QCOMPARE(ended[0][1].toInt(), 20); // the grid's own size, not the changed defaults
-        QCOMPARE(ended[0][2].toInt(), 20);
-        QCOMPARE(ended[0][3].toInt(), mode);
-        QCOMPARE(ended[0][4].toDouble(), expected);
+        QVERIFY(w.session().fastestTime());
+        QCOMPARE(w.session().fastestTime()->categoryID, id);
+        QCOMPARE(w.session().fastestTime()->width, 20); // the grid's own size, not the changed defaults
+        QCOMPARE(w.session().fastestTime()->height, 20);
+        QCOMPARE(w.session().fastestTime()->mode, mode);
+        QCOMPARE(ended[0][0].toDouble(), expected);
         QCOMPARE(w.session().elapsed(), expected);
         QCOMPARE(m_closer->newHighs, 1);
         QVERIFY(m_closer->closed >= 1);
         QCOMPARE(scoreRows(id), 1);
 
         // A found word's tick cannot be taken back and costs nothing; nothing ends twice.
-        w.lstWords->setCurrentRow(open[0]);
-        QTest::keyClick(w.lstWords, Qt::Key_Space);
+        control<QListWidget>(w, "lstWords")->setCurrentRow(open[0]);
+        QTest::keyClick(control<QListWidget>(w, "lstWords"), Qt::Key_Space);
         QVERIFY(ticked(w, open[0]));
         QCOMPARE(ended.count(), 1);
         QCOMPARE(scoreRows(id), 1);
@@ -322,7 +330,7 @@ private slots:
     void wrongSelectionIsRefused()
     {
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
         const QList<int> open = openEntries(w);
         QVERIFY(open.size() >= 2);
         dragWord(w, open[0]);
@@ -341,14 +349,15 @@ private slots:
     void tickingByClickingTheCheckBoxes()
     {
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
         const QList<int> open = openEntries(w);
         QVERIFY(open.size() >= 3);
-        QCOMPARE(w.lstWords->currentRow(), -1);
+        QCOMPARE(control<QListWidget>(w, "lstWords")->currentRow(), -1);
         dragWord(w, open[1]);
         clickCheckBox(w, open[1]);
         QVERIFY(ticked(w, open[1]));
-        QCOMPARE(w.txtDefinition->toPlainText(), w.lstDefinitions->item(open[1])->text());
+        QCOMPARE(control<QPlainTextEdit>(w, "txtDefinition")->toPlainText(),
+                 control<QListWidget>(w, "lstDefinitions")->item(open[1])->text());
         QCOMPARE(w.grid()->FoundCircles()->Count(), 1);
 
         // With another entry current, a wrong box is refused and unticked.
@@ -366,25 +375,25 @@ private slots:
     void lastTickWhilePausedEndsWithTheTimeAtThePause()
     {
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
-        QSignalSpy ended(&w, &frmMain::gameEnded);
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Colours"))]->trigger();
+        QSignalSpy ended(&w.session(), &GameSession::gameEnded);
         const QList<int> open = openEntries(w);
         findAllButTheLast(w, open);
         dragWord(w, open.last());
         m_env->clock.advance(40);
-        w.mnuGamePause->trigger();
+        control<QAction>(w, "mnuGamePause")->trigger();
         m_env->clock.advance(1000);
         tick(w, open.last());
         QCOMPARE(ended.count(), 1);
-        QCOMPARE(ended[0][4].toDouble(), 40.0);
+        QCOMPARE(ended[0][0].toDouble(), 40.0);
         QCOMPARE(w.frameMode(), 0);
-        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Un&pause"));
-        QVERIFY(!w.mnuGamePause->isEnabled());
+        QCOMPARE(control<QAction>(w, "mnuGamePause")->text(), QStringLiteral("Un&pause"));
+        QVERIFY(!control<QAction>(w, "mnuGamePause")->isEnabled());
         // Until a new game replaces it.
-        w.mnuFileNew->trigger();
+        control<QAction>(w, "mnuFileNew")->trigger();
         QCOMPARE(w.frameMode(), 3);
-        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("&Pause"));
-        QVERIFY(w.mnuGamePause->isEnabled());
+        QCOMPARE(control<QAction>(w, "mnuGamePause")->text(), QStringLiteral("&Pause"));
+        QVERIFY(control<QAction>(w, "mnuGamePause")->isEnabled());
         QVERIFY(!w.session().ended());
     }
 
@@ -404,7 +413,7 @@ private slots:
         QFETCH(bool, found);
         QFETCH(bool, asked);
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
         const int i = openEntries(w).first();
         const qsizetype lockedBefore = gGrid->LockedCells() ? gGrid->LockedCells()->Count() : 0;
         m_env->prompts.clear();
@@ -412,7 +421,7 @@ private slots:
             m_env->prompts.queueInput(std::nullopt);
         else
             m_env->prompts.queueInput(typed.arg(w.wordOfEntry(i).toLower()));
-        w.mnuHelpFindWord->trigger();
+        control<QAction>(w, "mnuHelpFindWord")->trigger();
         QCOMPARE(m_env->prompts.asked[0].text,
                  QStringLiteral("Please type the word here.\nNote: You will recieve a 50 second penalty."));
         QCOMPARE(m_env->prompts.asked[0].title, QStringLiteral("Cheater!"));
@@ -424,13 +433,13 @@ private slots:
         }
         QCOMPARE(gGrid->LockedCells()->Count() > lockedBefore, found);
         QVERIFY(!ticked(w, i)); // the list is not touched
-        QVERIFY(w.Timer1->isActive());
+        QVERIFY(control<QTimer>(w, "Timer1")->isActive());
     }
 
     void giveUpShowsEveryWordAtFiftyEach()
     {
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
         QList<int> open = openEntries(w);
         // Find all but three, so three are left to give up on.
         for (int n = 0; n + 3 < open.size(); ++n) {
@@ -440,7 +449,7 @@ private slots:
         QCOMPARE(openEntries(w).size(), 3);
         m_env->prompts.clear();
         m_env->prompts.queueAnswer(Prompts::Answer::No);
-        w.mnuHelpFindAll->trigger();
+        control<QAction>(w, "mnuHelpFindAll")->trigger();
         QCOMPARE(w.session().elapsed(), 0.0);
         QCOMPARE(m_env->prompts.asked[0].text,
                  QStringLiteral("Are you sure you want to give up?\nNote: You will recieve a 50 second "
@@ -448,7 +457,7 @@ private slots:
         QVERIFY(m_env->prompts.asked[0].buttons == Prompts::Buttons::YesNo);
 
         m_env->prompts.queueAnswer(Prompts::Answer::Yes);
-        w.mnuHelpFindAll->trigger();
+        control<QAction>(w, "mnuHelpFindAll")->trigger();
         QCOMPARE(w.session().elapsed(), 150.0);
         QCOMPARE(m_env->prompts.asked.size(), 2);
         QCOMPARE(openEntries(w).size(), 3); // shown, not ticked
@@ -460,7 +469,7 @@ private slots:
     void giveUpWithAWordNotInTheGridCostsNothing()
     {
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
         const QList<int> open = openEntries(w);
         // The grid loses the second open word's letters: that word is no longer in it.
         const WordPlacement& gone = w.lastPuzzle().placements.at(size_t(open[1]));
@@ -472,7 +481,7 @@ private slots:
                 .Caption = QStringLiteral("#");
         w.grid()->LoadGrid(*changed, true, w.currentGameWidth(), w.currentGameHeight());
         m_env->prompts.queueAnswer(Prompts::Answer::Yes);
-        w.mnuHelpFindAll->trigger();
+        control<QAction>(w, "mnuHelpFindAll")->trigger();
         QCOMPARE(w.session().elapsed(), 0.0);
         QCOMPARE(m_env->prompts.asked.last().text, QStringLiteral("All words could not be found."));
         QVERIFY(m_env->prompts.asked.last().icon == Prompts::Icon::Information);
@@ -482,7 +491,7 @@ private slots:
     void giveUpWithEverythingTickedAddsNothing()
     {
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Trees"))]->trigger();
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Trees"))]->trigger();
         const QList<int> open = openEntries(w);
         for (int n = 0; n < open.size(); ++n) {
             dragWord(w, open[n]);
@@ -491,7 +500,7 @@ private slots:
         const double before = w.session().elapsed();
         m_env->prompts.clear();
         m_env->prompts.queueAnswer(Prompts::Answer::Yes);
-        w.mnuHelpFindAll->trigger();
+        control<QAction>(w, "mnuHelpFindAll")->trigger();
         QCOMPARE(w.session().elapsed(), before);
         QCOMPARE(m_env->prompts.asked.size(), 1);
     }
@@ -499,17 +508,17 @@ private slots:
     void editorLeavingNoCategoriesRestoresThePlaceholder()
     {
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
         execute(QStringLiteral("DELETE FROM tblCategories;"));
         w.LoadCategories();
-        QCOMPARE(w.mnuCategory.size(), 1);
+        QCOMPARE(frmMainProbe::mnuCategory(w).size(), 1);
         QCOMPARE(w.categoryCaption(0), QStringLiteral("No Categories Available"));
         QCOMPARE(w.categoryTag(0), QString());
-        QVERIFY(!w.mnuCategory[0]->isChecked());
-        const int before = w.lstWords->count();
-        w.mnuCategory[0]->trigger();
-        QCOMPARE(w.lstWords->count(), before); // the game in progress goes on
-        QVERIFY(w.Timer1->isActive());
+        QVERIFY(!frmMainProbe::mnuCategory(w)[0]->isChecked());
+        const int before = control<QListWidget>(w, "lstWords")->count();
+        frmMainProbe::mnuCategory(w)[0]->trigger();
+        QCOMPARE(control<QListWidget>(w, "lstWords")->count(), before); // the game in progress goes on
+        QVERIFY(control<QTimer>(w, "Timer1")->isActive());
     }
 
     void categoryNamesShowAsTyped()
@@ -522,11 +531,11 @@ private slots:
         frmMain& w = start();
         const int i = entryOf(w, QStringLiteral("Fish & <b>Chips</b>"));
         QVERIFY(i >= 0);
-        QCOMPARE(w.mnuCategory[i]->text(), QStringLiteral("Fish && <b>Chips</b>"));
-        w.mnuCategory[i]->trigger();
-        QCOMPARE(w.lblCategory->text(), QStringLiteral("Fish & <b>Chips</b>"));
-        QCOMPARE(w.lblCategory->textFormat(), Qt::PlainText);
-        QCOMPARE(w.lstWords->count(), 1);
+        QCOMPARE(frmMainProbe::mnuCategory(w)[i]->text(), QStringLiteral("Fish && <b>Chips</b>"));
+        frmMainProbe::mnuCategory(w)[i]->trigger();
+        QCOMPARE(control<QLabel>(w, "lblCategory")->text(), QStringLiteral("Fish & <b>Chips</b>"));
+        QCOMPARE(control<QLabel>(w, "lblCategory")->textFormat(), Qt::PlainText);
+        QCOMPARE(control<QListWidget>(w, "lstWords")->count(), 1);
         QCOMPARE(w.frameMode(), 3);
     }
 
@@ -554,12 +563,12 @@ private slots:
         QFETCH(QString, message);
         frmMain& w = start();
         const int animals = entryOf(w, QStringLiteral("Animals"));
-        w.mnuCategory[fromMenu ? entryOf(w, QStringLiteral("Birds")) : animals]->trigger();
+        frmMainProbe::mnuCategory(w)[fromMenu ? entryOf(w, QStringLiteral("Birds")) : animals]->trigger();
         const qint32 id = w.session().categoryID();
         const QStringList words = [&] {
             QStringList out;
-            for (int i = 0; i < w.lstWords->count(); ++i)
-                out << w.lstWords->item(i)->text();
+            for (int i = 0; i < control<QListWidget>(w, "lstWords")->count(); ++i)
+                out << control<QListWidget>(w, "lstWords")->item(i)->text();
             return out;
         }();
         const GridDataPtr grid = w.grid()->GetGridValues();
@@ -567,19 +576,20 @@ private slots:
         execute(change.arg(w.categoryTag(animals)));
         m_env->prompts.clear();
         if (fromMenu)
-            w.mnuCategory[animals]->trigger();
+            frmMainProbe::mnuCategory(w)[animals]->trigger();
         else
-            w.mnuFileNew->trigger();
+            control<QAction>(w, "mnuFileNew")->trigger();
         QCOMPARE(m_env->prompts.texts(), QStringList{message});
         QCOMPARE(m_env->prompts.asked.at(0).title, QStringLiteral("Start New Game"));
         QVERIFY(m_env->prompts.asked.at(0).icon == Prompts::Icon::Warning);
         QCOMPARE(w.session().categoryID(), id);
-        QCOMPARE(w.lblCategory->text(), fromMenu ? QStringLiteral("Birds") : QStringLiteral("Animals"));
-        for (int j = 0; j < w.mnuCategory.size(); ++j)
-            QCOMPARE(w.mnuCategory[j]->isChecked(), w.categoryTag(j) == QString::number(id));
-        QCOMPARE(w.lstWords->count(), words.size());
+        QCOMPARE(control<QLabel>(w, "lblCategory")->text(),
+                 fromMenu ? QStringLiteral("Birds") : QStringLiteral("Animals"));
+        for (int j = 0; j < frmMainProbe::mnuCategory(w).size(); ++j)
+            QCOMPARE(frmMainProbe::mnuCategory(w)[j]->isChecked(), w.categoryTag(j) == QString::number(id));
+        QCOMPARE(control<QListWidget>(w, "lstWords")->count(), words.size());
         for (int i = 0; i < words.size(); ++i)
-            QCOMPARE(w.lstWords->item(i)->text(), words.at(i));
+            QCOMPARE(control<QListWidget>(w, "lstWords")->item(i)->text(), words.at(i));
         const GridDataPtr after = w.grid()->GetGridValues();
         for (qint32 k = 1; k <= grid->Cells().Count(); ++k)
             QCOMPARE(after->Cells().Item(k).Caption, grid->Cells().Item(k).Caption);
@@ -592,27 +602,27 @@ private slots:
     void timeShownAtTheEndIsTheTimeFiled()
     {
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
-        QSignalSpy ended(&w, &frmMain::gameEnded);
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Colours"))]->trigger();
+        QSignalSpy ended(&w.session(), &GameSession::gameEnded);
         const QList<int> open = openEntries(w);
         findAllButTheLast(w, open);
         dragWord(w, open.last());
         m_env->clock.advance(14);
         w.Timer1_Timer();
-        QCOMPARE(w.lblTime->text(), QStringLiteral("14"));
+        QCOMPARE(control<QLabel>(w, "lblTime")->text(), QStringLiteral("14"));
         m_env->clock.advance(0.6);
         tick(w, open.last());
         QCOMPARE(ended.count(), 1);
-        QCOMPARE(ended[0][4].toDouble(), 14.6);
-        QCOMPARE(w.lblTime->text(), frmScores::formatTime(14.6));
-        QCOMPARE(w.lblTime->text(), QStringLiteral("15"));
+        QCOMPARE(ended[0][0].toDouble(), 14.6);
+        QCOMPARE(control<QLabel>(w, "lblTime")->text(), frmScores::formatTime(14.6));
+        QCOMPARE(control<QLabel>(w, "lblTime")->text(), QStringLiteral("15"));
     }
 
     void unreadableWordListKeepsTheGameInProgress()
     {
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
-        const QString firstWord = w.lstWords->item(0)->text();
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        const QString firstWord = control<QListWidget>(w, "lstWords")->item(0)->text();
         const qint32 id = w.session().categoryID();
         // The file is damaged behind the program's back.
         Connection::releaseIdleHandles();
@@ -621,45 +631,45 @@ private slots:
         f.write(QByteArray(4096, 'x'));
         f.close();
         m_env->prompts.clear();
-        w.mnuCategory[entryOf(w, QStringLiteral("Birds"))]->trigger();
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Birds"))]->trigger();
         QCOMPARE(m_env->prompts.texts(), QStringList{"There was an error! Continue anyway?"});
         QVERIFY(m_env->errorLog().contains(QStringLiteral(",frmMain.LoadWordList()")));
-        QCOMPARE(w.lstWords->item(0)->text(), firstWord);
+        QCOMPARE(control<QListWidget>(w, "lstWords")->item(0)->text(), firstWord);
         QCOMPARE(w.session().categoryID(), id);
-        QCOMPARE(w.lblCategory->text(), QStringLiteral("Animals"));
-        QVERIFY(w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->isChecked());
-        QVERIFY(!w.mnuCategory[entryOf(w, QStringLiteral("Birds"))]->isChecked());
-        QVERIFY(w.Timer1->isActive());
+        QCOMPARE(control<QLabel>(w, "lblCategory")->text(), QStringLiteral("Animals"));
+        QVERIFY(frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->isChecked());
+        QVERIFY(!frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Birds"))]->isChecked());
+        QVERIFY(control<QTimer>(w, "Timer1")->isActive());
         QCOMPARE(w.frameMode(), 3);
     }
 
     void failureInsideGenerateLeavesNoHalfGame()
     {
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
-        QVERIFY(w.lstWords->count() > 0);
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        QVERIFY(control<QListWidget>(w, "lstWords")->count() > 0);
         m_env->prompts.clear();
         // No grid can be built this size: the lists are filled before the grid view refuses it.
         const qint32 width = gDefaultX;
         gDefaultX = -1;
-        w.mnuFileNew->trigger();
+        control<QAction>(w, "mnuFileNew")->trigger();
         gDefaultX = width;
         QCOMPARE(m_env->prompts.texts(), QStringList{"There was an error! Continue anyway?"});
         QVERIFY2(m_env->errorLog().contains(QStringLiteral("Invalid grid size -1 x 20")),
                  qPrintable(m_env->errorLog()));
         QVERIFY(m_env->errorLog().contains(QStringLiteral(",frmMain.mnuFileNew_Click()")));
-        QCOMPARE(w.lstWords->count(), 0);
-        QCOMPARE(w.lstDefinitions->count(), 0);
-        QVERIFY(!w.LoadingLists);
-        QVERIFY(!w.Timer1->isActive());
+        QCOMPARE(control<QListWidget>(w, "lstWords")->count(), 0);
+        QCOMPARE(control<QListWidget>(w, "lstDefinitions")->count(), 0);
+        QVERIFY(!frmMainProbe::LoadingLists(w));
+        QVERIFY(!control<QTimer>(w, "Timer1")->isActive());
         QCOMPARE(w.frameMode(), 2);
         // The next New game starts normally.
         m_env->prompts.clear();
-        w.mnuFileNew->trigger();
+        control<QAction>(w, "mnuFileNew")->trigger();
         QVERIFY(m_env->prompts.asked.isEmpty());
-        QVERIFY(w.lstWords->count() > 0);
+        QVERIFY(control<QListWidget>(w, "lstWords")->count() > 0);
         QCOMPARE(w.frameMode(), 3);
-        QVERIFY(w.Timer1->isActive());
+        QVERIFY(control<QTimer>(w, "Timer1")->isActive());
     }
 
     void damagedDatabaseAtStartOpensOnThePlaceholder()
@@ -731,7 +741,7 @@ private slots:
             ed->cmdClose->click();
             edited = true;
         });
-        w.mnuCategoriesUpdate->trigger();
+        control<QAction>(w, "mnuCategoriesUpdate")->trigger();
         QVERIFY(edited);
 
         QFile f(exported);
@@ -745,12 +755,12 @@ private slots:
         for (const auto& [name, expected] : games) {
             const int i = entryOf(w, name);
             QVERIFY2(i >= 0, qPrintable(name));
-            w.mnuCategory[i]->trigger();
-            QCOMPARE(w.lblCategory->text(), name);
+            frmMainProbe::mnuCategory(w)[i]->trigger();
+            QCOMPARE(control<QLabel>(w, "lblCategory")->text(), name);
             QCOMPARE(w.frameMode(), 3);
             QStringList listed;
-            for (int j = 0; j < w.lstWords->count(); ++j)
-                listed << w.lstWords->item(j)->text();
+            for (int j = 0; j < control<QListWidget>(w, "lstWords")->count(); ++j)
+                listed << control<QListWidget>(w, "lstWords")->item(j)->text();
             QCOMPARE(listed, expected);
         }
     }
@@ -761,7 +771,7 @@ private slots:
     {
         m_closer.reset(); // this test answers the dialog itself
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
         m_env->clock.advance(40);
         auto letters = [] {
             QString all;
@@ -785,20 +795,20 @@ private slots:
             });
         };
         answer(false);
-        w.mnuFileCustom->trigger();
+        control<QAction>(w, "mnuFileCustom")->trigger();
         QCOMPARE(gGrid->GridColumns(), 20);
         QCOMPARE(letters(), before);
         QCOMPARE(w.session().elapsed(), 40.0);
 
         answer(true);
-        w.mnuFileCustom->trigger();
+        control<QAction>(w, "mnuFileCustom")->trigger();
         QCOMPARE(gGrid->GridColumns(), 35);
         QCOMPARE(gGrid->GridRows(), 25);
         QCOMPARE(w.currentGameWidth(), 35);
         QCOMPARE(w.frameMode(), 3);
-        QVERIFY(w.Timer1->isActive());
+        QVERIFY(control<QTimer>(w, "Timer1")->isActive());
         QCOMPARE(w.session().elapsed(), 0.0);
-        QCOMPARE(w.lblCategory->text(), QStringLiteral("Animals"));
+        QCOMPARE(control<QLabel>(w, "lblCategory")->text(), QStringLiteral("Animals"));
         QCOMPARE(SettingsStore::Get(QStringLiteral("Properties"), QStringLiteral("XValue"),
                                     QStringLiteral("none")),
                  QStringLiteral("none"));
@@ -807,9 +817,9 @@ private slots:
     void numbersGamePlaysToTheEnd()
     {
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Numbers"))]->trigger();
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Numbers"))]->trigger();
         const qint32 id = w.session().categoryID();
-        QSignalSpy ended(&w, &frmMain::gameEnded);
+        QSignalSpy ended(&w.session(), &GameSession::gameEnded);
         const QList<int> open = openEntries(w);
         QVERIFY(open.size() > 5);
         for (int i : open) {
@@ -821,8 +831,9 @@ private slots:
         }
         QVERIFY(m_env->prompts.asked.isEmpty());
         QCOMPARE(ended.count(), 1);
-        QCOMPARE(ended[0][0].toInt(), id);
-        QCOMPARE(ended[0][4].toDouble(), 2.0 * open.size());
+        QVERIFY(w.session().fastestTime());
+        QCOMPARE(w.session().fastestTime()->categoryID, id);
+        QCOMPARE(ended[0][0].toDouble(), 2.0 * open.size());
         QCOMPARE(scoreRows(id), 1);
     }
 
@@ -830,14 +841,14 @@ private slots:
     void giveUpAfterAModeChangeAnsweredNo()
     {
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
         const QList<int> open = openEntries(w);
         m_env->prompts.queueAnswer(Prompts::Answer::No);
-        w.mnuFileModeDefs->trigger();
+        control<QAction>(w, "mnuFileModeDefs")->trigger();
         QCOMPARE(gWordMode, 1);
         m_env->prompts.clear();
         m_env->prompts.queueAnswer(Prompts::Answer::Yes);
-        w.mnuHelpFindAll->trigger();
+        control<QAction>(w, "mnuHelpFindAll")->trigger();
         QCOMPARE(m_env->prompts.asked.size(), 1); // no "All words could not be found."
         QCOMPARE(w.session().elapsed(), 50.0 * open.size());
         QCOMPARE(gGrid->FoundCircles()->Count(), open.size());
@@ -848,8 +859,8 @@ private slots:
     void failureWhileLockingRemovesTheTick()
     {
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
-        QSignalSpy ended(&w, &frmMain::gameEnded);
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Colours"))]->trigger();
+        QSignalSpy ended(&w.session(), &GameSession::gameEnded);
         const QList<int> open = openEntries(w);
         findAllButTheLast(w, open);
         const int last = open.last();
@@ -868,7 +879,7 @@ private slots:
                 .arg(last)));
         QCOMPARE(m_env->quitRequests, 0);
         QVERIFY(!ticked(w, last));
-        QVERIFY(!w.UntickingInCode);
+        QVERIFY(!frmMainProbe::UntickingInCode(w));
         QVERIFY(!w.session().ended());
         QCOMPARE(ended.count(), 0);
 
@@ -903,9 +914,9 @@ private slots:
         SettingsStore::Save(P, QStringLiteral("PlaySounds"),
                             sounds ? QStringLiteral("True") : QStringLiteral("0"));
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Fruit"))]->trigger();
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Fruit"))]->trigger();
         const qint32 id = w.session().categoryID();
-        QSignalSpy ended(&w, &frmMain::gameEnded);
+        QSignalSpy ended(&w.session(), &GameSession::gameEnded);
         const QList<int> open = openEntries(w);
         QVERIFY(open.size() > 5);
         const GameSounds& played = w.sounds();
@@ -915,9 +926,11 @@ private slots:
         // A run that spells no word stays selected, without a word ticked or a box.
         const WordPlacement& first = w.lastPuzzle().placements.at(size_t(open[0]));
         const QPoint from = WordGrid::CellCentre(first.row, first.column);
-        sendMouse(w.Picture1, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-        sendMouse(w.Picture1, QEvent::MouseMove, from, Qt::NoButton, Qt::LeftButton);
-        sendMouse(w.Picture1, QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton);
+        sendMouse(control<GridSurface>(w, "Picture1"), QEvent::MouseButtonPress, from, Qt::LeftButton,
+                  Qt::LeftButton);
+        sendMouse(control<GridSurface>(w, "Picture1"), QEvent::MouseMove, from, Qt::NoButton, Qt::LeftButton);
+        sendMouse(control<GridSurface>(w, "Picture1"), QEvent::MouseButtonRelease, from, Qt::LeftButton,
+                  Qt::NoButton);
         QCOMPARE(gGrid->SelectedCells()->Count(), 1);
         QCOMPARE(openEntries(w), open);
         QVERIFY(m_env->prompts.asked.isEmpty());
@@ -926,7 +939,8 @@ private slots:
         dragWord(w, open[0]);
         if (autoTick) {
             QVERIFY(ticked(w, open[0]));
-            QCOMPARE(w.txtDefinition->toPlainText(), w.lstDefinitions->item(open[0])->text());
+            QCOMPARE(control<QPlainTextEdit>(w, "txtDefinition")->toPlainText(),
+                     control<QListWidget>(w, "lstDefinitions")->item(open[0])->text());
             QCOMPARE(played.played(GameSounds::Sound::Found), soundsPerRequest);
             // Ticked once: the same drag again changes nothing.
             dragWord(w, open[0]);
@@ -953,12 +967,15 @@ private slots:
             const QPoint a = WordGrid::CellCentre(p.row, p.column);
             const QPoint b = WordGrid::CellCentre(p.row + (length - 1) * kRowStep[p.direction],
                                                   p.column + (length - 1) * kColumnStep[p.direction]);
-            sendMouse(w.Picture1, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
-            sendMouse(w.Picture1, QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton);
+            sendMouse(control<GridSurface>(w, "Picture1"), QEvent::MouseButtonPress, a, Qt::LeftButton,
+                      Qt::LeftButton);
+            sendMouse(control<GridSurface>(w, "Picture1"), QEvent::MouseMove, b, Qt::NoButton,
+                      Qt::LeftButton);
             QVERIFY(!ticked(w, held));
             tick(w, held);
             QVERIFY(ticked(w, held));
-            sendMouse(w.Picture1, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
+            sendMouse(control<GridSurface>(w, "Picture1"), QEvent::MouseButtonRelease, b, Qt::LeftButton,
+                      Qt::NoButton);
             QCOMPARE(played.played(GameSounds::Sound::Found), 2 * soundsPerRequest);
         }
 
@@ -974,8 +991,9 @@ private slots:
         }
         QVERIFY(m_env->prompts.asked.isEmpty());
         QVERIFY(w.session().ended());
-        QCOMPARE(ended[0][0].toInt(), id);
-        QCOMPARE(ended[0][4].toDouble(), 2.0 * (open.size() - 2));
+        QVERIFY(w.session().fastestTime());
+        QCOMPARE(w.session().fastestTime()->categoryID, id);
+        QCOMPARE(ended[0][0].toDouble(), 2.0 * (open.size() - 2));
         QCOMPARE(scoreRows(id), 1);
         // The last word sounds the end, not a find.
         QCOMPARE(played.played(GameSounds::Sound::Finished), soundsPerRequest);
@@ -995,15 +1013,16 @@ private slots:
     void progressBesideTheClock()
     {
         frmMain& w = start();
-        QVERIFY(w.lblProgress->isHidden()); // no game yet
-        QVERIFY(!w.lblProgress->accessibleName().isEmpty());
-        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        QVERIFY(control<QLabel>(w, "lblProgress")->isHidden()); // no game yet
+        QVERIFY(!control<QLabel>(w, "lblProgress")->accessibleName().isEmpty());
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
         const int placed = w.session().placedCount();
         QVERIFY(placed > 3);
         const auto shows = [&](int found) {
-            return w.lblProgress->text() == QStringLiteral("Found %1 of %2").arg(found).arg(placed);
+            return control<QLabel>(w, "lblProgress")->text()
+                == QStringLiteral("Found %1 of %2").arg(found).arg(placed);
         };
-        QVERIFY(!w.lblProgress->isHidden());
+        QVERIFY(!control<QLabel>(w, "lblProgress")->isHidden());
         QVERIFY(shows(0));
         const QList<int> open = openEntries(w);
         dragWord(w, open[0]);
@@ -1014,20 +1033,20 @@ private slots:
         QVERIFY(shows(1));
         m_env->prompts.clear();
         m_env->prompts.queueInput(w.wordOfEntry(open[1]));
-        w.mnuHelpFindWord->trigger();
+        control<QAction>(w, "mnuHelpFindWord")->trigger();
         QVERIFY(w.session().entry(open[1]).revealed);
         QVERIFY(shows(1));
         dragWord(w, open[1]);
         tick(w, open[1]);
         QVERIFY(shows(2));
 
-        w.cmdHideTimer->click();
-        QVERIFY(w.lblTime->isHidden());
-        QVERIFY(w.lblProgress->isHidden());
+        control<QPushButton>(w, "cmdHideTimer")->click();
+        QVERIFY(control<QLabel>(w, "lblTime")->isHidden());
+        QVERIFY(control<QLabel>(w, "lblProgress")->isHidden());
         dragWord(w, open[2]);
         tick(w, open[2]);
-        w.cmdHideTimer->click();
-        QVERIFY(!w.lblProgress->isHidden());
+        control<QPushButton>(w, "cmdHideTimer")->click();
+        QVERIFY(!control<QLabel>(w, "lblProgress")->isHidden());
         QVERIFY(shows(3)); // counted while hidden
 
         // At the smallest window it sits between the clock and the grid, clear of
@@ -1035,18 +1054,20 @@ private slots:
         w.setWindowState(Qt::WindowNoState);
         w.resize(w.minimumSizeHint().boundedTo(QSize(1, 1)));
         QTRY_VERIFY(w.centralWidget()->width() <= w.centralWidget()->minimumWidth() + 1);
-        const QRect box = w.lblProgress->geometry();
+        const QRect box = control<QLabel>(w, "lblProgress")->geometry();
         QVERIFY(w.centralWidget()->rect().contains(box));
-        QVERIFY(box.width() >= w.lblProgress->sizeHint().width());
-        QVERIFY(box.height() >= w.lblProgress->fontMetrics().height());
+        QVERIFY(box.width() >= control<QLabel>(w, "lblProgress")->sizeHint().width());
+        QVERIFY(box.height() >= control<QLabel>(w, "lblProgress")->fontMetrics().height());
         for (QWidget* other :
-             {static_cast<QWidget*>(w.Label2), static_cast<QWidget*>(w.lblTime),
-              static_cast<QWidget*>(w.cmdHideTimer), w.PicContainer, static_cast<QWidget*>(w.lblCategory)})
+             {static_cast<QWidget*>(control<QLabel>(w, "Label2")),
+              static_cast<QWidget*>(control<QLabel>(w, "lblTime")),
+              static_cast<QWidget*>(control<QPushButton>(w, "cmdHideTimer")),
+              control<QWidget>(w, "PicContainer"), static_cast<QWidget*>(control<QLabel>(w, "lblCategory"))})
             QVERIFY2(!box.intersects(other->geometry()), qPrintable(other->metaObject()->className()));
 
         // Giving up reveals every word; none is found by it.
         m_env->prompts.queueAnswer(Prompts::Answer::Yes);
-        w.mnuHelpFindAll->trigger();
+        control<QAction>(w, "mnuHelpFindAll")->trigger();
         QVERIFY(shows(3));
     }
 
@@ -1058,8 +1079,8 @@ private:
         [] { QVERIFY(QTest::qWaitForWindowExposed(&MainForm())); }();
         // The player sees the whole 20 x 20 grid.
         [] {
-            QVERIFY(MainForm().PicContainer->height() > 20 * 22
-                    && MainForm().PicContainer->width() > 20 * 22);
+            QVERIFY(control<QWidget>(MainForm(), "PicContainer")->height() > 20 * 22
+                    && control<QWidget>(MainForm(), "PicContainer")->width() > 20 * 22);
         }();
         return MainForm();
     }

@@ -9,6 +9,7 @@
 #include "print/rptSearch.h"
 #include "support/PrintFixtures.h"
 #include "support/TestEnv.h"
+#include "support/frmMainProbe.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -33,7 +34,7 @@ frmMain& startGame(qint32 x, qint32 y)
     Main({false, false, false});
     frmMain& w = MainForm();
     w.session().setCategory(7, false);
-    w.lblCategory->setText(QStringLiteral("Animals"));
+    control<QLabel>(w, "lblCategory")->setText(QStringLiteral("Animals"));
     w.Generate(animals(), x, y, false);
     w.startClock(0);
     return w;
@@ -62,9 +63,9 @@ private slots:
         PreviewRecorder preview;
         Main({false, false, false});
         frmMain& w = MainForm();
-        QVERIFY(w.mnuFilePrint->isEnabled());
+        QVERIFY(control<QAction>(w, "mnuFilePrint")->isEnabled());
         env.prompts.clear();
-        w.mnuFilePrint->trigger();
+        control<QAction>(w, "mnuFilePrint")->trigger();
         QCOMPARE(env.prompts.asked.size(), 1);
         QCOMPARE(env.prompts.asked.at(0).text, QStringLiteral("Please select a category first!"));
         QCOMPARE(env.prompts.asked.at(0).title, QStringLiteral("Print Grid"));
@@ -89,7 +90,7 @@ private slots:
         frmMain& w = startGame(width, 4);
         env.prompts.clear();
         clickPreviewWhenShown();
-        w.mnuFilePrint->trigger();
+        control<QAction>(w, "mnuFilePrint")->trigger();
         if (!prints) {
             QCOMPARE(
                 env.prompts.texts(),
@@ -124,7 +125,7 @@ private slots:
         Main({false, false, false});
         frmMain& w = MainForm();
         w.session().setCategory(7, false);
-        w.lblCategory->setText(QStringLiteral("Animals"));
+        control<QLabel>(w, "lblCategory")->setText(QStringLiteral("Animals"));
         w.Generate(PrintFixtures::words({QStringLiteral("HIPPOPOTAMUS"), QStringLiteral("CAT"),
                                          QStringLiteral("CROCODILES"), QStringLiteral("DOG")},
                                         {QStringLiteral("river horse"), QStringLiteral("purrs"),
@@ -135,7 +136,7 @@ private slots:
         PrintOptionsForm().chkAnswerKey->setChecked(true);
         const auto unticked = qScopeGuard([] { PrintOptionsForm().chkAnswerKey->setChecked(false); });
         clickPreviewWhenShown();
-        w.mnuFilePrint->trigger();
+        control<QAction>(w, "mnuFilePrint")->trigger();
         QCOMPARE(preview.calls, 1);
         QCOMPARE(preview.data.Field(0, QStringLiteral("Word")), QStringLiteral("1. CAT"));
         QCOMPARE(preview.data.Field(1, QStringLiteral("Word")), QStringLiteral("2. DOG"));
@@ -171,7 +172,7 @@ private slots:
         gDefaultX = newDefault;
         env.prompts.clear();
         clickPreviewWhenShown();
-        w.mnuFilePrint->trigger();
+        control<QAction>(w, "mnuFilePrint")->trigger();
         if (gameWidth > 21) {
             QCOMPARE(
                 env.prompts.texts(),
@@ -196,11 +197,11 @@ private slots:
             PrintOptionsForm().optPrintWords[1]->setChecked(true);
             PrintOptionsForm().cmdPreview->click();
         });
-        w.mnuFilePrint->trigger();
+        control<QAction>(w, "mnuFilePrint")->trigger();
         QCOMPARE(preview.calls, 1);
         QCOMPARE(preview.data.Field(2, QStringLiteral("Word")), QStringLiteral("3. neighs & gallops"));
         QTimer::singleShot(0, &PrintOptionsForm(), [] { PrintOptionsForm().cmdCancel->click(); });
-        w.mnuFilePrint->trigger();
+        control<QAction>(w, "mnuFilePrint")->trigger();
         QCOMPARE(preview.calls, 1);
     }
 
@@ -216,7 +217,7 @@ private slots:
             PrintOptionsForm().chkAnswerKey->setChecked(true);
             PrintOptionsForm().cmdPreview->click();
         });
-        w.mnuFilePrint->trigger();
+        control<QAction>(w, "mnuFilePrint")->trigger();
         QCOMPARE(preview.calls, 1);
         QVERIFY(preview.key);
         QCOMPARE(preview.key->Field(0, QStringLiteral("Word")), QStringLiteral("1. purrs"));
@@ -237,7 +238,7 @@ private slots:
             }
         QCOMPARE(shown, int(marked.size()));
         QTimer::singleShot(0, &PrintOptionsForm(), [] { PrintOptionsForm().cmdCancel->click(); });
-        w.mnuFilePrint->trigger();
+        control<QAction>(w, "mnuFilePrint")->trigger();
     }
 
     void failureIsOnlyLogged()
@@ -248,7 +249,7 @@ private slots:
             [](const rptSearch&) { throw AppError(482, QStringLiteral("Printer error")); });
         env.prompts.clear();
         clickPreviewWhenShown();
-        w.mnuFilePrint->trigger();
+        control<QAction>(w, "mnuFilePrint")->trigger();
         rptSearch::setPreviewHook({});
         QCOMPARE(env.prompts.asked.size(), 0);
         const QString log = env.errorLog();
