@@ -152,6 +152,7 @@ void BM_NewGame(benchmark::State& state)
     Main({false, false, true});
     QCoreApplication::processEvents();
     frmMain& w = MainForm();
+    const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
     qsizetype words = 0;
     const int entry = largestCategoryEntry(w, words);
     if (entry < 0) {
@@ -165,7 +166,7 @@ void BM_NewGame(benchmark::State& state)
     GridSurface* surface = gGrid->surface();
     surface->installEventFilter(&counter);
     // What the viewport shows of a grid this size (the whole grid is larger).
-    frmMainProbe::mnuCategory(w).at(entry)->trigger();
+    mnuCategory.at(entry)->trigger();
     QCoreApplication::processEvents();
     // ... less what the sibling controls (scroll bars, corner) cover.
     QRegion seen = surface->visibleRegion();
@@ -176,7 +177,7 @@ void BM_NewGame(benchmark::State& state)
     for (auto _ : state) {
         counter.paints = 0;
         counter.painted = QRect();
-        frmMainProbe::mnuCategory(w).at(entry)->trigger();
+        mnuCategory.at(entry)->trigger();
         // The window's pending repaints, done now as the event loop would do them next.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
         if (control<QListWidget>(w, "lstWords")->count() != words || gGrid->GridColumns() != n

@@ -327,22 +327,24 @@ private slots:
         const auto shutDown = qScopeGuard(closeGameWindows);
         Main({false, false, true});
         frmMain& w = MainForm();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
+        GridSurface* const Picture1 = control<GridSurface>(w, "Picture1");
+        const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         control<QAction>(w, "mnuFileNew")->trigger(); // no category yet: asked, nothing starts
-        for (int i = 0; i < frmMainProbe::mnuCategory(w).size(); ++i)
+        for (int i = 0; i < mnuCategory.size(); ++i)
             if (w.categoryCaption(i) == QStringLiteral("Birds"))
-                frmMainProbe::mnuCategory(w)[i]->trigger();
+                mnuCategory[i]->trigger();
         QCOMPARE(w.frameMode(), 3);
-        QCOMPARE(text(control<QListWidget>(w, "lstWords"), QAccessible::Name), QStringLiteral("Word List"));
+        QCOMPARE(text(lstWords, QAccessible::Name), QStringLiteral("Word List"));
         QCOMPARE(text(control<QPlainTextEdit>(w, "txtDefinition"), QAccessible::Name),
                  QStringLiteral("Definition"));
-        QVERIFY(text(control<GridSurface>(w, "Picture1"), QAccessible::Name)
-                    .startsWith(QStringLiteral("Letter grid, ")));
+        QVERIFY(text(Picture1, QAccessible::Name).startsWith(QStringLiteral("Letter grid, ")));
         const QList<QWidget*> stops = tabStops(&w);
         for (QWidget* c : stops)
             QVERIFY2(!text(c, QAccessible::Name).trimmed().isEmpty(), qPrintable(describe(c)));
-        QVERIFY(stops.contains(control<GridSurface>(w, "Picture1")));
-        QVERIFY(stops.contains(control<QListWidget>(w, "lstWords")));
+        QVERIFY(stops.contains(Picture1));
+        QVERIFY(stops.contains(lstWords));
         QVERIFY(!stops.contains(control<QScrollBar>(w, "VScroll1")));
     }
 
@@ -367,12 +369,14 @@ private slots:
         closer.start(5);
         Main({false, false, true});
         frmMain& w = MainForm();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
+        QAction* const mnuGamePause = control<QAction>(w, "mnuGamePause");
+        QLabel* const lblTime = control<QLabel>(w, "lblTime");
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
         QCOMPARE(w.frameMode(), 3);
-        QAccessibleInterface* list =
-            QAccessible::queryAccessibleInterface(control<QListWidget>(w, "lstWords"));
-        QCOMPARE(list->childCount(), control<QListWidget>(w, "lstWords")->count());
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(lstWords);
+        QCOMPARE(list->childCount(), lstWords->count());
         for (int i = 0; i < list->childCount(); ++i) {
             QAccessibleInterface* entry = list->child(i);
             QVERIFY2(entry->state().checkable, qPrintable(entry->text(QAccessible::Name)));
@@ -387,23 +391,23 @@ private slots:
         QVERIFY(open.size() >= 3);
         heard().clear();
         dragPlacedWord(w, w.lastPuzzle().placements.at(size_t(open[0])), open[0]);
-        control<QListWidget>(w, "lstWords")->setCurrentRow(open[1]);
-        QTest::keyClick(control<QListWidget>(w, "lstWords"), Qt::Key_Space);
+        lstWords->setCurrentRow(open[1]);
+        QTest::keyClick(lstWords, Qt::Key_Space);
         QCOMPARE(env.prompts.texts(), QStringList{"Sorry that word is not found."});
-        QCOMPARE(count(QAccessible::StateChanged, control<QListWidget>(w, "lstWords")), 0);
+        QCOMPARE(count(QAccessible::StateChanged, lstWords), 0);
 
         // An accepted one: the entry's state change, and the grid says what was found.
         heard().clear();
-        control<QListWidget>(w, "lstWords")->setCurrentRow(open[0]);
-        QTest::keyClick(control<QListWidget>(w, "lstWords"), Qt::Key_Space);
+        lstWords->setCurrentRow(open[0]);
+        QTest::keyClick(lstWords, Qt::Key_Space);
         QVERIFY(ticked(w, open[0]));
-        QCOMPARE(count(QAccessible::StateChanged, control<QListWidget>(w, "lstWords")), 1);
+        QCOMPARE(count(QAccessible::StateChanged, lstWords), 1);
         const Heard change = *std::find_if(heard().begin(), heard().end(), [](const Heard& h) {
             return h.type == QAccessible::StateChanged;
         });
         QCOMPARE(change.child, open[0]);
         QVERIFY(change.checked);
-        QCOMPARE(change.value, control<QListWidget>(w, "lstWords")->item(open[0])->text());
+        QCOMPARE(change.value, lstWords->item(open[0])->text());
         QCOMPARE(list->child(open[0])->text(QAccessible::Description), QStringLiteral("tick box, ticked"));
         QCOMPARE(
             descriptions(control<GridSurface>(w, "Picture1")).last(),
@@ -412,14 +416,14 @@ private slots:
         // Pause and resume, a hint's penalty.
         heard().clear();
         env.clock.advance(12);
-        control<QAction>(w, "mnuGamePause")->trigger();
-        control<QAction>(w, "mnuGamePause")->trigger();
+        mnuGamePause->trigger();
+        mnuGamePause->trigger();
         QCOMPARE(descriptions(&w),
                  (QStringList{QStringLiteral("Game paused at 12 seconds. Press F5 to go on."),
                               QStringLiteral("Game resumed at 12 seconds.")}));
         // The same words again are told again.
-        control<QAction>(w, "mnuGamePause")->trigger();
-        control<QAction>(w, "mnuGamePause")->trigger();
+        mnuGamePause->trigger();
+        mnuGamePause->trigger();
         QCOMPARE(descriptions(&w).size(), 4);
         heard().clear();
         env.prompts.queueInput(w.wordOfEntry(open[1]));
@@ -432,11 +436,11 @@ private slots:
         heard().clear();
         for (int i : openEntries(w)) {
             dragPlacedWord(w, w.lastPuzzle().placements.at(size_t(i)), i);
-            control<QListWidget>(w, "lstWords")->setCurrentRow(i);
-            QTest::keyClick(control<QListWidget>(w, "lstWords"), Qt::Key_Space);
+            lstWords->setCurrentRow(i);
+            QTest::keyClick(lstWords, Qt::Key_Space);
         }
         QVERIFY(w.session().ended());
-        QCOMPARE(count(QAccessible::StateChanged, control<QListWidget>(w, "lstWords")), open.size() - 1);
+        QCOMPARE(count(QAccessible::StateChanged, lstWords), open.size() - 1);
         QCOMPARE(descriptions(&w).last(),
                  QStringLiteral("All words found in %1 seconds. The game is over.")
                      .arg(frmMain::formatSeconds(w.session().fastestTime()->time)));
@@ -445,13 +449,12 @@ private slots:
                  qPrintable(newHighTold.first()));
 
         // The clock keeps its name; its seconds are its text and value.
-        QAccessibleInterface* clock = QAccessible::queryAccessibleInterface(control<QLabel>(w, "lblTime"));
+        QAccessibleInterface* clock = QAccessible::queryAccessibleInterface(lblTime);
         QCOMPARE(clock->text(QAccessible::Name), QStringLiteral("Time"));
         QVERIFY(clock->textInterface());
-        QCOMPARE(clock->textInterface()->text(0, -1), control<QLabel>(w, "lblTime")->text());
+        QCOMPARE(clock->textInterface()->text(0, -1), lblTime->text());
         QVERIFY(clock->valueInterface());
-        QCOMPARE(clock->valueInterface()->currentValue().toDouble(),
-                 control<QLabel>(w, "lblTime")->text().toDouble());
+        QCOMPARE(clock->valueInterface()->currentValue().toDouble(), lblTime->text().toDouble());
     }
 
     void everyControlHasItsOwnName()

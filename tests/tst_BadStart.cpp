@@ -144,6 +144,7 @@ private slots:
         const QString shown = errors.stop();
         QVERIFY(MainFormExists());
         frmMain& w = MainForm();
+        const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
 
         const QStringList asked = env->prompts.texts();
         QCOMPARE(asked.size(), prompts.size());
@@ -159,7 +160,7 @@ private slots:
             QVERIFY2(text.contains(QDir::toNativeSeparators(db())), qPrintable(text)); // names the file
             QVERIFY(text.endsWith(QStringLiteral(",frmMain.LoadCategories()\r\n")));
         }
-        QCOMPARE(frmMainProbe::mnuCategory(w).size(), categories);
+        QCOMPARE(mnuCategory.size(), categories);
         QVERIFY(w.isVisible());
         QCOMPARE(w.frameMode(), 2);
 
@@ -190,7 +191,7 @@ private slots:
             QCOMPARE(gGrid->BackColor(), 16777215);
             QCOMPARE(gGrid->CellSelColorOld(), 65280);
             // And a game starts on them.
-            frmMainProbe::mnuCategory(w).at(0)->trigger();
+            mnuCategory.at(0)->trigger();
             QCOMPARE(w.frameMode(), 3);
             QCOMPARE(gGrid->GridColumns(), 20);
             QCOMPARE(gGrid->GridRows(), 20);

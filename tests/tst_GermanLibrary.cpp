@@ -422,6 +422,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Switzerland));
         Main({false, false, true});
         frmMain& w = MainForm();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
         w.random().seed(19491);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const auto endGame = qScopeGuard([] { ShutDown(); });
@@ -451,8 +452,8 @@ private slots:
             if (!w.wordOfEntry(i).contains(special))
                 continue;
             dragPlacedWord(w, w.lastPuzzle().placements.at(size_t(i)), i);
-            control<QListWidget>(w, "lstWords")->setCurrentRow(i);
-            QTest::keyClick(control<QListWidget>(w, "lstWords"), Qt::Key_Space);
+            lstWords->setCurrentRow(i);
+            QTest::keyClick(lstWords, Qt::Key_Space);
             QVERIFY2(ticked(w, i), qPrintable(w.wordOfEntry(i)));
             ++played;
         }

@@ -386,6 +386,11 @@ private slots:
         });
         Main({false, false, true});
         frmMain& w = MainForm();
+        GridSurface* const Picture1 = control<GridSurface>(w, "Picture1");
+        QPushButton* const cmdHideTimer = control<QPushButton>(w, "cmdHideTimer");
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
+        QPlainTextEdit* const txtDefinition = control<QPlainTextEdit>(w, "txtDefinition");
+        const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
         w.random().seed(20261231);
         QVERIFY(QTest::qWaitForWindowActive(&w));
 
@@ -395,35 +400,35 @@ private slots:
         key(Qt::Key_C, Qt::AltModifier);
         QMenu* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         QCOMPARE(popup, control<QMenu>(w, "mnuCategories"));
-        for (int i = 0; i < 100 && popup->activeAction() != frmMainProbe::mnuCategory(w)[entry]; ++i)
+        for (int i = 0; i < 100 && popup->activeAction() != mnuCategory[entry]; ++i)
             key(Qt::Key_Down);
-        QCOMPARE(popup->activeAction(), frmMainProbe::mnuCategory(w)[entry]);
+        QCOMPARE(popup->activeAction(), mnuCategory[entry]);
         key(Qt::Key_Return);
         QTRY_COMPARE(control<QLabel>(w, "lblCategory")->text(), category);
         QCOMPARE(w.frameMode(), 3);
-        QCOMPARE(QApplication::focusWidget(), control<GridSurface>(w, "Picture1"));
+        QCOMPARE(QApplication::focusWidget(), Picture1);
 
         WordGrid& grid = *w.grid();
         // F5 pauses: the covered grid gives the keyboard up and takes it back by Shift+Tab.
         key(Qt::Key_F5);
         QCOMPARE(w.frameMode(), 0);
-        QVERIFY(QApplication::focusWidget() != control<GridSurface>(w, "Picture1"));
+        QVERIFY(QApplication::focusWidget() != Picture1);
         key(Qt::Key_Tab, Qt::ShiftModifier);
-        QVERIFY(QApplication::focusWidget() != control<GridSurface>(w, "Picture1"));
-        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "cmdHideTimer"));
+        QVERIFY(QApplication::focusWidget() != Picture1);
+        QCOMPARE(QApplication::focusWidget(), cmdHideTimer);
         key(Qt::Key_F5);
         QCOMPARE(w.frameMode(), 3);
-        QCOMPARE(QApplication::focusWidget(), control<QPushButton>(w, "cmdHideTimer"));
+        QCOMPARE(QApplication::focusWidget(), cmdHideTimer);
         // The round: grid, list, definition, timer button, grid.
         key(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), control<GridSurface>(w, "Picture1"));
+        QCOMPARE(QApplication::focusWidget(), Picture1);
         key(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "lstWords"));
+        QCOMPARE(QApplication::focusWidget(), lstWords);
         key(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), control<QPlainTextEdit>(w, "txtDefinition"));
+        QCOMPARE(QApplication::focusWidget(), txtDefinition);
         key(Qt::Key_Tab, Qt::ShiftModifier);
         key(Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), control<GridSurface>(w, "Picture1"));
+        QCOMPARE(QApplication::focusWidget(), Picture1);
 
         QSignalSpy ended(&w.session(), &GameSession::gameEnded);
         const QList<int> open = openEntries(w);
@@ -448,18 +453,18 @@ private slots:
 
             // Tab to the list, the arrows to the word, Space ticks it; Shift+Tab back.
             key(Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), control<QListWidget>(w, "lstWords"));
-            const int from = std::max(0, control<QListWidget>(w, "lstWords")->currentRow());
+            QCOMPARE(QApplication::focusWidget(), lstWords);
+            const int from = std::max(0, lstWords->currentRow());
             keys(i > from ? Qt::Key_Down : Qt::Key_Up, std::abs(i - from));
-            QCOMPARE(control<QListWidget>(w, "lstWords")->currentRow(), i);
+            QCOMPARE(lstWords->currentRow(), i);
             key(Qt::Key_Space);
             QVERIFY2(ticked(w, i), qPrintable(w.wordOfEntry(i)));
-            QCOMPARE(control<QPlainTextEdit>(w, "txtDefinition")->toPlainText(),
+            QCOMPARE(txtDefinition->toPlainText(),
                      control<QListWidget>(w, "lstDefinitions")->item(i)->text());
             if (n + 1 < open.size()) {
                 QCOMPARE(ended.count(), 0);
                 key(Qt::Key_Tab, Qt::ShiftModifier);
-                QCOMPARE(QApplication::focusWidget(), control<GridSurface>(w, "Picture1"));
+                QCOMPARE(QApplication::focusWidget(), Picture1);
             }
             if (n == 0) {
                 // A wrong tick from the keyboard is refused like a wrong click.
@@ -515,10 +520,11 @@ private slots:
         });
         Main({false, false, true});
         frmMain& w = MainForm();
+        GridSurface* const Picture1 = control<GridSurface>(w, "Picture1");
         w.random().seed(424242);
         QVERIFY(QTest::qWaitForWindowActive(&w));
         frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
-        QCOMPARE(QApplication::focusWidget(), control<GridSurface>(w, "Picture1"));
+        QCOMPARE(QApplication::focusWidget(), Picture1);
         WordGrid& grid = *w.grid();
         QSignalSpy ended(&w.session(), &GameSession::gameEnded);
         QSignalSpy finished(&grid, &WordGrid::selectionFinished);
@@ -554,7 +560,7 @@ private slots:
                     key(Qt::Key_Tab, Qt::ShiftModifier);
             } else if (n + 1 < open.size()) {
                 QCOMPARE(QApplication::focusWidget(),
-                         control<GridSurface>(w, "Picture1")); // the keyboard stays on the grid
+                         Picture1); // the keyboard stays on the grid
                 QCOMPARE(control<QPlainTextEdit>(w, "txtDefinition")->toPlainText(),
                          control<QListWidget>(w, "lstDefinitions")->item(i)->text());
             }

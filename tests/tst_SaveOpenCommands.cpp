@@ -102,16 +102,18 @@ void openNamed(const QString& name)
 /// The player drags over a placed word and ticks its entry.
 void findAndTick(frmMain& w, const WordPlacement& p, int entry)
 {
+    QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
     dragPlacedWord(w, p, entry);
-    control<QListWidget>(w, "lstWords")->setCurrentRow(entry);
-    QTest::keyClick(control<QListWidget>(w, "lstWords"), Qt::Key_Space);
+    lstWords->setCurrentRow(entry);
+    QTest::keyClick(lstWords, Qt::Key_Space);
 }
 
 QList<bool> ticks(const frmMain& w)
 {
+    QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
     QList<bool> out;
-    for (int i = 0; i < control<QListWidget>(w, "lstWords")->count(); ++i)
-        out << (control<QListWidget>(w, "lstWords")->item(i)->checkState() == Qt::Checked);
+    for (int i = 0; i < lstWords->count(); ++i)
+        out << (lstWords->item(i)->checkState() == Qt::Checked);
     return out;
 }
 
@@ -175,16 +177,19 @@ private slots:
     void savedGameComesBackWhole()
     {
         frmMain& w = start(QStringLiteral("Animals"));
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
+        QListWidget* const lstDefinitions = control<QListWidget>(w, "lstDefinitions");
+        const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
         const qint32 animals = w.session().categoryID();
         const Puzzle puzzle = w.lastPuzzle();
-        QVERIFY(control<QListWidget>(w, "lstWords")->count() >= 3);
+        QVERIFY(lstWords->count() >= 3);
         findAndTick(w, puzzle.placements.at(0), 0);
         findAndTick(w, puzzle.placements.at(2), 2);
         QVERIFY(m_env->prompts.asked.isEmpty());
         const GridPicture before = picture(w);
         const QList<bool> ticksBefore = ticks(w);
-        const QStringList wordsBefore = entries(control<QListWidget>(w, "lstWords"));
-        const QStringList defsBefore = entries(control<QListWidget>(w, "lstDefinitions"));
+        const QStringList wordsBefore = entries(lstWords);
+        const QStringList defsBefore = entries(lstDefinitions);
         QCOMPARE(before.marks.size(), 2);
 
         m_env->clock.advance(100);
@@ -200,7 +205,7 @@ private slots:
 
         // Another game in another category replaces it on screen...
         w.pauseCommand();
-        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Colours"))]->trigger();
+        mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
         QVERIFY(w.session().categoryID() != animals);
         QVERIFY(picture(w) != before);
 
@@ -211,12 +216,12 @@ private slots:
         QVERIFY(m_env->prompts.asked.isEmpty());
         QCOMPARE(picture(w), before);
         QCOMPARE(ticks(w), ticksBefore);
-        QCOMPARE(entries(control<QListWidget>(w, "lstWords")), wordsBefore);
-        QCOMPARE(entries(control<QListWidget>(w, "lstDefinitions")), defsBefore);
+        QCOMPARE(entries(lstWords), wordsBefore);
+        QCOMPARE(entries(lstDefinitions), defsBefore);
         QCOMPARE(w.session().categoryID(), animals);
         QCOMPARE(control<QLabel>(w, "lblCategory")->text(), QStringLiteral("Animals"));
-        QVERIFY(frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->isChecked());
-        QVERIFY(!frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Colours"))]->isChecked());
+        QVERIFY(mnuCategory[entryOf(w, QStringLiteral("Animals"))]->isChecked());
+        QVERIFY(!mnuCategory[entryOf(w, QStringLiteral("Colours"))]->isChecked());
         QCOMPARE(w.frameMode(), 3);
         QVERIFY(w.isRunning());
         QVERIFY(qAbs(w.gameSeconds() - 100) < 1e-6);
@@ -225,19 +230,20 @@ private slots:
 
         // The opened game plays to its end as any other.
         m_env->clock.advance(0.4);
-        for (int i = 0; i < control<QListWidget>(w, "lstWords")->count(); ++i)
+        for (int i = 0; i < lstWords->count(); ++i)
             if (!ticks(w).at(i))
                 findAndTick(w, puzzle.placements.at(size_t(i)), i);
         QVERIFY(w.session().ended());
         QVERIFY(!w.isRunning());
-        QVERIFY(control<QListWidget>(w, "lstWords")->count() > 0 && !ticks(w).contains(false));
+        QVERIFY(lstWords->count() > 0 && !ticks(w).contains(false));
     }
 
     void saveOverAnExistingGameKeepsOneRow()
     {
         frmMain& w = start(QStringLiteral("Animals"));
+        QAction* const mnuFileSave = control<QAction>(w, "mnuFileSave");
         saveAs(QStringLiteral("Mine"));
-        control<QAction>(w, "mnuFileSave")->trigger();
+        mnuFileSave->trigger();
         QCOMPARE(savedGames(), 1);
         // Selecting the old name asks before it replaces it.
         m_env->prompts.clear();
@@ -246,7 +252,7 @@ private slots:
             f.cmdSave->click();
             f.cmdClose->click();
         });
-        control<QAction>(w, "mnuFileSave")->trigger();
+        mnuFileSave->trigger();
         QCOMPARE(m_env->prompts.texts(),
                  (QStringList{QStringLiteral("Would you like to replace the existing game called Mine?"),
                               QStringLiteral("Kelmora Saved.")}));
@@ -296,11 +302,14 @@ private slots:
     void openAfterItsCategoryWasDeleted()
     {
         frmMain& w = start(QStringLiteral("Animals"));
+        QLabel* const lblCategory = control<QLabel>(w, "lblCategory");
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
+        const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
         const qint32 animals = w.session().categoryID();
         saveAs(QStringLiteral("Orphan"));
         control<QAction>(w, "mnuFileSave")->trigger();
         w.pauseCommand();
-        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Colours"))]->trigger();
+        mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
         {
             Connection cn;
             cn.Open(gConnectionString);
@@ -313,23 +322,23 @@ private slots:
         control<QAction>(w, "mnuFileOpen")->trigger();
         QVERIFY(m_env->prompts.asked.isEmpty());
         QCOMPARE(w.session().categoryID(), animals);
-        QCOMPARE(control<QLabel>(w, "lblCategory")->text(), QStringLiteral("(deleted category)"));
-        for (const QAction* a : frmMainProbe::mnuCategory(w))
+        QCOMPARE(lblCategory->text(), QStringLiteral("(deleted category)"));
+        for (const QAction* a : mnuCategory)
             QVERIFY(!a->isChecked());
         QVERIFY(w.isRunning());
 
         // F2 has no list to build a new game from: it says so, and the opened game goes on.
-        const QString firstEntry = control<QListWidget>(w, "lstWords")->item(0)->text();
-        const int entries = control<QListWidget>(w, "lstWords")->count();
+        const QString firstEntry = lstWords->item(0)->text();
+        const int entries = lstWords->count();
         control<QAction>(w, "mnuFileNew")->trigger();
         QCOMPARE(m_env->prompts.texts(),
                  QStringList{
                      "This category no longer exists.\nPlease choose another one from the Categories menu."});
         QCOMPARE(m_env->prompts.asked.at(0).title, QStringLiteral("Start New Game"));
-        QCOMPARE(control<QListWidget>(w, "lstWords")->count(), entries);
-        QCOMPARE(control<QListWidget>(w, "lstWords")->item(0)->text(), firstEntry);
+        QCOMPARE(lstWords->count(), entries);
+        QCOMPARE(lstWords->item(0)->text(), firstEntry);
         QCOMPARE(w.session().categoryID(), animals);
-        QCOMPARE(control<QLabel>(w, "lblCategory")->text(), QStringLiteral("(deleted category)"));
+        QCOMPARE(lblCategory->text(), QStringLiteral("(deleted category)"));
         QVERIFY(w.isRunning());
     }
 
@@ -388,13 +397,14 @@ private slots:
     void failedOpenKeepsTheGameInProgress()
     {
         frmMain& w = start(QStringLiteral("Animals"));
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
         saveAs(QStringLiteral("Spoilt"));
         control<QAction>(w, "mnuFileSave")->trigger();
         w.pauseCommand();
         frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Colours"))]->trigger();
         const qint32 colours = w.session().categoryID();
         const GridPicture before = picture(w);
-        const QStringList wordsBefore = entries(control<QListWidget>(w, "lstWords"));
+        const QStringList wordsBefore = entries(lstWords);
         m_env->clock.advance(12);
         const double seconds = w.gameSeconds();
         {
@@ -416,7 +426,7 @@ private slots:
         QVERIFY(m_env->errorLog().contains(QStringLiteral(",frmSave.OpenGrid()")));
         QVERIFY(SaveForm().Canceled);
         QCOMPARE(picture(w), before);
-        QCOMPARE(entries(control<QListWidget>(w, "lstWords")), wordsBefore);
+        QCOMPARE(entries(lstWords), wordsBefore);
         QCOMPARE(w.session().categoryID(), colours);
         QCOMPARE(control<QLabel>(w, "lblCategory")->text(), QStringLiteral("Colours"));
         QCOMPARE(w.frameMode(), 3);
@@ -429,6 +439,7 @@ private slots:
     void openingWhilePausedGivesARunningGame()
     {
         frmMain& w = start(QStringLiteral("Animals"));
+        QAction* const mnuGamePause = control<QAction>(w, "mnuGamePause");
         saveAs(QStringLiteral("Resume me"));
         control<QAction>(w, "mnuFileSave")->trigger(); // pauses the running game
         QVERIFY(w.isPaused());
@@ -439,8 +450,8 @@ private slots:
         QVERIFY(m_env->prompts.asked.isEmpty());
         QVERIFY(!w.isPaused());
         QVERIFY(w.isRunning());
-        QCOMPARE(control<QAction>(w, "mnuGamePause")->text(), QStringLiteral("&Pause"));
-        QVERIFY(control<QAction>(w, "mnuGamePause")->isEnabled());
+        QCOMPARE(mnuGamePause->text(), QStringLiteral("&Pause"));
+        QVERIFY(mnuGamePause->isEnabled());
         QCOMPARE(w.frameMode(), 3);
         QVERIFY(!control<QFrame>(w, "fraPaused")->isVisible());
     }
@@ -655,6 +666,7 @@ private slots:
     void hintMarksSurviveSaveAndOpen()
     {
         frmMain& w = start(QStringLiteral("Animals"));
+        QLabel* const lblProgress = control<QLabel>(w, "lblProgress");
         const Puzzle puzzle = w.lastPuzzle();
         const QList<int> open = openEntries(w);
         for (int n : {0, 1}) {
@@ -682,9 +694,8 @@ private slots:
         for (qint32 i = 1; i <= found.Count(); ++i)
             hinted += w.grid()->isHintMark(found.Item(i)) ? 1 : 0;
         QCOMPARE(hinted, 1);
-        QCOMPARE(control<QLabel>(w, "lblProgress")->text(),
-                 QStringLiteral("Found 2 of %1").arg(w.session().placedCount()));
-        QVERIFY(!control<QLabel>(w, "lblProgress")->isHidden());
+        QCOMPARE(lblProgress->text(), QStringLiteral("Found 2 of %1").arg(w.session().placedCount()));
+        QVERIFY(!lblProgress->isHidden());
         // Ticked now, the reopened hint is found like the others.
         findAndTick(w, puzzle.placements.at(size_t(open[0])), open[0]);
         QVERIFY(ticks(w).at(open[0]));
@@ -696,6 +707,7 @@ private slots:
     void saveMarksTheGameSavedOnlyWhenItWas()
     {
         frmMain& w = start(QStringLiteral("Animals"));
+        QAction* const mnuFileSave = control<QAction>(w, "mnuFileSave");
         QVERIFY(w.session().changedSinceSave());
         // A name refused, then the window closed: nothing saved.
         whenSaveFormShown([](frmSave& f) {
@@ -703,7 +715,7 @@ private slots:
             f.cmdSave->click();
             f.cmdClose->click();
         });
-        control<QAction>(w, "mnuFileSave")->trigger();
+        mnuFileSave->trigger();
         QCOMPARE(savedGames(), 0);
         QVERIFY(w.session().changedSinceSave());
         // Saved, then a second try refused before closing: it stays saved.
@@ -714,7 +726,7 @@ private slots:
             f.cmdSave->click();
             f.cmdClose->click();
         });
-        control<QAction>(w, "mnuFileSave")->trigger();
+        mnuFileSave->trigger();
         QCOMPARE(savedGames(), 1);
         QVERIFY(!w.session().changedSinceSave());
     }

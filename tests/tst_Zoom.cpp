@@ -478,9 +478,12 @@ private slots:
         SettingsStore::Save(QStringLiteral("Properties"), QStringLiteral("Zoom"), QStringLiteral("200"));
         Main({false, false, false});
         frmMain& w = MainForm();
+        QAction* const mnuViewZoomIn = control<QAction>(w, "mnuViewZoomIn");
+        GridSurface* const Picture1 = control<GridSurface>(w, "Picture1");
+        QAction* const mnuViewZoomOut = control<QAction>(w, "mnuViewZoomOut");
         QCOMPARE(w.grid()->zoom(), 200);
         QCOMPARE(w.grid()->cellSize(), 44);
-        control<QAction>(w, "mnuViewZoomIn")->trigger();
+        mnuViewZoomIn->trigger();
         QCOMPARE(w.grid()->zoom(), 250);
         QCOMPARE(SettingsStore::Get(QStringLiteral("Properties"), QStringLiteral("Zoom"), QString()),
                  QStringLiteral("250"));
@@ -489,7 +492,7 @@ private slots:
         words[1][1] = QStringLiteral("DOG");
         w.Generate(words, 8, 8, false);
         QCOMPARE(w.grid()->zoom(), 250);
-        QCOMPARE(control<GridSurface>(w, "Picture1")->width(), 8 * 55);
+        QCOMPARE(Picture1->width(), 8 * 55);
         control<QAction>(w, "mnuViewActualSize")->trigger();
         QCOMPARE(w.grid()->cellSize(), 22);
         QCOMPARE(SettingsStore::Get(QStringLiteral("Properties"), QStringLiteral("Zoom"), QString()),
@@ -500,12 +503,12 @@ private slots:
         QVERIFY(!control<QScrollBar>(w, "HScroll1")->isEnabled()
                 && !control<QScrollBar>(w, "VScroll1")->isEnabled());
         for (int i = 0; i < 20; ++i)
-            control<QAction>(w, "mnuViewZoomOut")->trigger();
+            mnuViewZoomOut->trigger();
         QCOMPARE(w.grid()->zoom(), 50);
-        QVERIFY(!control<QAction>(w, "mnuViewZoomOut")->isEnabled());
-        QVERIFY(control<QAction>(w, "mnuViewZoomIn")->isEnabled());
+        QVERIFY(!mnuViewZoomOut->isEnabled());
+        QVERIFY(mnuViewZoomIn->isEnabled());
         // Ctrl with the wheel is stored too.
-        sendWheel(control<GridSurface>(w, "Picture1"), QPoint(5, 5), 120, Qt::ControlModifier);
+        sendWheel(Picture1, QPoint(5, 5), 120, Qt::ControlModifier);
         QCOMPARE(SettingsStore::Get(QStringLiteral("Properties"), QStringLiteral("Zoom"), QString()),
                  QStringLiteral("67"));
         ShutDown();

@@ -96,19 +96,27 @@ private slots:
     {
         TestEnv env;
         frmMain& w = startWindow(false);
+        QMenu* const mnuGame = control<QMenu>(w, "mnuGame");
+        QMenu* const mnuFileMode = control<QMenu>(w, "mnuFileMode");
+        QMenu* const mnuHelp = control<QMenu>(w, "mnuHelp");
+        QMenu* const mnuView = control<QMenu>(w, "mnuView");
+        QAction* const mnuFileExit = control<QAction>(w, "mnuFileExit");
+        QAction* const mnuHelpContents = control<QAction>(w, "mnuHelpContents");
+        QAction* const mnuFileNew = control<QAction>(w, "mnuFileNew");
+        QAction* const mnuGamePause = control<QAction>(w, "mnuGamePause");
         QStringList top;
         for (QAction* a : w.menuBar()->actions())
             top << a->text().remove(u'&');
         QCOMPARE(top, (QStringList{"Game", "View", "Categories", "Help"}));
         // Every entry has an access key, none twice in one menu.
-        QCOMPARE(captions(control<QMenu>(w, "mnuGame")),
+        QCOMPARE(captions(mnuGame),
                  (QStringList{"&New", "&Custom...", "&Open...", "&Save...", "-", "&Pause", "-", "&Mode", "-",
                               "P&roperties...", "-", "Pr&int...", "-", "&Fastest Times...", "-", "E&xit"}));
-        QCOMPARE(captions(control<QMenu>(w, "mnuFileMode")), (QStringList{"&Words", "&Definitions"}));
-        QCOMPARE(captions(control<QMenu>(w, "mnuHelp")),
+        QCOMPARE(captions(mnuFileMode), (QStringList{"&Words", "&Definitions"}));
+        QCOMPARE(captions(mnuHelp),
                  (QStringList{"Find &Word...", "I &Give up! Find all.", "-", "&Contents...", "-",
                               "&Tip of the Day...", "&About"}));
-        QCOMPARE(captions(control<QMenu>(w, "mnuView")),
+        QCOMPARE(captions(mnuView),
                  (QStringList{"Zoom &In", "Zoom &Out", "&Actual Size", "-", "&Fit to Window"}));
         QCOMPARE(control<QAction>(w, "mnuViewZoomIn")->shortcuts(),
                  (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl++")),
@@ -117,9 +125,8 @@ private slots:
         QCOMPARE(control<QAction>(w, "mnuViewActualSize")->shortcut(),
                  QKeySequence(QStringLiteral("Ctrl+0")));
         // The menu bar's own access keys too: Game, View, Categories and Help.
-        for (const QWidget* menu : std::initializer_list<const QWidget*>{
-                 w.menuBar(), control<QMenu>(w, "mnuGame"), control<QMenu>(w, "mnuFileMode"),
-                 control<QMenu>(w, "mnuView"), control<QMenu>(w, "mnuHelp")}) {
+        for (const QWidget* menu :
+             std::initializer_list<const QWidget*>{w.menuBar(), mnuGame, mnuFileMode, mnuView, mnuHelp}) {
             QSet<QChar> keys;
             for (const QAction* a : menu->actions()) {
                 const qsizetype amp = a->text().indexOf(u'&');
@@ -130,16 +137,16 @@ private slots:
                 keys.insert(a->text().at(amp + 1).toLower());
             }
         }
-        QCOMPARE(control<QAction>(w, "mnuFileExit")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
-        QCOMPARE(control<QAction>(w, "mnuHelpContents")->shortcut(), QKeySequence(Qt::Key_F1));
-        QCOMPARE(control<QAction>(w, "mnuFileNew")->shortcut(), QKeySequence(Qt::Key_F2));
-        QCOMPARE(control<QAction>(w, "mnuGamePause")->shortcut(), QKeySequence(Qt::Key_F5));
+        QCOMPARE(mnuFileExit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+        QCOMPARE(mnuHelpContents->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(mnuFileNew->shortcut(), QKeySequence(Qt::Key_F2));
+        QCOMPARE(mnuGamePause->shortcut(), QKeySequence(Qt::Key_F5));
         QCOMPARE(control<QAction>(w, "mnuFileOpen")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
         QCOMPARE(control<QAction>(w, "mnuFileSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-        QVERIFY(!control<QAction>(w, "mnuGamePause")->isEnabled());
-        QVERIFY(control<QAction>(w, "mnuHelpContents")->isEnabled());
-        QVERIFY(control<QAction>(w, "mnuFileNew")->isEnabled());
-        QVERIFY(control<QAction>(w, "mnuFileExit")->isEnabled());
+        QVERIFY(!mnuGamePause->isEnabled());
+        QVERIFY(mnuHelpContents->isEnabled());
+        QVERIFY(mnuFileNew->isEnabled());
+        QVERIFY(mnuFileExit->isEnabled());
         QCOMPARE(w.windowTitle(), QStringLiteral("Kelmora"));
     }
 
@@ -172,6 +179,7 @@ private slots:
     {
         TestEnv env;
         frmMain& w = startWindow();
+        QFrame* const fraPaused = control<QFrame>(w, "fraPaused");
         // No word library in the program folder: the standard question, then the placeholder.
         QVERIFY(env.errorLog().contains(QStringLiteral(",frmMain.LoadCategories()")));
         QCOMPARE(env.prompts.texts(), QStringList{"There was an error! Continue anyway?"});
@@ -180,12 +188,11 @@ private slots:
         QCOMPARE(w.categoryTag(0), QString());
         QVERIFY(w.isMaximized());
         QCOMPARE(w.frameMode(), 2);
-        QVERIFY(control<QFrame>(w, "fraPaused")->isVisible());
+        QVERIFY(fraPaused->isVisible());
         QVERIFY(control<QLabel>(w, "lblOpeningMessage")->isVisible());
         QVERIFY(!control<QLabel>(w, "lblPauseMessage")->isVisible()
                 && !control<QLabel>(w, "lblWaitMessage")->isVisible());
-        QCOMPARE(control<QFrame>(w, "fraPaused")->geometry(),
-                 control<QWidget>(w, "PicContainer")->geometry());
+        QCOMPARE(fraPaused->geometry(), control<QWidget>(w, "PicContainer")->geometry());
         QCOMPARE(control<QLabel>(w, "lblTime")->text(), QStringLiteral("0"));
         QVERIFY(!QFile::exists(env.file(QStringLiteral("WordLists.sdb"))));
     }
@@ -194,11 +201,12 @@ private slots:
     {
         TestEnv env;
         frmMain& w = startWindow();
+        const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
         env.prompts.clear();
-        frmMainProbe::mnuCategory(w).at(0)->trigger();
+        mnuCategory.at(0)->trigger();
         QVERIFY(env.prompts.asked.isEmpty());
         QCOMPARE(w.session().categoryID(), 0);
-        QVERIFY(!frmMainProbe::mnuCategory(w).at(0)->isChecked());
+        QVERIFY(!mnuCategory.at(0)->isChecked());
 
         control<QAction>(w, "mnuFileNew")->trigger();
         QCOMPARE(env.prompts.asked.size(), 1);
@@ -250,6 +258,11 @@ private slots:
         QFETCH(QSize, size);
         TestEnv env;
         frmMain& w = startWindow(false);
+        QWidget* const PicContainer = control<QWidget>(w, "PicContainer");
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
+        QPlainTextEdit* const txtDefinition = control<QPlainTextEdit>(w, "txtDefinition");
+        QFrame* const fraPaused = control<QFrame>(w, "fraPaused");
+        QLabel* const lblOpeningMessage = control<QLabel>(w, "lblOpeningMessage");
         w.show();
         w.resize(size);
         QCoreApplication::processEvents();
@@ -258,33 +271,27 @@ private slots:
         QVERIFY(c->width() >= 720 && c->height() >= 480);
         const int W = c->width() * 15 + 120;
         const int H = c->height() * 15 + 690;
-        QVERIFY(qAbs(control<QWidget>(w, "PicContainer")->height() - (H - 1550) / 15.0) < 1);
-        QVERIFY(qAbs(control<QWidget>(w, "PicContainer")->width()
-                     - (W - control<QListWidget>(w, "lstWords")->width() * 15 - 100) / 15.0)
-                < 1);
-        QCOMPARE(control<QWidget>(w, "PicContainer")->pos(), QPoint(210, 55));
-        QCOMPARE(control<QListWidget>(w, "lstWords")->height(),
-                 control<QWidget>(w, "PicContainer")->height()
-                     - control<QPlainTextEdit>(w, "txtDefinition")->height());
-        QCOMPARE(control<QPlainTextEdit>(w, "txtDefinition")->y(),
-                 control<QListWidget>(w, "lstWords")->y() + control<QListWidget>(w, "lstWords")->height());
+        QVERIFY(qAbs(PicContainer->height() - (H - 1550) / 15.0) < 1);
+        QVERIFY(qAbs(PicContainer->width() - (W - lstWords->width() * 15 - 100) / 15.0) < 1);
+        QCOMPARE(PicContainer->pos(), QPoint(210, 55));
+        QCOMPARE(lstWords->height(), PicContainer->height() - txtDefinition->height());
+        QCOMPARE(txtDefinition->y(), lstWords->y() + lstWords->height());
         QCOMPARE(control<QPushButton>(w, "cmdHideTimer")->x(), TwipsToPixels(W - 1650));
         QCOMPARE(control<QLabel>(w, "lblTime")->x(), TwipsToPixels(W - 3120));
         QCOMPARE(control<QLabel>(w, "Label2")->x(), TwipsToPixels(W - 3855));
-        QCOMPARE(control<QFrame>(w, "fraPaused")->size(), control<QWidget>(w, "PicContainer")->size());
+        QCOMPARE(fraPaused->size(), PicContainer->size());
         // The grid reaches the right edge and stops just above the bottom.
-        QVERIFY(qAbs(control<QWidget>(w, "PicContainer")->geometry().right() + 1 - c->width()) <= 1);
-        QVERIFY(control<QWidget>(w, "PicContainer")->geometry().bottom() < c->height());
-        QVERIFY(c->height() - control<QWidget>(w, "PicContainer")->geometry().bottom() <= 4);
+        QVERIFY(qAbs(PicContainer->geometry().right() + 1 - c->width()) <= 1);
+        QVERIFY(PicContainer->geometry().bottom() < c->height());
+        QVERIFY(c->height() - PicContainer->geometry().bottom() <= 4);
         // The pictures along the top keep their places and cover the whole width.
         QCOMPARE(frmMainProbe::Image1(w).size(), 3);
         for (int i = 0; i < 3; ++i)
             QCOMPARE(frmMainProbe::Image1(w)[i]->pos(), QPoint(TwipsToPixels(i * 7140), 0));
         QVERIFY(frmMainProbe::Image1(w)[2]->geometry().right() + 1 >= c->width());
         // The centred message stays inside its frame.
-        QVERIFY(control<QLabel>(w, "lblOpeningMessage")->x() >= 0);
-        QVERIFY(control<QLabel>(w, "lblOpeningMessage")->geometry().right()
-                < control<QFrame>(w, "fraPaused")->width());
+        QVERIFY(lblOpeningMessage->x() >= 0);
+        QVERIFY(lblOpeningMessage->geometry().right() < fraPaused->width());
         QVERIFY(env.errorLog().indexOf(QStringLiteral("Form_Resize")) < 0);
     }
 
@@ -302,43 +309,47 @@ private slots:
     {
         TestEnv env;
         frmMain& w = startWindow();
+        QFrame* const fraPaused = control<QFrame>(w, "fraPaused");
+        QTimer* const Timer1 = control<QTimer>(w, "Timer1");
+        QAction* const mnuGamePause = control<QAction>(w, "mnuGamePause");
+        QLabel* const lblTime = control<QLabel>(w, "lblTime");
+        QLabel* const lblPauseMessage = control<QLabel>(w, "lblPauseMessage");
         startGame(w, table(kAnimals));
         QCOMPARE(w.frameMode(), 3);
-        QVERIFY(!control<QFrame>(w, "fraPaused")->isVisible());
-        QVERIFY(control<QTimer>(w, "Timer1")->isActive());
-        QCOMPARE(control<QTimer>(w, "Timer1")->interval(), 1000);
-        QVERIFY(control<QAction>(w, "mnuGamePause")->isEnabled());
+        QVERIFY(!fraPaused->isVisible());
+        QVERIFY(Timer1->isActive());
+        QCOMPARE(Timer1->interval(), 1000);
+        QVERIFY(mnuGamePause->isEnabled());
 
         env.clock.advance(2.4);
         w.Timer1_Timer();
-        QCOMPARE(control<QLabel>(w, "lblTime")->text(), QStringLiteral("2"));
+        QCOMPARE(lblTime->text(), QStringLiteral("2"));
         env.clock.advance(0.1);
         w.Timer1_Timer();
-        QCOMPARE(control<QLabel>(w, "lblTime")->text(), QStringLiteral("3")); // halves away from zero
+        QCOMPARE(lblTime->text(), QStringLiteral("3")); // halves away from zero
         env.clock.advance(8.1);
 
-        control<QAction>(w, "mnuGamePause")->trigger(); // at 10.6 s
-        QCOMPARE(control<QAction>(w, "mnuGamePause")->text(), QStringLiteral("Un&pause"));
-        QVERIFY(!control<QTimer>(w, "Timer1")->isActive());
+        mnuGamePause->trigger(); // at 10.6 s
+        QCOMPARE(mnuGamePause->text(), QStringLiteral("Un&pause"));
+        QVERIFY(!Timer1->isActive());
         QCOMPARE(w.session().elapsed(), 10.6);
-        QCOMPARE(control<QLabel>(w, "lblTime")->text(), QStringLiteral("11"));
+        QCOMPARE(lblTime->text(), QStringLiteral("11"));
         QCOMPARE(w.frameMode(), 0);
-        QVERIFY(control<QFrame>(w, "fraPaused")->isVisible()
-                && control<QLabel>(w, "lblPauseMessage")->isVisible());
+        QVERIFY(fraPaused->isVisible() && lblPauseMessage->isVisible());
         QVERIFY(!control<QLabel>(w, "lblOpeningMessage")->isVisible());
-        QCOMPARE(control<QLabel>(w, "lblPauseMessage")->text(),
+        QCOMPARE(lblPauseMessage->text(),
                  QStringLiteral("Game is paused. Press F5 to continue, or select Unpause from the menu."));
 
         env.clock.advance(500); // paused time does not count
         QCOMPARE(w.gameSeconds(), 10.6);
-        control<QAction>(w, "mnuGamePause")->trigger();
-        QCOMPARE(control<QAction>(w, "mnuGamePause")->text(), QStringLiteral("&Pause"));
-        QVERIFY(control<QTimer>(w, "Timer1")->isActive());
+        mnuGamePause->trigger();
+        QCOMPARE(mnuGamePause->text(), QStringLiteral("&Pause"));
+        QVERIFY(Timer1->isActive());
         QCOMPARE(w.frameMode(), 3);
-        QVERIFY(!control<QFrame>(w, "fraPaused")->isVisible());
+        QVERIFY(!fraPaused->isVisible());
         env.clock.advance(1.0);
         w.Timer1_Timer();
-        QCOMPARE(control<QLabel>(w, "lblTime")->text(), QStringLiteral("12"));
+        QCOMPARE(lblTime->text(), QStringLiteral("12"));
         QVERIFY(env.errorLog().indexOf(QStringLiteral("Pause")) < 0);
     }
 
@@ -346,13 +357,14 @@ private slots:
     {
         TestEnv env;
         frmMain& w = startWindow();
+        QAction* const mnuGamePause = control<QAction>(w, "mnuGamePause");
         w.activateWindow();
         startGame(w, table(kAnimals));
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::keyClick(&w, Qt::Key_F5);
-        QCOMPARE(control<QAction>(w, "mnuGamePause")->text(), QStringLiteral("Un&pause"));
+        QCOMPARE(mnuGamePause->text(), QStringLiteral("Un&pause"));
         QTest::keyClick(&w, Qt::Key_F5);
-        QCOMPARE(control<QAction>(w, "mnuGamePause")->text(), QStringLiteral("&Pause"));
+        QCOMPARE(mnuGamePause->text(), QStringLiteral("&Pause"));
     }
 
     void formatSecondsRounds_data()
@@ -377,18 +389,20 @@ private slots:
     {
         TestEnv env;
         frmMain& w = startWindow();
+        QPushButton* const cmdHideTimer = control<QPushButton>(w, "cmdHideTimer");
+        QLabel* const lblTime = control<QLabel>(w, "lblTime");
         startGame(w, table(kAnimals));
-        control<QPushButton>(w, "cmdHideTimer")->click();
-        QCOMPARE(control<QPushButton>(w, "cmdHideTimer")->text(), QStringLiteral("Show Timer"));
-        QVERIFY(!control<QLabel>(w, "lblTime")->isVisible());
+        cmdHideTimer->click();
+        QCOMPARE(cmdHideTimer->text(), QStringLiteral("Show Timer"));
+        QVERIFY(!lblTime->isVisible());
         QVERIFY(control<QLabel>(w, "Label2")->isVisible());
         QVERIFY(control<QTimer>(w, "Timer1")->isActive());
         env.clock.advance(42.2);
         w.Timer1_Timer();
-        control<QPushButton>(w, "cmdHideTimer")->click();
-        QCOMPARE(control<QPushButton>(w, "cmdHideTimer")->text(), QStringLiteral("Hide Timer"));
-        QVERIFY(control<QLabel>(w, "lblTime")->isVisible());
-        QCOMPARE(control<QLabel>(w, "lblTime")->text(), QStringLiteral("42"));
+        cmdHideTimer->click();
+        QCOMPARE(cmdHideTimer->text(), QStringLiteral("Hide Timer"));
+        QVERIFY(lblTime->isVisible());
+        QCOMPARE(lblTime->text(), QStringLiteral("42"));
     }
 
     void modeCommandsStoreAndAsk_data()
@@ -407,18 +421,19 @@ private slots:
         if (!definitions)
             SettingsStore::Save(QStringLiteral("Properties"), QStringLiteral("Mode"), QStringLiteral("1"));
         frmMain& w = startWindow();
+        QAction* const mnuFileModeDefs = control<QAction>(w, "mnuFileModeDefs");
+        QAction* const mnuFileModeWords = control<QAction>(w, "mnuFileModeWords");
         startGame(w, table(kAnimals));
         const qint32 modeBefore = w.currentGameMode();
         env.prompts.clear();
         env.prompts.queueAnswer(yes ? Prompts::Answer::Yes : Prompts::Answer::No);
-        (definitions ? control<QAction>(w, "mnuFileModeDefs") : control<QAction>(w, "mnuFileModeWords"))
-            ->trigger();
+        (definitions ? mnuFileModeDefs : mnuFileModeWords)->trigger();
 
         QCOMPARE(SettingsStore::Get(QStringLiteral("Properties"), QStringLiteral("Mode"), QString()),
                  definitions ? QStringLiteral("1") : QStringLiteral("0"));
         QCOMPARE(gWordMode, definitions ? 1 : 0);
-        QCOMPARE(control<QAction>(w, "mnuFileModeDefs")->isChecked(), definitions);
-        QCOMPARE(control<QAction>(w, "mnuFileModeWords")->isChecked(), !definitions);
+        QCOMPARE(mnuFileModeDefs->isChecked(), definitions);
+        QCOMPARE(mnuFileModeWords->isChecked(), !definitions);
         QCOMPARE(env.prompts.asked.at(0).text, QStringLiteral("Start new game?"));
         QCOMPARE(env.prompts.asked.at(0).title, QStringLiteral("Kelmora"));
         QVERIFY(env.prompts.asked.at(0).buttons == Prompts::Buttons::YesNo);
@@ -453,11 +468,12 @@ private slots:
         QFETCH(QStringList, twin);
         TestEnv env;
         frmMain& w = startWindow();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
         gWordMode = mode;
         w.Generate(table(kAnimals), 12, 9, false);
         QStringList a, b;
-        for (int i = 0; i < control<QListWidget>(w, "lstWords")->count(); ++i) {
-            a << control<QListWidget>(w, "lstWords")->item(i)->text();
+        for (int i = 0; i < lstWords->count(); ++i) {
+            a << lstWords->item(i)->text();
             b << control<QListWidget>(w, "lstDefinitions")->item(i)->text();
         }
         QCOMPARE(a, shown);
@@ -469,12 +485,12 @@ private slots:
         QCOMPARE(w.currentGameMode(), mode);
         QCOMPARE(w.session().printTable(), table(kAnimals)); // all three fit in 12 x 9
         // The widest entry and seven blanks, in the list's font.
-        const QFontMetrics fm(control<QListWidget>(w, "lstWords")->font());
+        const QFontMetrics fm(lstWords->font());
         int widest = 0;
         for (const QString& s : shown)
             widest = qMax(widest, fm.horizontalAdvance(s + QString(7, u' ')));
         QCOMPARE(w.wordListExtent(), widest);
-        QVERIFY(control<QListWidget>(w, "lstWords")->item(0)->sizeHint().width() >= widest);
+        QVERIFY(lstWords->item(0)->sizeHint().width() >= widest);
         // Nothing counted as a player's tick while the lists were filled.
         QVERIFY(env.prompts.asked.size() <= 1);
     }
@@ -500,6 +516,8 @@ private slots:
     {
         TestEnv env;
         frmMain& w = startWindow();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
+        QLabel* const lblNotFitted = control<QLabel>(w, "lblNotFitted");
         QSignalSpy ended(&w.session(), &GameSession::gameEnded);
         env.prompts.clear();
         startGame(w, table(kAnimals), 1, 1);
@@ -513,20 +531,17 @@ private slots:
         w.Timer1_Timer();
         QCOMPARE(control<QLabel>(w, "lblTime")->text(), QStringLiteral("0"));
         env.prompts.clear();
-        for (int i = 0; i < control<QListWidget>(w, "lstWords")->count(); ++i) {
-            QCOMPARE(control<QListWidget>(w, "lstWords")->item(i)->checkState(), Qt::Checked);
-            control<QListWidget>(w, "lstWords")->setCurrentRow(i);
-            control<QListWidget>(w, "lstWords")
-                ->item(i)
-                ->setCheckState(Qt::Unchecked); // the player clicks it
-            QCOMPARE(control<QListWidget>(w, "lstWords")->item(i)->checkState(), Qt::Checked);
+        for (int i = 0; i < lstWords->count(); ++i) {
+            QCOMPARE(lstWords->item(i)->checkState(), Qt::Checked);
+            lstWords->setCurrentRow(i);
+            lstWords->item(i)->setCheckState(Qt::Unchecked); // the player clicks it
+            QCOMPARE(lstWords->item(i)->checkState(), Qt::Checked);
         }
         QCOMPARE(ended.count(), 0);
         QVERIFY(env.prompts.asked.isEmpty());
         QVERIFY(!w.session().fastestTime());
-        QVERIFY(control<QLabel>(w, "lblNotFitted")->isVisibleTo(&w));
-        QCOMPARE(control<QLabel>(w, "lblNotFitted")->text(),
-                 QStringLiteral("3 of 3 words did not fit in 1 × 1"));
+        QVERIFY(lblNotFitted->isVisibleTo(&w));
+        QCOMPARE(lblNotFitted->text(), QStringLiteral("3 of 3 words did not fit in 1 × 1"));
     }
 
     // Some words do not fit: a line under the list says how many, without a dialog.
@@ -543,7 +558,10 @@ private slots:
         QFETCH(QString, note);
         TestEnv env;
         frmMain& w = startWindow();
-        const QRect fullList = control<QListWidget>(w, "lstWords")->geometry();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
+        QLabel* const lblNotFitted = control<QLabel>(w, "lblNotFitted");
+        QPlainTextEdit* const txtDefinition = control<QPlainTextEdit>(w, "txtDefinition");
+        const QRect fullList = lstWords->geometry();
         env.prompts.clear();
         startGame(w,
                   table({{QStringLiteral("HIPPOPOTAMUS"), QString()},
@@ -553,46 +571,45 @@ private slots:
                   size, size);
         QVERIFY(env.prompts.asked.isEmpty());
         QVERIFY(control<QTimer>(w, "Timer1")->isActive());
-        QCOMPARE(control<QLabel>(w, "lblNotFitted")->isVisibleTo(&w), !note.isEmpty());
-        QCOMPARE(control<QLabel>(w, "lblNotFitted")->text(), note);
-        QVERIFY(!control<QLabel>(w, "lblNotFitted")->accessibleName().isEmpty());
+        QCOMPARE(lblNotFitted->isVisibleTo(&w), !note.isEmpty());
+        QCOMPARE(lblNotFitted->text(), note);
+        QVERIFY(!lblNotFitted->accessibleName().isEmpty());
         if (note.isEmpty()) {
-            QCOMPARE(control<QListWidget>(w, "lstWords")->geometry(), fullList);
+            QCOMPARE(lstWords->geometry(), fullList);
             return;
         }
         QCOMPARE(w.session().notPlacedCount(), 2);
         // Under the list, above the definition box, inside the list's old room.
-        QVERIFY(control<QListWidget>(w, "lstWords")->geometry().bottom()
-                < control<QLabel>(w, "lblNotFitted")->geometry().top());
-        QVERIFY(control<QLabel>(w, "lblNotFitted")->geometry().bottom()
-                <= control<QPlainTextEdit>(w, "txtDefinition")->geometry().top());
-        QCOMPARE(control<QListWidget>(w, "lstWords")->y(), fullList.y());
-        QCOMPARE(control<QPlainTextEdit>(w, "txtDefinition")->y(), fullList.bottom() + 1);
+        QVERIFY(lstWords->geometry().bottom() < lblNotFitted->geometry().top());
+        QVERIFY(lblNotFitted->geometry().bottom() <= txtDefinition->geometry().top());
+        QCOMPARE(lstWords->y(), fullList.y());
+        QCOMPARE(txtDefinition->y(), fullList.bottom() + 1);
         // A game where everything fits hides it again, and the list has its room back.
         startGame(w, table(kAnimals), 15, 15);
-        QVERIFY(!control<QLabel>(w, "lblNotFitted")->isVisibleTo(&w));
-        QCOMPARE(control<QListWidget>(w, "lstWords")->geometry(), fullList);
+        QVERIFY(!lblNotFitted->isVisibleTo(&w));
+        QCOMPARE(lstWords->geometry(), fullList);
     }
 
     void refusedTickIsRemovedWithItsMessage()
     {
         TestEnv env;
         frmMain& w = startWindow();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
         startGame(w, table(kAnimals));
         // Whatever the generator placed: without a selection no tick is accepted.
         int open = -1;
-        for (int i = 0; i < control<QListWidget>(w, "lstWords")->count() && open < 0; ++i)
-            if (control<QListWidget>(w, "lstWords")->item(i)->checkState() == Qt::Unchecked)
+        for (int i = 0; i < lstWords->count() && open < 0; ++i)
+            if (lstWords->item(i)->checkState() == Qt::Unchecked)
                 open = i;
         if (open < 0)
             QSKIP("the generator placed no word yet");
         env.prompts.clear();
-        control<QListWidget>(w, "lstWords")->setCurrentRow(open);
-        control<QListWidget>(w, "lstWords")->item(open)->setCheckState(Qt::Checked);
+        lstWords->setCurrentRow(open);
+        lstWords->item(open)->setCheckState(Qt::Checked);
         QCOMPARE(env.prompts.texts(), QStringList{"Sorry that word is not found."});
         QCOMPARE(env.prompts.asked[0].title, QStringLiteral("Kelmora"));
         QVERIFY(env.prompts.asked[0].icon == Prompts::Icon::Warning);
-        QCOMPARE(control<QListWidget>(w, "lstWords")->item(open)->checkState(), Qt::Unchecked);
+        QCOMPARE(lstWords->item(open)->checkState(), Qt::Unchecked);
         QVERIFY(!frmMainProbe::UntickingInCode(w));
         QVERIFY(!w.session().ended());
     }
@@ -601,14 +618,15 @@ private slots:
     {
         TestEnv env;
         frmMain& w = startWindow();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
         // Longer than the grid both ways: it cannot be hidden and is ticked from the start.
         startGame(w, table({{QStringLiteral("ABCDEFGHIJKL"), QString()}, {QStringLiteral("CAT"), QString()}}),
                   5, 5);
-        QCOMPARE(control<QListWidget>(w, "lstWords")->item(0)->checkState(), Qt::Checked);
+        QCOMPARE(lstWords->item(0)->checkState(), Qt::Checked);
         env.prompts.clear();
-        control<QListWidget>(w, "lstWords")->setCurrentRow(0);
-        control<QListWidget>(w, "lstWords")->item(0)->setCheckState(Qt::Unchecked); // the player clicks it
-        QCOMPARE(control<QListWidget>(w, "lstWords")->item(0)->checkState(), Qt::Checked);
+        lstWords->setCurrentRow(0);
+        lstWords->item(0)->setCheckState(Qt::Unchecked); // the player clicks it
+        QCOMPARE(lstWords->item(0)->checkState(), Qt::Checked);
         QVERIFY(env.prompts.asked.isEmpty());
     }
 
@@ -618,13 +636,14 @@ private slots:
         // that did not fit, so the other words still end the game.
         TestEnv env;
         frmMain& w = startWindow();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
         startGame(w,
                   table({{QString(), QStringLiteral("nothing")},
                          {QStringLiteral("CAT"), QStringLiteral("a pet")}}));
-        QCOMPARE(control<QListWidget>(w, "lstWords")->item(0)->checkState(), Qt::Checked);
+        QCOMPARE(lstWords->item(0)->checkState(), Qt::Checked);
         QVERIFY(!w.lastPuzzle().placements.at(0).placed);
         QVERIFY(w.lastPuzzle().placements.at(1).placed);
-        QCOMPARE(control<QListWidget>(w, "lstWords")->item(1)->checkState(), Qt::Unchecked);
+        QCOMPARE(lstWords->item(1)->checkState(), Qt::Unchecked);
         QVERIFY(!w.AllWordsTicked());
     }
 
@@ -632,6 +651,7 @@ private slots:
     {
         TestEnv env;
         frmMain& w = startWindow();
+        QAction* const mnuFileCustom = control<QAction>(w, "mnuFileCustom");
         int asked = 0;
         w.setGridSizeChooser([&](qint32 x, qint32 y) {
             ++asked;
@@ -643,9 +663,9 @@ private slots:
             gDefaultY = 12;
             return true;
         });
-        QVERIFY(control<QAction>(w, "mnuFileCustom")->isEnabled());
+        QVERIFY(mnuFileCustom->isEnabled());
         env.prompts.clear();
-        control<QAction>(w, "mnuFileCustom")->trigger();
+        mnuFileCustom->trigger();
         QCOMPARE(asked, 1);
         QCOMPARE(gDefaultX, 30);
         QCOMPARE(gDefaultY, 12);
@@ -662,12 +682,13 @@ private slots:
         for (const char* k : {"Left", "Right", "Up", "Down", "LeftUp", "LeftDown", "RightUp", "RightDown"})
             SettingsStore::Save(QStringLiteral("Directions"), QString::fromLatin1(k), QStringLiteral("0"));
         frmMain& w = startWindow();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
         env.prompts.clear();
         startGame(w, table(kAnimals));
         QCOMPARE(env.prompts.asked.size(), 1);
         QVERIFY(env.prompts.asked[0].text.startsWith(QStringLiteral("No direction is allowed")));
-        for (int i = 0; i < control<QListWidget>(w, "lstWords")->count(); ++i)
-            QCOMPARE(control<QListWidget>(w, "lstWords")->item(i)->checkState(), Qt::Checked);
+        for (int i = 0; i < lstWords->count(); ++i)
+            QCOMPARE(lstWords->item(i)->checkState(), Qt::Checked);
         QVERIFY(!frmMainProbe::LoadingLists(w));
     }
 

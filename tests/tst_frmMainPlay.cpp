@@ -101,8 +101,9 @@ void dragWord(frmMain& w, int i) { dragPlacedWord(w, w.lastPuzzle().placements.a
 /// The player ticks entry i with the keyboard (space on the current entry).
 void tick(frmMain& w, int i)
 {
-    control<QListWidget>(w, "lstWords")->setCurrentRow(i);
-    QTest::keyClick(control<QListWidget>(w, "lstWords"), Qt::Key_Space);
+    QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
+    lstWords->setCurrentRow(i);
+    QTest::keyClick(lstWords, Qt::Key_Space);
 }
 
 /// The player finds and ticks every open entry but the last one.
@@ -158,15 +159,16 @@ private slots:
     void startsWithTheShippedCategories()
     {
         frmMain& w = start();
+        const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
         const QList<Category> expected = categoriesIn(gConnectionString);
         QVERIFY(expected.size() >= 10);
-        QCOMPARE(frmMainProbe::mnuCategory(w).size(), expected.size());
+        QCOMPARE(mnuCategory.size(), expected.size());
         for (int i = 0; i < expected.size(); ++i) {
             QCOMPARE(w.categoryCaption(i), expected[i].name);
             QCOMPARE(w.categoryTag(i), QString::number(expected[i].id));
             QCOMPARE(frmMainProbe::mnuCategoryNumbers(w)[i],
                      expected[i].numbers ? QStringLiteral("True") : QStringLiteral("False"));
-            QVERIFY(!frmMainProbe::mnuCategory(w)[i]->isChecked());
+            QVERIFY(!mnuCategory[i]->isChecked());
         }
         QVERIFY(m_env->prompts.asked.isEmpty());
         QCOMPARE(w.frameMode(), 2);
@@ -177,9 +179,10 @@ private slots:
     {
         execute(QStringLiteral("DELETE FROM tblCategories;"));
         frmMain& w = start();
-        QCOMPARE(frmMainProbe::mnuCategory(w).size(), 1);
+        const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
+        QCOMPARE(mnuCategory.size(), 1);
         QCOMPARE(w.categoryCaption(0), QStringLiteral("No Categories Available"));
-        frmMainProbe::mnuCategory(w)[0]->trigger();
+        mnuCategory[0]->trigger();
         QCOMPARE(w.session().categoryID(), 0);
         control<QAction>(w, "mnuFileNew")->trigger();
         QCOMPARE(m_env->prompts.texts(), QStringList{"Please select a category first!"});
@@ -188,31 +191,30 @@ private slots:
     void choosingACategoryStartsAGame()
     {
         frmMain& w = start();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
+        const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
         const int i = entryOf(w, QStringLiteral("Animals"));
         QVERIFY(i >= 0);
-        frmMainProbe::mnuCategory(w)[i]->trigger();
+        mnuCategory[i]->trigger();
         QVERIFY(m_env->prompts.asked.isEmpty());
         QCOMPARE(control<QLabel>(w, "lblCategory")->text(), QStringLiteral("Animals"));
         QCOMPARE(w.session().categoryID(), w.categoryTag(i).toInt());
-        QVERIFY(frmMainProbe::mnuCategory(w)[i]->isChecked());
-        for (int j = 0; j < frmMainProbe::mnuCategory(w).size(); ++j)
-            QCOMPARE(frmMainProbe::mnuCategory(w)[j]->isChecked(), j == i);
+        QVERIFY(mnuCategory[i]->isChecked());
+        for (int j = 0; j < mnuCategory.size(); ++j)
+            QCOMPARE(mnuCategory[j]->isChecked(), j == i);
         QCOMPARE(gGrid->GridColumns(), 20);
         QCOMPARE(gGrid->GridRows(), 20);
         QCOMPARE(w.currentGameWidth(), 20);
         QCOMPARE(w.frameMode(), 3);
         QVERIFY(control<QTimer>(w, "Timer1")->isActive());
         QVERIFY(control<QAction>(w, "mnuGamePause")->isEnabled());
-        QVERIFY(control<QListWidget>(w, "lstWords")->count() >= 20);
-        QCOMPARE(control<QListWidget>(w, "lstWords")->item(0)->text(), QStringLiteral("BADGER"));
+        QVERIFY(lstWords->count() >= 20);
+        QCOMPARE(lstWords->item(0)->text(), QStringLiteral("BADGER"));
         QCOMPARE(control<QListWidget>(w, "lstDefinitions")->item(0)->text(),
                  QStringLiteral("Striped digger that lives in a sett"));
         // Ordered by word, as read.
-        for (int j = 1; j < control<QListWidget>(w, "lstWords")->count(); ++j)
-            QVERIFY(control<QListWidget>(w, "lstWords")
-                        ->item(j - 1)
-                        ->text()
-                        .compare(control<QListWidget>(w, "lstWords")->item(j)->text(), Qt::CaseInsensitive)
+        for (int j = 1; j < lstWords->count(); ++j)
+            QVERIFY(lstWords->item(j - 1)->text().compare(lstWords->item(j)->text(), Qt::CaseInsensitive)
                     <= 0);
         QCOMPARE(w.session().printTable().size(), w.session().placedCount() + 1);
     }
@@ -232,13 +234,15 @@ private slots:
     void choosingWhilePausedReplacesTheGameAtZero()
     {
         frmMain& w = start();
-        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        QAction* const mnuGamePause = control<QAction>(w, "mnuGamePause");
+        const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
+        mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
         m_env->clock.advance(30);
-        control<QAction>(w, "mnuGamePause")->trigger();
-        QCOMPARE(control<QAction>(w, "mnuGamePause")->text(), QStringLiteral("Un&pause"));
+        mnuGamePause->trigger();
+        QCOMPARE(mnuGamePause->text(), QStringLiteral("Un&pause"));
         QCOMPARE(w.session().elapsed(), 30.0);
-        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Birds"))]->trigger();
-        QCOMPARE(control<QAction>(w, "mnuGamePause")->text(), QStringLiteral("&Pause"));
+        mnuCategory[entryOf(w, QStringLiteral("Birds"))]->trigger();
+        QCOMPARE(mnuGamePause->text(), QStringLiteral("&Pause"));
         QCOMPARE(w.frameMode(), 3);
         QCOMPARE(w.session().elapsed(), 0.0);
         QVERIFY(w.session().running());
@@ -274,6 +278,7 @@ private slots:
         QFETCH(bool, changeMidGame);
         SettingsStore::Save(QStringLiteral("Properties"), QStringLiteral("Mode"), QString::number(mode));
         frmMain& w = start();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
         const int category = entryOf(w, QStringLiteral("Fruit"));
         frmMainProbe::mnuCategory(w)[category]->trigger();
         const qint32 id = w.session().categoryID();
@@ -319,8 +324,8 @@ private slots:
         QCOMPARE(scoreRows(id), 1);
 
         // A found word's tick cannot be taken back and costs nothing; nothing ends twice.
-        control<QListWidget>(w, "lstWords")->setCurrentRow(open[0]);
-        QTest::keyClick(control<QListWidget>(w, "lstWords"), Qt::Key_Space);
+        lstWords->setCurrentRow(open[0]);
+        QTest::keyClick(lstWords, Qt::Key_Space);
         QVERIFY(ticked(w, open[0]));
         QCOMPARE(ended.count(), 1);
         QCOMPARE(scoreRows(id), 1);
@@ -375,25 +380,26 @@ private slots:
     void lastTickWhilePausedEndsWithTheTimeAtThePause()
     {
         frmMain& w = start();
+        QAction* const mnuGamePause = control<QAction>(w, "mnuGamePause");
         frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Colours"))]->trigger();
         QSignalSpy ended(&w.session(), &GameSession::gameEnded);
         const QList<int> open = openEntries(w);
         findAllButTheLast(w, open);
         dragWord(w, open.last());
         m_env->clock.advance(40);
-        control<QAction>(w, "mnuGamePause")->trigger();
+        mnuGamePause->trigger();
         m_env->clock.advance(1000);
         tick(w, open.last());
         QCOMPARE(ended.count(), 1);
         QCOMPARE(ended[0][0].toDouble(), 40.0);
         QCOMPARE(w.frameMode(), 0);
-        QCOMPARE(control<QAction>(w, "mnuGamePause")->text(), QStringLiteral("Un&pause"));
-        QVERIFY(!control<QAction>(w, "mnuGamePause")->isEnabled());
+        QCOMPARE(mnuGamePause->text(), QStringLiteral("Un&pause"));
+        QVERIFY(!mnuGamePause->isEnabled());
         // Until a new game replaces it.
         control<QAction>(w, "mnuFileNew")->trigger();
         QCOMPARE(w.frameMode(), 3);
-        QCOMPARE(control<QAction>(w, "mnuGamePause")->text(), QStringLiteral("&Pause"));
-        QVERIFY(control<QAction>(w, "mnuGamePause")->isEnabled());
+        QCOMPARE(mnuGamePause->text(), QStringLiteral("&Pause"));
+        QVERIFY(mnuGamePause->isEnabled());
         QVERIFY(!w.session().ended());
     }
 
@@ -439,6 +445,7 @@ private slots:
     void giveUpShowsEveryWordAtFiftyEach()
     {
         frmMain& w = start();
+        QAction* const mnuHelpFindAll = control<QAction>(w, "mnuHelpFindAll");
         frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
         QList<int> open = openEntries(w);
         // Find all but three, so three are left to give up on.
@@ -449,7 +456,7 @@ private slots:
         QCOMPARE(openEntries(w).size(), 3);
         m_env->prompts.clear();
         m_env->prompts.queueAnswer(Prompts::Answer::No);
-        control<QAction>(w, "mnuHelpFindAll")->trigger();
+        mnuHelpFindAll->trigger();
         QCOMPARE(w.session().elapsed(), 0.0);
         QCOMPARE(m_env->prompts.asked[0].text,
                  QStringLiteral("Are you sure you want to give up?\nNote: You will recieve a 50 second "
@@ -457,7 +464,7 @@ private slots:
         QVERIFY(m_env->prompts.asked[0].buttons == Prompts::Buttons::YesNo);
 
         m_env->prompts.queueAnswer(Prompts::Answer::Yes);
-        control<QAction>(w, "mnuHelpFindAll")->trigger();
+        mnuHelpFindAll->trigger();
         QCOMPARE(w.session().elapsed(), 150.0);
         QCOMPARE(m_env->prompts.asked.size(), 2);
         QCOMPARE(openEntries(w).size(), 3); // shown, not ticked
@@ -508,16 +515,18 @@ private slots:
     void editorLeavingNoCategoriesRestoresThePlaceholder()
     {
         frmMain& w = start();
-        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
+        const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
+        mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
         execute(QStringLiteral("DELETE FROM tblCategories;"));
         w.LoadCategories();
-        QCOMPARE(frmMainProbe::mnuCategory(w).size(), 1);
+        QCOMPARE(mnuCategory.size(), 1);
         QCOMPARE(w.categoryCaption(0), QStringLiteral("No Categories Available"));
         QCOMPARE(w.categoryTag(0), QString());
-        QVERIFY(!frmMainProbe::mnuCategory(w)[0]->isChecked());
-        const int before = control<QListWidget>(w, "lstWords")->count();
-        frmMainProbe::mnuCategory(w)[0]->trigger();
-        QCOMPARE(control<QListWidget>(w, "lstWords")->count(), before); // the game in progress goes on
+        QVERIFY(!mnuCategory[0]->isChecked());
+        const int before = lstWords->count();
+        mnuCategory[0]->trigger();
+        QCOMPARE(lstWords->count(), before); // the game in progress goes on
         QVERIFY(control<QTimer>(w, "Timer1")->isActive());
     }
 
@@ -529,12 +538,14 @@ private slots:
             "INSERT INTO tblWords (CategoryID, Word, Definition) SELECT CategoryID, 'COD', 'a fish' "
             "FROM tblCategories WHERE Name = 'Fish & <b>Chips</b>';"));
         frmMain& w = start();
+        QLabel* const lblCategory = control<QLabel>(w, "lblCategory");
+        const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
         const int i = entryOf(w, QStringLiteral("Fish & <b>Chips</b>"));
         QVERIFY(i >= 0);
-        QCOMPARE(frmMainProbe::mnuCategory(w)[i]->text(), QStringLiteral("Fish && <b>Chips</b>"));
-        frmMainProbe::mnuCategory(w)[i]->trigger();
-        QCOMPARE(control<QLabel>(w, "lblCategory")->text(), QStringLiteral("Fish & <b>Chips</b>"));
-        QCOMPARE(control<QLabel>(w, "lblCategory")->textFormat(), Qt::PlainText);
+        QCOMPARE(mnuCategory[i]->text(), QStringLiteral("Fish && <b>Chips</b>"));
+        mnuCategory[i]->trigger();
+        QCOMPARE(lblCategory->text(), QStringLiteral("Fish & <b>Chips</b>"));
+        QCOMPARE(lblCategory->textFormat(), Qt::PlainText);
         QCOMPARE(control<QListWidget>(w, "lstWords")->count(), 1);
         QCOMPARE(w.frameMode(), 3);
     }
@@ -562,13 +573,15 @@ private slots:
         QFETCH(bool, fromMenu);
         QFETCH(QString, message);
         frmMain& w = start();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
+        const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
         const int animals = entryOf(w, QStringLiteral("Animals"));
-        frmMainProbe::mnuCategory(w)[fromMenu ? entryOf(w, QStringLiteral("Birds")) : animals]->trigger();
+        mnuCategory[fromMenu ? entryOf(w, QStringLiteral("Birds")) : animals]->trigger();
         const qint32 id = w.session().categoryID();
         const QStringList words = [&] {
             QStringList out;
-            for (int i = 0; i < control<QListWidget>(w, "lstWords")->count(); ++i)
-                out << control<QListWidget>(w, "lstWords")->item(i)->text();
+            for (int i = 0; i < lstWords->count(); ++i)
+                out << lstWords->item(i)->text();
             return out;
         }();
         const GridDataPtr grid = w.grid()->GetGridValues();
@@ -576,7 +589,7 @@ private slots:
         execute(change.arg(w.categoryTag(animals)));
         m_env->prompts.clear();
         if (fromMenu)
-            frmMainProbe::mnuCategory(w)[animals]->trigger();
+            mnuCategory[animals]->trigger();
         else
             control<QAction>(w, "mnuFileNew")->trigger();
         QCOMPARE(m_env->prompts.texts(), QStringList{message});
@@ -585,11 +598,11 @@ private slots:
         QCOMPARE(w.session().categoryID(), id);
         QCOMPARE(control<QLabel>(w, "lblCategory")->text(),
                  fromMenu ? QStringLiteral("Birds") : QStringLiteral("Animals"));
-        for (int j = 0; j < frmMainProbe::mnuCategory(w).size(); ++j)
-            QCOMPARE(frmMainProbe::mnuCategory(w)[j]->isChecked(), w.categoryTag(j) == QString::number(id));
-        QCOMPARE(control<QListWidget>(w, "lstWords")->count(), words.size());
+        for (int j = 0; j < mnuCategory.size(); ++j)
+            QCOMPARE(mnuCategory[j]->isChecked(), w.categoryTag(j) == QString::number(id));
+        QCOMPARE(lstWords->count(), words.size());
         for (int i = 0; i < words.size(); ++i)
-            QCOMPARE(control<QListWidget>(w, "lstWords")->item(i)->text(), words.at(i));
+            QCOMPARE(lstWords->item(i)->text(), words.at(i));
         const GridDataPtr after = w.grid()->GetGridValues();
         for (qint32 k = 1; k <= grid->Cells().Count(); ++k)
             QCOMPARE(after->Cells().Item(k).Caption, grid->Cells().Item(k).Caption);
@@ -602,6 +615,7 @@ private slots:
     void timeShownAtTheEndIsTheTimeFiled()
     {
         frmMain& w = start();
+        QLabel* const lblTime = control<QLabel>(w, "lblTime");
         frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Colours"))]->trigger();
         QSignalSpy ended(&w.session(), &GameSession::gameEnded);
         const QList<int> open = openEntries(w);
@@ -609,20 +623,22 @@ private slots:
         dragWord(w, open.last());
         m_env->clock.advance(14);
         w.Timer1_Timer();
-        QCOMPARE(control<QLabel>(w, "lblTime")->text(), QStringLiteral("14"));
+        QCOMPARE(lblTime->text(), QStringLiteral("14"));
         m_env->clock.advance(0.6);
         tick(w, open.last());
         QCOMPARE(ended.count(), 1);
         QCOMPARE(ended[0][0].toDouble(), 14.6);
-        QCOMPARE(control<QLabel>(w, "lblTime")->text(), frmScores::formatTime(14.6));
-        QCOMPARE(control<QLabel>(w, "lblTime")->text(), QStringLiteral("15"));
+        QCOMPARE(lblTime->text(), frmScores::formatTime(14.6));
+        QCOMPARE(lblTime->text(), QStringLiteral("15"));
     }
 
     void unreadableWordListKeepsTheGameInProgress()
     {
         frmMain& w = start();
-        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
-        const QString firstWord = control<QListWidget>(w, "lstWords")->item(0)->text();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
+        const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
+        mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        const QString firstWord = lstWords->item(0)->text();
         const qint32 id = w.session().categoryID();
         // The file is damaged behind the program's back.
         Connection::releaseIdleHandles();
@@ -631,14 +647,14 @@ private slots:
         f.write(QByteArray(4096, 'x'));
         f.close();
         m_env->prompts.clear();
-        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Birds"))]->trigger();
+        mnuCategory[entryOf(w, QStringLiteral("Birds"))]->trigger();
         QCOMPARE(m_env->prompts.texts(), QStringList{"There was an error! Continue anyway?"});
         QVERIFY(m_env->errorLog().contains(QStringLiteral(",frmMain.LoadWordList()")));
-        QCOMPARE(control<QListWidget>(w, "lstWords")->item(0)->text(), firstWord);
+        QCOMPARE(lstWords->item(0)->text(), firstWord);
         QCOMPARE(w.session().categoryID(), id);
         QCOMPARE(control<QLabel>(w, "lblCategory")->text(), QStringLiteral("Animals"));
-        QVERIFY(frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->isChecked());
-        QVERIFY(!frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Birds"))]->isChecked());
+        QVERIFY(mnuCategory[entryOf(w, QStringLiteral("Animals"))]->isChecked());
+        QVERIFY(!mnuCategory[entryOf(w, QStringLiteral("Birds"))]->isChecked());
         QVERIFY(control<QTimer>(w, "Timer1")->isActive());
         QCOMPARE(w.frameMode(), 3);
     }
@@ -646,30 +662,33 @@ private slots:
     void failureInsideGenerateLeavesNoHalfGame()
     {
         frmMain& w = start();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
+        QAction* const mnuFileNew = control<QAction>(w, "mnuFileNew");
+        QTimer* const Timer1 = control<QTimer>(w, "Timer1");
         frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
-        QVERIFY(control<QListWidget>(w, "lstWords")->count() > 0);
+        QVERIFY(lstWords->count() > 0);
         m_env->prompts.clear();
         // No grid can be built this size: the lists are filled before the grid view refuses it.
         const qint32 width = gDefaultX;
         gDefaultX = -1;
-        control<QAction>(w, "mnuFileNew")->trigger();
+        mnuFileNew->trigger();
         gDefaultX = width;
         QCOMPARE(m_env->prompts.texts(), QStringList{"There was an error! Continue anyway?"});
         QVERIFY2(m_env->errorLog().contains(QStringLiteral("Invalid grid size -1 x 20")),
                  qPrintable(m_env->errorLog()));
         QVERIFY(m_env->errorLog().contains(QStringLiteral(",frmMain.mnuFileNew_Click()")));
-        QCOMPARE(control<QListWidget>(w, "lstWords")->count(), 0);
+        QCOMPARE(lstWords->count(), 0);
         QCOMPARE(control<QListWidget>(w, "lstDefinitions")->count(), 0);
         QVERIFY(!frmMainProbe::LoadingLists(w));
-        QVERIFY(!control<QTimer>(w, "Timer1")->isActive());
+        QVERIFY(!Timer1->isActive());
         QCOMPARE(w.frameMode(), 2);
         // The next New game starts normally.
         m_env->prompts.clear();
-        control<QAction>(w, "mnuFileNew")->trigger();
+        mnuFileNew->trigger();
         QVERIFY(m_env->prompts.asked.isEmpty());
-        QVERIFY(control<QListWidget>(w, "lstWords")->count() > 0);
+        QVERIFY(lstWords->count() > 0);
         QCOMPARE(w.frameMode(), 3);
-        QVERIFY(control<QTimer>(w, "Timer1")->isActive());
+        QVERIFY(Timer1->isActive());
     }
 
     void damagedDatabaseAtStartOpensOnThePlaceholder()
@@ -771,6 +790,7 @@ private slots:
     {
         m_closer.reset(); // this test answers the dialog itself
         frmMain& w = start();
+        QAction* const mnuFileCustom = control<QAction>(w, "mnuFileCustom");
         frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
         m_env->clock.advance(40);
         auto letters = [] {
@@ -795,13 +815,13 @@ private slots:
             });
         };
         answer(false);
-        control<QAction>(w, "mnuFileCustom")->trigger();
+        mnuFileCustom->trigger();
         QCOMPARE(gGrid->GridColumns(), 20);
         QCOMPARE(letters(), before);
         QCOMPARE(w.session().elapsed(), 40.0);
 
         answer(true);
-        control<QAction>(w, "mnuFileCustom")->trigger();
+        mnuFileCustom->trigger();
         QCOMPARE(gGrid->GridColumns(), 35);
         QCOMPARE(gGrid->GridRows(), 25);
         QCOMPARE(w.currentGameWidth(), 35);
@@ -914,6 +934,7 @@ private slots:
         SettingsStore::Save(P, QStringLiteral("PlaySounds"),
                             sounds ? QStringLiteral("True") : QStringLiteral("0"));
         frmMain& w = start();
+        GridSurface* const Picture1 = control<GridSurface>(w, "Picture1");
         frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Fruit"))]->trigger();
         const qint32 id = w.session().categoryID();
         QSignalSpy ended(&w.session(), &GameSession::gameEnded);
@@ -926,11 +947,9 @@ private slots:
         // A run that spells no word stays selected, without a word ticked or a box.
         const WordPlacement& first = w.lastPuzzle().placements.at(size_t(open[0]));
         const QPoint from = WordGrid::CellCentre(first.row, first.column);
-        sendMouse(control<GridSurface>(w, "Picture1"), QEvent::MouseButtonPress, from, Qt::LeftButton,
-                  Qt::LeftButton);
-        sendMouse(control<GridSurface>(w, "Picture1"), QEvent::MouseMove, from, Qt::NoButton, Qt::LeftButton);
-        sendMouse(control<GridSurface>(w, "Picture1"), QEvent::MouseButtonRelease, from, Qt::LeftButton,
-                  Qt::NoButton);
+        sendMouse(Picture1, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(Picture1, QEvent::MouseMove, from, Qt::NoButton, Qt::LeftButton);
+        sendMouse(Picture1, QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton);
         QCOMPARE(gGrid->SelectedCells()->Count(), 1);
         QCOMPARE(openEntries(w), open);
         QVERIFY(m_env->prompts.asked.isEmpty());
@@ -967,15 +986,12 @@ private slots:
             const QPoint a = WordGrid::CellCentre(p.row, p.column);
             const QPoint b = WordGrid::CellCentre(p.row + (length - 1) * kRowStep[p.direction],
                                                   p.column + (length - 1) * kColumnStep[p.direction]);
-            sendMouse(control<GridSurface>(w, "Picture1"), QEvent::MouseButtonPress, a, Qt::LeftButton,
-                      Qt::LeftButton);
-            sendMouse(control<GridSurface>(w, "Picture1"), QEvent::MouseMove, b, Qt::NoButton,
-                      Qt::LeftButton);
+            sendMouse(Picture1, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+            sendMouse(Picture1, QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton);
             QVERIFY(!ticked(w, held));
             tick(w, held);
             QVERIFY(ticked(w, held));
-            sendMouse(control<GridSurface>(w, "Picture1"), QEvent::MouseButtonRelease, b, Qt::LeftButton,
-                      Qt::NoButton);
+            sendMouse(Picture1, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
             QCOMPARE(played.played(GameSounds::Sound::Found), 2 * soundsPerRequest);
         }
 
@@ -1013,16 +1029,18 @@ private slots:
     void progressBesideTheClock()
     {
         frmMain& w = start();
-        QVERIFY(control<QLabel>(w, "lblProgress")->isHidden()); // no game yet
-        QVERIFY(!control<QLabel>(w, "lblProgress")->accessibleName().isEmpty());
+        QLabel* const lblProgress = control<QLabel>(w, "lblProgress");
+        QPushButton* const cmdHideTimer = control<QPushButton>(w, "cmdHideTimer");
+        QLabel* const lblTime = control<QLabel>(w, "lblTime");
+        QVERIFY(lblProgress->isHidden()); // no game yet
+        QVERIFY(!lblProgress->accessibleName().isEmpty());
         frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
         const int placed = w.session().placedCount();
         QVERIFY(placed > 3);
         const auto shows = [&](int found) {
-            return control<QLabel>(w, "lblProgress")->text()
-                == QStringLiteral("Found %1 of %2").arg(found).arg(placed);
+            return lblProgress->text() == QStringLiteral("Found %1 of %2").arg(found).arg(placed);
         };
-        QVERIFY(!control<QLabel>(w, "lblProgress")->isHidden());
+        QVERIFY(!lblProgress->isHidden());
         QVERIFY(shows(0));
         const QList<int> open = openEntries(w);
         dragWord(w, open[0]);
@@ -1040,13 +1058,13 @@ private slots:
         tick(w, open[1]);
         QVERIFY(shows(2));
 
-        control<QPushButton>(w, "cmdHideTimer")->click();
-        QVERIFY(control<QLabel>(w, "lblTime")->isHidden());
-        QVERIFY(control<QLabel>(w, "lblProgress")->isHidden());
+        cmdHideTimer->click();
+        QVERIFY(lblTime->isHidden());
+        QVERIFY(lblProgress->isHidden());
         dragWord(w, open[2]);
         tick(w, open[2]);
-        control<QPushButton>(w, "cmdHideTimer")->click();
-        QVERIFY(!control<QLabel>(w, "lblProgress")->isHidden());
+        cmdHideTimer->click();
+        QVERIFY(!lblProgress->isHidden());
         QVERIFY(shows(3)); // counted while hidden
 
         // At the smallest window it sits between the clock and the grid, clear of
@@ -1054,15 +1072,14 @@ private slots:
         w.setWindowState(Qt::WindowNoState);
         w.resize(w.minimumSizeHint().boundedTo(QSize(1, 1)));
         QTRY_VERIFY(w.centralWidget()->width() <= w.centralWidget()->minimumWidth() + 1);
-        const QRect box = control<QLabel>(w, "lblProgress")->geometry();
+        const QRect box = lblProgress->geometry();
         QVERIFY(w.centralWidget()->rect().contains(box));
-        QVERIFY(box.width() >= control<QLabel>(w, "lblProgress")->sizeHint().width());
-        QVERIFY(box.height() >= control<QLabel>(w, "lblProgress")->fontMetrics().height());
+        QVERIFY(box.width() >= lblProgress->sizeHint().width());
+        QVERIFY(box.height() >= lblProgress->fontMetrics().height());
         for (QWidget* other :
-             {static_cast<QWidget*>(control<QLabel>(w, "Label2")),
-              static_cast<QWidget*>(control<QLabel>(w, "lblTime")),
-              static_cast<QWidget*>(control<QPushButton>(w, "cmdHideTimer")),
-              control<QWidget>(w, "PicContainer"), static_cast<QWidget*>(control<QLabel>(w, "lblCategory"))})
+             {static_cast<QWidget*>(control<QLabel>(w, "Label2")), static_cast<QWidget*>(lblTime),
+              static_cast<QWidget*>(cmdHideTimer), control<QWidget>(w, "PicContainer"),
+              static_cast<QWidget*>(control<QLabel>(w, "lblCategory"))})
             QVERIFY2(!box.intersects(other->geometry()), qPrintable(other->metaObject()->className()));
 
         // Giving up reveals every word; none is found by it.

@@ -63,9 +63,10 @@ private slots:
         PreviewRecorder preview;
         Main({false, false, false});
         frmMain& w = MainForm();
-        QVERIFY(control<QAction>(w, "mnuFilePrint")->isEnabled());
+        QAction* const mnuFilePrint = control<QAction>(w, "mnuFilePrint");
+        QVERIFY(mnuFilePrint->isEnabled());
         env.prompts.clear();
-        control<QAction>(w, "mnuFilePrint")->trigger();
+        mnuFilePrint->trigger();
         QCOMPARE(env.prompts.asked.size(), 1);
         QCOMPARE(env.prompts.asked.at(0).text, QStringLiteral("Please select a category first!"));
         QCOMPARE(env.prompts.asked.at(0).title, QStringLiteral("Print Grid"));
@@ -193,15 +194,16 @@ private slots:
         TestEnv env;
         PreviewRecorder preview;
         frmMain& w = startGame(8, 8);
+        QAction* const mnuFilePrint = control<QAction>(w, "mnuFilePrint");
         QTimer::singleShot(0, &PrintOptionsForm(), [] {
             PrintOptionsForm().optPrintWords[1]->setChecked(true);
             PrintOptionsForm().cmdPreview->click();
         });
-        control<QAction>(w, "mnuFilePrint")->trigger();
+        mnuFilePrint->trigger();
         QCOMPARE(preview.calls, 1);
         QCOMPARE(preview.data.Field(2, QStringLiteral("Word")), QStringLiteral("3. neighs & gallops"));
         QTimer::singleShot(0, &PrintOptionsForm(), [] { PrintOptionsForm().cmdCancel->click(); });
-        control<QAction>(w, "mnuFilePrint")->trigger();
+        mnuFilePrint->trigger();
         QCOMPARE(preview.calls, 1);
     }
 
@@ -212,12 +214,13 @@ private slots:
         TestEnv env;
         PreviewRecorder preview;
         frmMain& w = startGame(9, 7);
+        QAction* const mnuFilePrint = control<QAction>(w, "mnuFilePrint");
         QTimer::singleShot(0, &PrintOptionsForm(), [] {
             PrintOptionsForm().optPrintWords[1]->setChecked(true);
             PrintOptionsForm().chkAnswerKey->setChecked(true);
             PrintOptionsForm().cmdPreview->click();
         });
-        control<QAction>(w, "mnuFilePrint")->trigger();
+        mnuFilePrint->trigger();
         QCOMPARE(preview.calls, 1);
         QVERIFY(preview.key);
         QCOMPARE(preview.key->Field(0, QStringLiteral("Word")), QStringLiteral("1. purrs"));
@@ -238,7 +241,7 @@ private slots:
             }
         QCOMPARE(shown, int(marked.size()));
         QTimer::singleShot(0, &PrintOptionsForm(), [] { PrintOptionsForm().cmdCancel->click(); });
-        control<QAction>(w, "mnuFilePrint")->trigger();
+        mnuFilePrint->trigger();
     }
 
     void failureIsOnlyLogged()
