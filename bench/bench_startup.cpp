@@ -153,6 +153,8 @@ void BM_NewGame(benchmark::State& state)
     QCoreApplication::processEvents();
     frmMain& w = MainForm();
     const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
+    // Looked up once: the loop times the new game, not the lookup.
+    const QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
     qsizetype words = 0;
     const int entry = largestCategoryEntry(w, words);
     if (entry < 0) {
@@ -180,8 +182,7 @@ void BM_NewGame(benchmark::State& state)
         mnuCategory.at(entry)->trigger();
         // The window's pending repaints, done now as the event loop would do them next.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        if (control<QListWidget>(w, "lstWords")->count() != words || gGrid->GridColumns() != n
-            || gGrid->GridRows() != n) {
+        if (lstWords->count() != words || gGrid->GridColumns() != n || gGrid->GridRows() != n) {
             state.SkipWithError("the game was not built");
             break;
         }
