@@ -15,6 +15,7 @@
 #include "platform/Prompts.h"
 #include "settings/SettingsStore.h"
 #include "support/Doubles.h"
+#include "support/frmMainProbe.h"
 
 #include <QApplication>
 #include <QDir>
@@ -94,7 +95,7 @@ void BM_StartToMainWindow(benchmark::State& state)
         Main({false, false, true});
         // The window as the player first sees it: laid out and painted once.
         QCoreApplication::processEvents();
-        if (!MainForm().isVisible() || MainForm().mnuCategory.size() < 2) {
+        if (!MainForm().isVisible() || frmMainProbe::mnuCategory(MainForm()).size() < 2) {
             state.SkipWithError("the main window did not open with the shipped categories");
             break;
         }
@@ -114,7 +115,7 @@ int largestCategoryEntry(frmMain& w, qsizetype& words)
     words = 0;
     Connection cn;
     cn.Open(gConnectionString);
-    for (int i = 0; i < w.mnuCategory.size(); ++i) {
+    for (int i = 0; i < frmMainProbe::mnuCategory(w).size(); ++i) {
         if (w.categoryTag(i).isEmpty())
             continue;
         Recordset rs;
@@ -151,6 +152,9 @@ void BM_NewGame(benchmark::State& state)
     Main({false, false, true});
     QCoreApplication::processEvents();
     frmMain& w = MainForm();
+    const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
+    // Looked up once: the loop times the new game, not the lookup.
+    const QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
     qsizetype words = 0;
     const int entry = largestCategoryEntry(w, words);
     if (entry < 0) {
@@ -164,7 +168,7 @@ void BM_NewGame(benchmark::State& state)
     GridSurface* surface = gGrid->surface();
     surface->installEventFilter(&counter);
     // What the viewport shows of a grid this size (the whole grid is larger).
-    w.mnuCategory.at(entry)->trigger();
+    mnuCategory.at(entry)->trigger();
     QCoreApplication::processEvents();
     // ... less what the sibling controls (scroll bars, corner) cover.
     QRegion seen = surface->visibleRegion();
@@ -175,10 +179,10 @@ void BM_NewGame(benchmark::State& state)
     for (auto _ : state) {
         counter.paints = 0;
         counter.painted = QRect();
-        w.mnuCategory.at(entry)->trigger();
+        mnuCategory.at(entry)->trigger();
         // The window's pending repaints, done now as the event loop would do them next.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
-        if (w.lstWords->count() != words || gGrid->GridColumns() != n || gGrid->GridRows() != n) {
+        if (lstWords->count() != words || gGrid->GridColumns() != n || gGrid->GridRows() != n) {
             state.SkipWithError("the game was not built");
             break;
         }

@@ -21,6 +21,7 @@
 #include "settings/frmProperties.h"
 #include "support/MainWindowPlay.h"
 #include "support/TestEnv.h"
+#include "support/frmMainProbe.h"
 #include "widgets/Announcer.h"
 
 #include <QAbstractButton>
@@ -326,21 +327,25 @@ private slots:
         const auto shutDown = qScopeGuard(closeGameWindows);
         Main({false, false, true});
         frmMain& w = MainForm();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
+        GridSurface* const Picture1 = control<GridSurface>(w, "Picture1");
+        const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.mnuFileNew->trigger(); // no category yet: asked, nothing starts
-        for (int i = 0; i < w.mnuCategory.size(); ++i)
+        control<QAction>(w, "mnuFileNew")->trigger(); // no category yet: asked, nothing starts
+        for (int i = 0; i < mnuCategory.size(); ++i)
             if (w.categoryCaption(i) == QStringLiteral("Birds"))
-                w.mnuCategory[i]->trigger();
+                mnuCategory[i]->trigger();
         QCOMPARE(w.frameMode(), 3);
-        QCOMPARE(text(w.lstWords, QAccessible::Name), QStringLiteral("Word List"));
-        QCOMPARE(text(w.txtDefinition, QAccessible::Name), QStringLiteral("Definition"));
-        QVERIFY(text(w.Picture1, QAccessible::Name).startsWith(QStringLiteral("Letter grid, ")));
+        QCOMPARE(text(lstWords, QAccessible::Name), QStringLiteral("Word List"));
+        QCOMPARE(text(control<QPlainTextEdit>(w, "txtDefinition"), QAccessible::Name),
+                 QStringLiteral("Definition"));
+        QVERIFY(text(Picture1, QAccessible::Name).startsWith(QStringLiteral("Letter grid, ")));
         const QList<QWidget*> stops = tabStops(&w);
         for (QWidget* c : stops)
             QVERIFY2(!text(c, QAccessible::Name).trimmed().isEmpty(), qPrintable(describe(c)));
-        QVERIFY(stops.contains(w.Picture1));
-        QVERIFY(stops.contains(w.lstWords));
-        QVERIFY(!stops.contains(w.VScroll1));
+        QVERIFY(stops.contains(Picture1));
+        QVERIFY(stops.contains(lstWords));
+        QVERIFY(!stops.contains(control<QScrollBar>(w, "VScroll1")));
     }
 
     void ticksAndTheGameAreTold()
@@ -364,11 +369,14 @@ private slots:
         closer.start(5);
         Main({false, false, true});
         frmMain& w = MainForm();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
+        QAction* const mnuGamePause = control<QAction>(w, "mnuGamePause");
+        QLabel* const lblTime = control<QLabel>(w, "lblTime");
         QVERIFY(QTest::qWaitForWindowExposed(&w));
-        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
         QCOMPARE(w.frameMode(), 3);
-        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(w.lstWords);
-        QCOMPARE(list->childCount(), w.lstWords->count());
+        QAccessibleInterface* list = QAccessible::queryAccessibleInterface(lstWords);
+        QCOMPARE(list->childCount(), lstWords->count());
         for (int i = 0; i < list->childCount(); ++i) {
             QAccessibleInterface* entry = list->child(i);
             QVERIFY2(entry->state().checkable, qPrintable(entry->text(QAccessible::Name)));
@@ -383,43 +391,43 @@ private slots:
         QVERIFY(open.size() >= 3);
         heard().clear();
         dragPlacedWord(w, w.lastPuzzle().placements.at(size_t(open[0])), open[0]);
-        w.lstWords->setCurrentRow(open[1]);
-        QTest::keyClick(w.lstWords, Qt::Key_Space);
+        lstWords->setCurrentRow(open[1]);
+        QTest::keyClick(lstWords, Qt::Key_Space);
         QCOMPARE(env.prompts.texts(), QStringList{"Sorry that word is not found."});
-        QCOMPARE(count(QAccessible::StateChanged, w.lstWords), 0);
+        QCOMPARE(count(QAccessible::StateChanged, lstWords), 0);
 
         // An accepted one: the entry's state change, and the grid says what was found.
         heard().clear();
-        w.lstWords->setCurrentRow(open[0]);
-        QTest::keyClick(w.lstWords, Qt::Key_Space);
+        lstWords->setCurrentRow(open[0]);
+        QTest::keyClick(lstWords, Qt::Key_Space);
         QVERIFY(ticked(w, open[0]));
-        QCOMPARE(count(QAccessible::StateChanged, w.lstWords), 1);
+        QCOMPARE(count(QAccessible::StateChanged, lstWords), 1);
         const Heard change = *std::find_if(heard().begin(), heard().end(), [](const Heard& h) {
             return h.type == QAccessible::StateChanged;
         });
         QCOMPARE(change.child, open[0]);
         QVERIFY(change.checked);
-        QCOMPARE(change.value, w.lstWords->item(open[0])->text());
+        QCOMPARE(change.value, lstWords->item(open[0])->text());
         QCOMPARE(list->child(open[0])->text(QAccessible::Description), QStringLiteral("tick box, ticked"));
         QCOMPARE(
-            descriptions(w.Picture1).last(),
+            descriptions(control<GridSurface>(w, "Picture1")).last(),
             QStringLiteral("Found %1, 1 of %2").arg(w.wordOfEntry(open[0])).arg(w.session().placedCount()));
 
         // Pause and resume, a hint's penalty.
         heard().clear();
         env.clock.advance(12);
-        w.mnuGamePause->trigger();
-        w.mnuGamePause->trigger();
+        mnuGamePause->trigger();
+        mnuGamePause->trigger();
         QCOMPARE(descriptions(&w),
                  (QStringList{QStringLiteral("Game paused at 12 seconds. Press F5 to go on."),
                               QStringLiteral("Game resumed at 12 seconds.")}));
         // The same words again are told again.
-        w.mnuGamePause->trigger();
-        w.mnuGamePause->trigger();
+        mnuGamePause->trigger();
+        mnuGamePause->trigger();
         QCOMPARE(descriptions(&w).size(), 4);
         heard().clear();
         env.prompts.queueInput(w.wordOfEntry(open[1]));
-        w.mnuHelpFindWord->trigger();
+        control<QAction>(w, "mnuHelpFindWord")->trigger();
         QCOMPARE(descriptions(&w),
                  QStringList{QStringLiteral("%1 is shown in the grid; 50 seconds are added to your time.")
                                  .arg(w.wordOfEntry(open[1]))});
@@ -428,11 +436,11 @@ private slots:
         heard().clear();
         for (int i : openEntries(w)) {
             dragPlacedWord(w, w.lastPuzzle().placements.at(size_t(i)), i);
-            w.lstWords->setCurrentRow(i);
-            QTest::keyClick(w.lstWords, Qt::Key_Space);
+            lstWords->setCurrentRow(i);
+            QTest::keyClick(lstWords, Qt::Key_Space);
         }
         QVERIFY(w.session().ended());
-        QCOMPARE(count(QAccessible::StateChanged, w.lstWords), open.size() - 1);
+        QCOMPARE(count(QAccessible::StateChanged, lstWords), open.size() - 1);
         QCOMPARE(descriptions(&w).last(),
                  QStringLiteral("All words found in %1 seconds. The game is over.")
                      .arg(frmMain::formatSeconds(w.session().fastestTime()->time)));
@@ -441,12 +449,12 @@ private slots:
                  qPrintable(newHighTold.first()));
 
         // The clock keeps its name; its seconds are its text and value.
-        QAccessibleInterface* clock = QAccessible::queryAccessibleInterface(w.lblTime);
+        QAccessibleInterface* clock = QAccessible::queryAccessibleInterface(lblTime);
         QCOMPARE(clock->text(QAccessible::Name), QStringLiteral("Time"));
         QVERIFY(clock->textInterface());
-        QCOMPARE(clock->textInterface()->text(0, -1), w.lblTime->text());
+        QCOMPARE(clock->textInterface()->text(0, -1), lblTime->text());
         QVERIFY(clock->valueInterface());
-        QCOMPARE(clock->valueInterface()->currentValue().toDouble(), w.lblTime->text().toDouble());
+        QCOMPARE(clock->valueInterface()->currentValue().toDouble(), lblTime->text().toDouble());
     }
 
     void everyControlHasItsOwnName()
@@ -458,13 +466,17 @@ private slots:
         frmMain& w = MainForm();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         // Hidden or not reached by Tab, each still has a name.
-        QCOMPARE(text(w.lstDefinitions, QAccessible::Name), QStringLiteral("Definitions"));
-        QCOMPARE(text(w.VScroll1, QAccessible::Name), QStringLiteral("Grid vertical scroll bar"));
-        QCOMPARE(text(w.HScroll1, QAccessible::Name), QStringLiteral("Grid horizontal scroll bar"));
-        QCOMPARE(text(w.cmdCorner, QAccessible::Name), QStringLiteral("Grid corner"));
-        QCOMPARE(text(w.fraPaused, QAccessible::Name), QStringLiteral("Game message"));
+        QCOMPARE(text(control<QListWidget>(w, "lstDefinitions"), QAccessible::Name),
+                 QStringLiteral("Definitions"));
+        QCOMPARE(text(control<QScrollBar>(w, "VScroll1"), QAccessible::Name),
+                 QStringLiteral("Grid vertical scroll bar"));
+        QCOMPARE(text(control<QScrollBar>(w, "HScroll1"), QAccessible::Name),
+                 QStringLiteral("Grid horizontal scroll bar"));
+        QCOMPARE(text(control<QPushButton>(w, "cmdCorner"), QAccessible::Name),
+                 QStringLiteral("Grid corner"));
+        QCOMPARE(text(control<QFrame>(w, "fraPaused"), QAccessible::Name), QStringLiteral("Game message"));
         // The list's own scroll bars are named as they are first shown.
-        for (QScrollBar* bar : w.lstWords->findChildren<QScrollBar*>()) {
+        for (QScrollBar* bar : control<QListWidget>(w, "lstWords")->findChildren<QScrollBar*>()) {
             bar->ensurePolished();
             QVERIFY(!text(bar, QAccessible::Name).isEmpty());
         }

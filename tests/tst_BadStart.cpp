@@ -10,6 +10,7 @@
 #include "settings/SettingsStore.h"
 #include "support/BadFiles.h"
 #include "support/TestEnv.h"
+#include "support/frmMainProbe.h"
 
 #include <QDir>
 #include <QFile>
@@ -143,6 +144,7 @@ private slots:
         const QString shown = errors.stop();
         QVERIFY(MainFormExists());
         frmMain& w = MainForm();
+        const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
 
         const QStringList asked = env->prompts.texts();
         QCOMPARE(asked.size(), prompts.size());
@@ -158,7 +160,7 @@ private slots:
             QVERIFY2(text.contains(QDir::toNativeSeparators(db())), qPrintable(text)); // names the file
             QVERIFY(text.endsWith(QStringLiteral(",frmMain.LoadCategories()\r\n")));
         }
-        QCOMPARE(w.mnuCategory.size(), categories);
+        QCOMPARE(mnuCategory.size(), categories);
         QVERIFY(w.isVisible());
         QCOMPARE(w.frameMode(), 2);
 
@@ -189,7 +191,7 @@ private slots:
             QCOMPARE(gGrid->BackColor(), 16777215);
             QCOMPARE(gGrid->CellSelColorOld(), 65280);
             // And a game starts on them.
-            w.mnuCategory.at(0)->trigger();
+            mnuCategory.at(0)->trigger();
             QCOMPARE(w.frameMode(), 3);
             QCOMPARE(gGrid->GridColumns(), 20);
             QCOMPARE(gGrid->GridRows(), 20);

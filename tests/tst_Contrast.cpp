@@ -18,6 +18,7 @@
 #include "settings/frmProperties.h"
 #include "support/MainWindowPlay.h"
 #include "support/TestEnv.h"
+#include "support/frmMainProbe.h"
 #include "widgets/ReadablePalette.h"
 
 #include <QAbstractButton>
@@ -263,8 +264,8 @@ private slots:
             if (window == QLatin1String("game")) {
                 const int i = entryOf(w, QStringLiteral("Animals"));
                 QVERIFY(i >= 0);
-                w.mnuCategory[i]->trigger();
-                w.lstWords->setCurrentRow(1);
+                frmMainProbe::mnuCategory(w)[i]->trigger();
+                control<QListWidget>(w, "lstWords")->setCurrentRow(1);
             }
             shown = &w;
         } else {

@@ -20,6 +20,7 @@
 #include "puzzle/WordFinder.h"
 #include "support/MainWindowPlay.h"
 #include "support/TestEnv.h"
+#include "support/frmMainProbe.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -421,6 +422,7 @@ private slots:
         QLocale::setDefault(QLocale(QLocale::German, QLocale::Switzerland));
         Main({false, false, true});
         frmMain& w = MainForm();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
         w.random().seed(19491);
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         const auto endGame = qScopeGuard([] { ShutDown(); });
@@ -429,7 +431,7 @@ private slots:
         const int stadt = entryOf(w, QStringLiteral("Stadt"));
         QVERIFY(stadt >= 0);
         QVERIFY(entryOf(w, QStringLiteral("Länder")) >= 0);
-        w.mnuCategory[stadt]->trigger();
+        frmMainProbe::mnuCategory(w)[stadt]->trigger();
 
         // The Find Word box takes the word in lower case, ß and all.
         int hinted = -1;
@@ -439,7 +441,7 @@ private slots:
         QVERIFY2(hinted >= 0, "FUßGÄNGERZONE is not placed in this game");
         env.prompts.clear();
         env.prompts.queueInput(QStringLiteral("fußgängerzone"));
-        w.mnuHelpFindWord->trigger();
+        control<QAction>(w, "mnuHelpFindWord")->trigger();
         QCOMPARE(env.prompts.asked.size(), 1); // no "Could not find the word!"
         QCOMPARE(w.session().elapsed(), 50.0);
 
@@ -450,8 +452,8 @@ private slots:
             if (!w.wordOfEntry(i).contains(special))
                 continue;
             dragPlacedWord(w, w.lastPuzzle().placements.at(size_t(i)), i);
-            w.lstWords->setCurrentRow(i);
-            QTest::keyClick(w.lstWords, Qt::Key_Space);
+            lstWords->setCurrentRow(i);
+            QTest::keyClick(lstWords, Qt::Key_Space);
             QVERIFY2(ticked(w, i), qPrintable(w.wordOfEntry(i)));
             ++played;
         }

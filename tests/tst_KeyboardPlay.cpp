@@ -12,6 +12,7 @@
 #include "settings/SettingsStore.h"
 #include "support/MainWindowPlay.h"
 #include "support/TestEnv.h"
+#include "support/frmMainProbe.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -385,6 +386,11 @@ private slots:
         });
         Main({false, false, true});
         frmMain& w = MainForm();
+        GridSurface* const Picture1 = control<GridSurface>(w, "Picture1");
+        QPushButton* const cmdHideTimer = control<QPushButton>(w, "cmdHideTimer");
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
+        QPlainTextEdit* const txtDefinition = control<QPlainTextEdit>(w, "txtDefinition");
+        const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
         w.random().seed(20261231);
         QVERIFY(QTest::qWaitForWindowActive(&w));
 
@@ -393,38 +399,38 @@ private slots:
         QVERIFY(entry >= 0);
         key(Qt::Key_C, Qt::AltModifier);
         QMenu* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        QCOMPARE(popup, w.mnuCategories);
-        for (int i = 0; i < 100 && popup->activeAction() != w.mnuCategory[entry]; ++i)
+        QCOMPARE(popup, control<QMenu>(w, "mnuCategories"));
+        for (int i = 0; i < 100 && popup->activeAction() != mnuCategory[entry]; ++i)
             key(Qt::Key_Down);
-        QCOMPARE(popup->activeAction(), w.mnuCategory[entry]);
+        QCOMPARE(popup->activeAction(), mnuCategory[entry]);
         key(Qt::Key_Return);
-        QTRY_COMPARE(w.lblCategory->text(), category);
+        QTRY_COMPARE(control<QLabel>(w, "lblCategory")->text(), category);
         QCOMPARE(w.frameMode(), 3);
-        QCOMPARE(QApplication::focusWidget(), w.Picture1);
+        QCOMPARE(QApplication::focusWidget(), Picture1);
 
         WordGrid& grid = *w.grid();
         // F5 pauses: the covered grid gives the keyboard up and takes it back by Shift+Tab.
         key(Qt::Key_F5);
         QCOMPARE(w.frameMode(), 0);
-        QVERIFY(QApplication::focusWidget() != w.Picture1);
+        QVERIFY(QApplication::focusWidget() != Picture1);
         key(Qt::Key_Tab, Qt::ShiftModifier);
-        QVERIFY(QApplication::focusWidget() != w.Picture1);
-        QCOMPARE(QApplication::focusWidget(), w.cmdHideTimer);
+        QVERIFY(QApplication::focusWidget() != Picture1);
+        QCOMPARE(QApplication::focusWidget(), cmdHideTimer);
         key(Qt::Key_F5);
         QCOMPARE(w.frameMode(), 3);
-        QCOMPARE(QApplication::focusWidget(), w.cmdHideTimer);
+        QCOMPARE(QApplication::focusWidget(), cmdHideTimer);
         // The round: grid, list, definition, timer button, grid.
         key(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w.Picture1);
+        QCOMPARE(QApplication::focusWidget(), Picture1);
         key(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w.lstWords);
+        QCOMPARE(QApplication::focusWidget(), lstWords);
         key(Qt::Key_Tab);
-        QCOMPARE(QApplication::focusWidget(), w.txtDefinition);
+        QCOMPARE(QApplication::focusWidget(), txtDefinition);
         key(Qt::Key_Tab, Qt::ShiftModifier);
         key(Qt::Key_Tab, Qt::ShiftModifier);
-        QCOMPARE(QApplication::focusWidget(), w.Picture1);
+        QCOMPARE(QApplication::focusWidget(), Picture1);
 
-        QSignalSpy ended(&w, &frmMain::gameEnded);
+        QSignalSpy ended(&w.session(), &GameSession::gameEnded);
         const QList<int> open = openEntries(w);
         QVERIFY(open.size() > 5);
         // Straight, backward and diagonal words are all played.
@@ -447,17 +453,18 @@ private slots:
 
             // Tab to the list, the arrows to the word, Space ticks it; Shift+Tab back.
             key(Qt::Key_Tab);
-            QCOMPARE(QApplication::focusWidget(), w.lstWords);
-            const int from = std::max(0, w.lstWords->currentRow());
+            QCOMPARE(QApplication::focusWidget(), lstWords);
+            const int from = std::max(0, lstWords->currentRow());
             keys(i > from ? Qt::Key_Down : Qt::Key_Up, std::abs(i - from));
-            QCOMPARE(w.lstWords->currentRow(), i);
+            QCOMPARE(lstWords->currentRow(), i);
             key(Qt::Key_Space);
             QVERIFY2(ticked(w, i), qPrintable(w.wordOfEntry(i)));
-            QCOMPARE(w.txtDefinition->toPlainText(), w.lstDefinitions->item(i)->text());
+            QCOMPARE(txtDefinition->toPlainText(),
+                     control<QListWidget>(w, "lstDefinitions")->item(i)->text());
             if (n + 1 < open.size()) {
                 QCOMPARE(ended.count(), 0);
                 key(Qt::Key_Tab, Qt::ShiftModifier);
-                QCOMPARE(QApplication::focusWidget(), w.Picture1);
+                QCOMPARE(QApplication::focusWidget(), Picture1);
             }
             if (n == 0) {
                 // A wrong tick from the keyboard is refused like a wrong click.
@@ -480,7 +487,7 @@ private slots:
         QVERIFY(env.prompts.asked.isEmpty());
         QCOMPARE(ended.count(), 1);
         QVERIFY(w.session().ended());
-        QCOMPARE(ended[0][4].toDouble(), 2.5 * open.size());
+        QCOMPARE(ended[0][0].toDouble(), 2.5 * open.size());
         QCOMPARE(answerer.newHighs, 1);
         QVERIFY(answerer.focusOnOk);
         QString name;
@@ -513,12 +520,13 @@ private slots:
         });
         Main({false, false, true});
         frmMain& w = MainForm();
+        GridSurface* const Picture1 = control<GridSurface>(w, "Picture1");
         w.random().seed(424242);
         QVERIFY(QTest::qWaitForWindowActive(&w));
-        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
-        QCOMPARE(QApplication::focusWidget(), w.Picture1);
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        QCOMPARE(QApplication::focusWidget(), Picture1);
         WordGrid& grid = *w.grid();
-        QSignalSpy ended(&w, &frmMain::gameEnded);
+        QSignalSpy ended(&w.session(), &GameSession::gameEnded);
         QSignalSpy finished(&grid, &WordGrid::selectionFinished);
         const QList<int> open = openEntries(w);
         QVERIFY(open.size() > 5);
@@ -544,21 +552,23 @@ private slots:
             QCOMPARE(ticked(w, i), autoTick);
             if (!autoTick) {
                 key(Qt::Key_Tab);
-                const int from = std::max(0, w.lstWords->currentRow());
+                const int from = std::max(0, control<QListWidget>(w, "lstWords")->currentRow());
                 keys(i > from ? Qt::Key_Down : Qt::Key_Up, std::abs(i - from));
                 key(Qt::Key_Space);
                 QVERIFY(ticked(w, i));
                 if (n + 1 < open.size())
                     key(Qt::Key_Tab, Qt::ShiftModifier);
             } else if (n + 1 < open.size()) {
-                QCOMPARE(QApplication::focusWidget(), w.Picture1); // the keyboard stays on the grid
-                QCOMPARE(w.txtDefinition->toPlainText(), w.lstDefinitions->item(i)->text());
+                QCOMPARE(QApplication::focusWidget(),
+                         Picture1); // the keyboard stays on the grid
+                QCOMPARE(control<QPlainTextEdit>(w, "txtDefinition")->toPlainText(),
+                         control<QListWidget>(w, "lstDefinitions")->item(i)->text());
             }
         }
         QTRY_COMPARE(answerer.scoresClosed, 1);
         QVERIFY(env.prompts.asked.isEmpty());
         QCOMPARE(ended.count(), 1);
-        QCOMPARE(ended[0][4].toDouble(), 1.5 * open.size());
+        QCOMPARE(ended[0][0].toDouble(), 1.5 * open.size());
         QCOMPARE(answerer.newHighs, 1);
     }
 };

@@ -4,6 +4,7 @@
 #include "app/modMain.h"
 #include "settings/SettingsStore.h"
 #include "support/TestEnv.h"
+#include "support/frmMainProbe.h"
 
 #include <QFile>
 #include <QRandomGenerator>
@@ -31,8 +32,8 @@ private slots:
         QCOMPARE(gGrid->CellSelColorOld(), 65280);
         QCOMPARE(gGrid->ForeColor(), 0);
         QCOMPARE(gGrid->CircleMode(), 0);
-        QVERIFY(MainForm().mnuFileModeWords->isChecked());
-        QVERIFY(!MainForm().mnuFileModeDefs->isChecked());
+        QVERIFY(control<QAction>(MainForm(), "mnuFileModeWords")->isChecked());
+        QVERIFY(!control<QAction>(MainForm(), "mnuFileModeDefs")->isChecked());
         QVERIFY(
             gConnectionString.startsWith(QStringLiteral("Provider=Microsoft.Jet.OLEDB.3.51;Data Source=")));
     }
@@ -43,8 +44,8 @@ private slots:
         SettingsStore::Save(QStringLiteral("Properties"), QStringLiteral("Mode"), QStringLiteral("2"));
         Main({false, false, false});
         QCOMPARE(gWordMode, 2);
-        QVERIFY(MainForm().mnuFileModeDefs->isChecked());
-        QVERIFY(!MainForm().mnuFileModeWords->isChecked());
+        QVERIFY(control<QAction>(MainForm(), "mnuFileModeDefs")->isChecked());
+        QVERIFY(!control<QAction>(MainForm(), "mnuFileModeWords")->isChecked());
     }
 
     void sizesClampedAndGarbageIgnored_data()
@@ -113,7 +114,7 @@ private slots:
         QCOMPARE(gGrid->ForeColor(), 0);
         QCOMPARE(gGrid->CircleMode(), 0);
         QCOMPARE(gWordMode, 0);
-        QVERIFY(MainForm().mnuFileModeWords->isChecked());
+        QVERIFY(control<QAction>(MainForm(), "mnuFileModeWords")->isChecked());
         QVERIFY2(env.prompts.asked.isEmpty(), qPrintable(env.prompts.texts().join(u'|') + env.errorLog()));
 
         // The Properties window can still mend the file: a write goes through.

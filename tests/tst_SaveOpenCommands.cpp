@@ -13,6 +13,7 @@
 #include "support/MainWindowPlay.h"
 #include "support/RowCounts.h"
 #include "support/TestEnv.h"
+#include "support/frmMainProbe.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -101,16 +102,18 @@ void openNamed(const QString& name)
 /// The player drags over a placed word and ticks its entry.
 void findAndTick(frmMain& w, const WordPlacement& p, int entry)
 {
+    QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
     dragPlacedWord(w, p, entry);
-    w.lstWords->setCurrentRow(entry);
-    QTest::keyClick(w.lstWords, Qt::Key_Space);
+    lstWords->setCurrentRow(entry);
+    QTest::keyClick(lstWords, Qt::Key_Space);
 }
 
 QList<bool> ticks(const frmMain& w)
 {
+    QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
     QList<bool> out;
-    for (int i = 0; i < w.lstWords->count(); ++i)
-        out << (w.lstWords->item(i)->checkState() == Qt::Checked);
+    for (int i = 0; i < lstWords->count(); ++i)
+        out << (lstWords->item(i)->checkState() == Qt::Checked);
     return out;
 }
 
@@ -174,48 +177,51 @@ private slots:
     void savedGameComesBackWhole()
     {
         frmMain& w = start(QStringLiteral("Animals"));
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
+        QListWidget* const lstDefinitions = control<QListWidget>(w, "lstDefinitions");
+        const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
         const qint32 animals = w.session().categoryID();
         const Puzzle puzzle = w.lastPuzzle();
-        QVERIFY(w.lstWords->count() >= 3);
+        QVERIFY(lstWords->count() >= 3);
         findAndTick(w, puzzle.placements.at(0), 0);
         findAndTick(w, puzzle.placements.at(2), 2);
         QVERIFY(m_env->prompts.asked.isEmpty());
         const GridPicture before = picture(w);
         const QList<bool> ticksBefore = ticks(w);
-        const QStringList wordsBefore = entries(w.lstWords);
-        const QStringList defsBefore = entries(w.lstDefinitions);
+        const QStringList wordsBefore = entries(lstWords);
+        const QStringList defsBefore = entries(lstDefinitions);
         QCOMPARE(before.marks.size(), 2);
 
         m_env->clock.advance(100);
         saveAs(QStringLiteral("Half way"));
-        w.mnuFileSave->trigger();
+        control<QAction>(w, "mnuFileSave")->trigger();
         QCOMPARE(m_env->prompts.texts(), QStringList{QStringLiteral("Kelmora Saved.")});
         // Saving paused the running game at its time, and it stays paused.
         QVERIFY(w.isPaused());
         QCOMPARE(w.frameMode(), 0);
-        QCOMPARE(w.lblPauseMessage->text(),
+        QCOMPARE(control<QLabel>(w, "lblPauseMessage")->text(),
                  QStringLiteral("Game is paused. Press F5 to continue, or select Unpause from the menu."));
         QVERIFY(qAbs(w.session().elapsed() - 100) < 1e-6);
 
         // Another game in another category replaces it on screen...
         w.pauseCommand();
-        w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
+        mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
         QVERIFY(w.session().categoryID() != animals);
         QVERIFY(picture(w) != before);
 
         // ...and opening the saved one brings everything back.
         m_env->prompts.clear();
         openNamed(QStringLiteral("Half way"));
-        w.mnuFileOpen->trigger();
+        control<QAction>(w, "mnuFileOpen")->trigger();
         QVERIFY(m_env->prompts.asked.isEmpty());
         QCOMPARE(picture(w), before);
         QCOMPARE(ticks(w), ticksBefore);
-        QCOMPARE(entries(w.lstWords), wordsBefore);
-        QCOMPARE(entries(w.lstDefinitions), defsBefore);
+        QCOMPARE(entries(lstWords), wordsBefore);
+        QCOMPARE(entries(lstDefinitions), defsBefore);
         QCOMPARE(w.session().categoryID(), animals);
-        QCOMPARE(w.lblCategory->text(), QStringLiteral("Animals"));
-        QVERIFY(w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->isChecked());
-        QVERIFY(!w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->isChecked());
+        QCOMPARE(control<QLabel>(w, "lblCategory")->text(), QStringLiteral("Animals"));
+        QVERIFY(mnuCategory[entryOf(w, QStringLiteral("Animals"))]->isChecked());
+        QVERIFY(!mnuCategory[entryOf(w, QStringLiteral("Colours"))]->isChecked());
         QCOMPARE(w.frameMode(), 3);
         QVERIFY(w.isRunning());
         QVERIFY(qAbs(w.gameSeconds() - 100) < 1e-6);
@@ -224,19 +230,20 @@ private slots:
 
         // The opened game plays to its end as any other.
         m_env->clock.advance(0.4);
-        for (int i = 0; i < w.lstWords->count(); ++i)
+        for (int i = 0; i < lstWords->count(); ++i)
             if (!ticks(w).at(i))
                 findAndTick(w, puzzle.placements.at(size_t(i)), i);
         QVERIFY(w.session().ended());
         QVERIFY(!w.isRunning());
-        QVERIFY(w.lstWords->count() > 0 && !ticks(w).contains(false));
+        QVERIFY(lstWords->count() > 0 && !ticks(w).contains(false));
     }
 
     void saveOverAnExistingGameKeepsOneRow()
     {
         frmMain& w = start(QStringLiteral("Animals"));
+        QAction* const mnuFileSave = control<QAction>(w, "mnuFileSave");
         saveAs(QStringLiteral("Mine"));
-        w.mnuFileSave->trigger();
+        mnuFileSave->trigger();
         QCOMPARE(savedGames(), 1);
         // Selecting the old name asks before it replaces it.
         m_env->prompts.clear();
@@ -245,7 +252,7 @@ private slots:
             f.cmdSave->click();
             f.cmdClose->click();
         });
-        w.mnuFileSave->trigger();
+        mnuFileSave->trigger();
         QCOMPARE(m_env->prompts.texts(),
                  (QStringList{QStringLiteral("Would you like to replace the existing game called Mine?"),
                               QStringLiteral("Kelmora Saved.")}));
@@ -255,7 +262,7 @@ private slots:
     void noCategoryRefusesToSave()
     {
         frmMain& w = start(QString());
-        w.mnuFileSave->trigger();
+        control<QAction>(w, "mnuFileSave")->trigger();
         QCOMPARE(m_env->prompts.texts(), QStringList{QStringLiteral("Please select a category first!")});
         QCOMPARE(m_env->prompts.asked.at(0).title, QStringLiteral("Save Grid"));
     }
@@ -271,7 +278,7 @@ private slots:
         QFETCH(bool, paused);
         frmMain& w = start(QStringLiteral("Animals"));
         saveAs(QStringLiteral("Other"));
-        w.mnuFileSave->trigger();
+        control<QAction>(w, "mnuFileSave")->trigger();
         w.pauseCommand(); // the save paused it: resume
         QVERIFY(w.isRunning());
         if (paused)
@@ -282,7 +289,7 @@ private slots:
         const double seconds = w.gameSeconds();
         m_env->prompts.clear();
         whenSaveFormShown([](frmSave& f) { f.cmdClose->click(); });
-        w.mnuFileOpen->trigger();
+        control<QAction>(w, "mnuFileOpen")->trigger();
         QVERIFY(m_env->prompts.asked.isEmpty());
         QCOMPARE(picture(w), before);
         QCOMPARE(w.frameMode(), frame);
@@ -295,11 +302,14 @@ private slots:
     void openAfterItsCategoryWasDeleted()
     {
         frmMain& w = start(QStringLiteral("Animals"));
+        QLabel* const lblCategory = control<QLabel>(w, "lblCategory");
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
+        const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
         const qint32 animals = w.session().categoryID();
         saveAs(QStringLiteral("Orphan"));
-        w.mnuFileSave->trigger();
+        control<QAction>(w, "mnuFileSave")->trigger();
         w.pauseCommand();
-        w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
+        mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
         {
             Connection cn;
             cn.Open(gConnectionString);
@@ -309,26 +319,26 @@ private slots:
         QCOMPARE(entryOf(w, QStringLiteral("Animals")), -1);
         m_env->prompts.clear();
         openNamed(QStringLiteral("Orphan"));
-        w.mnuFileOpen->trigger();
+        control<QAction>(w, "mnuFileOpen")->trigger();
         QVERIFY(m_env->prompts.asked.isEmpty());
         QCOMPARE(w.session().categoryID(), animals);
-        QCOMPARE(w.lblCategory->text(), QStringLiteral("(deleted category)"));
-        for (const QAction* a : w.mnuCategory)
+        QCOMPARE(lblCategory->text(), QStringLiteral("(deleted category)"));
+        for (const QAction* a : mnuCategory)
             QVERIFY(!a->isChecked());
         QVERIFY(w.isRunning());
 
         // F2 has no list to build a new game from: it says so, and the opened game goes on.
-        const QString firstEntry = w.lstWords->item(0)->text();
-        const int entries = w.lstWords->count();
-        w.mnuFileNew->trigger();
+        const QString firstEntry = lstWords->item(0)->text();
+        const int entries = lstWords->count();
+        control<QAction>(w, "mnuFileNew")->trigger();
         QCOMPARE(m_env->prompts.texts(),
                  QStringList{
                      "This category no longer exists.\nPlease choose another one from the Categories menu."});
         QCOMPARE(m_env->prompts.asked.at(0).title, QStringLiteral("Start New Game"));
-        QCOMPARE(w.lstWords->count(), entries);
-        QCOMPARE(w.lstWords->item(0)->text(), firstEntry);
+        QCOMPARE(lstWords->count(), entries);
+        QCOMPARE(lstWords->item(0)->text(), firstEntry);
         QCOMPARE(w.session().categoryID(), animals);
-        QCOMPARE(w.lblCategory->text(), QStringLiteral("(deleted category)"));
+        QCOMPARE(lblCategory->text(), QStringLiteral("(deleted category)"));
         QVERIFY(w.isRunning());
     }
 
@@ -339,7 +349,7 @@ private slots:
         frmMain& w = start(QStringLiteral("Animals"));
         const Puzzle puzzle = w.lastPuzzle();
         m_env->clock.advance(500); // whether or not it is a fastest time, the closer answers
-        for (int i = 0; i < w.lstWords->count(); ++i)
+        for (int i = 0; i < control<QListWidget>(w, "lstWords")->count(); ++i)
             if (!ticks(w).at(i)) // words that fit nowhere come ticked
                 findAndTick(w, puzzle.placements.at(size_t(i)), i);
         QVERIFY(m_env->prompts.asked.isEmpty());
@@ -348,17 +358,17 @@ private slots:
         const double final = w.session().elapsed();
         m_env->prompts.clear();
         saveAs(QStringLiteral("Done"));
-        w.mnuFileSave->trigger();
+        control<QAction>(w, "mnuFileSave")->trigger();
         QCOMPARE(m_env->prompts.texts(), QStringList{QStringLiteral("Kelmora Saved.")});
         QCOMPARE(w.frameMode(), 3); // an ended game is saved as it is
         QVERIFY(!w.isRunning());
 
-        w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Colours"))]->trigger();
         openNamed(QStringLiteral("Done"));
-        w.mnuFileOpen->trigger();
+        control<QAction>(w, "mnuFileOpen")->trigger();
         QVERIFY(w.session().ended());
         QVERIFY(!w.isRunning());
-        QVERIFY(!w.mnuGamePause->isEnabled());
+        QVERIFY(!control<QAction>(w, "mnuGamePause")->isEnabled());
         QVERIFY(qAbs(w.gameSeconds() - final) < 1e-6);
         m_env->clock.advance(30);
         QVERIFY(qAbs(w.gameSeconds() - final) < 1e-6);
@@ -372,11 +382,11 @@ private slots:
         gDefaultX = 7;
         gDefaultY = 31;
         saveAs(QStringLiteral("Sized"));
-        w.mnuFileSave->trigger();
+        control<QAction>(w, "mnuFileSave")->trigger();
         w.pauseCommand();
-        w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Colours"))]->trigger();
         openNamed(QStringLiteral("Sized"));
-        w.mnuFileOpen->trigger();
+        control<QAction>(w, "mnuFileOpen")->trigger();
         QCOMPARE(w.currentGameWidth(), 20);
         QCOMPARE(w.currentGameHeight(), 20);
         QCOMPARE(picture(w), before);
@@ -387,13 +397,14 @@ private slots:
     void failedOpenKeepsTheGameInProgress()
     {
         frmMain& w = start(QStringLiteral("Animals"));
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
         saveAs(QStringLiteral("Spoilt"));
-        w.mnuFileSave->trigger();
+        control<QAction>(w, "mnuFileSave")->trigger();
         w.pauseCommand();
-        w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Colours"))]->trigger();
         const qint32 colours = w.session().categoryID();
         const GridPicture before = picture(w);
-        const QStringList wordsBefore = entries(w.lstWords);
+        const QStringList wordsBefore = entries(lstWords);
         m_env->clock.advance(12);
         const double seconds = w.gameSeconds();
         {
@@ -409,17 +420,17 @@ private slots:
             stayedOpen = f.isVisible();
             f.cmdClose->click();
         });
-        w.mnuFileOpen->trigger();
+        control<QAction>(w, "mnuFileOpen")->trigger();
         QVERIFY(stayedOpen);
         QCOMPARE(m_env->prompts.texts(), QStringList{QStringLiteral("There was an error! Continue anyway?")});
         QVERIFY(m_env->errorLog().contains(QStringLiteral(",frmSave.OpenGrid()")));
         QVERIFY(SaveForm().Canceled);
         QCOMPARE(picture(w), before);
-        QCOMPARE(entries(w.lstWords), wordsBefore);
+        QCOMPARE(entries(lstWords), wordsBefore);
         QCOMPARE(w.session().categoryID(), colours);
-        QCOMPARE(w.lblCategory->text(), QStringLiteral("Colours"));
+        QCOMPARE(control<QLabel>(w, "lblCategory")->text(), QStringLiteral("Colours"));
         QCOMPARE(w.frameMode(), 3);
-        QVERIFY(!w.LoadingLists);
+        QVERIFY(!frmMainProbe::LoadingLists(w));
         QVERIFY(w.isRunning());
         QCOMPARE(w.gameSeconds(), seconds);
     }
@@ -428,20 +439,21 @@ private slots:
     void openingWhilePausedGivesARunningGame()
     {
         frmMain& w = start(QStringLiteral("Animals"));
+        QAction* const mnuGamePause = control<QAction>(w, "mnuGamePause");
         saveAs(QStringLiteral("Resume me"));
-        w.mnuFileSave->trigger(); // pauses the running game
+        control<QAction>(w, "mnuFileSave")->trigger(); // pauses the running game
         QVERIFY(w.isPaused());
         QCOMPARE(w.frameMode(), 0);
         m_env->prompts.clear();
         openNamed(QStringLiteral("Resume me"));
-        w.mnuFileOpen->trigger();
+        control<QAction>(w, "mnuFileOpen")->trigger();
         QVERIFY(m_env->prompts.asked.isEmpty());
         QVERIFY(!w.isPaused());
         QVERIFY(w.isRunning());
-        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("&Pause"));
-        QVERIFY(w.mnuGamePause->isEnabled());
+        QCOMPARE(mnuGamePause->text(), QStringLiteral("&Pause"));
+        QVERIFY(mnuGamePause->isEnabled());
         QCOMPARE(w.frameMode(), 3);
-        QVERIFY(!w.fraPaused->isVisible());
+        QVERIFY(!control<QFrame>(w, "fraPaused")->isVisible());
     }
 
     // A game whose category was deleted since it was saved ends with its
@@ -452,9 +464,9 @@ private slots:
         const qint32 animals = w.session().categoryID();
         const Puzzle puzzle = w.lastPuzzle();
         saveAs(QStringLiteral("Orphan"));
-        w.mnuFileSave->trigger();
+        control<QAction>(w, "mnuFileSave")->trigger();
         w.pauseCommand();
-        w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Colours"))]->trigger();
         const qint32 colours = w.session().categoryID();
         {
             Connection cn;
@@ -463,15 +475,16 @@ private slots:
         }
         w.LoadCategories();
         openNamed(QStringLiteral("Orphan"));
-        w.mnuFileOpen->trigger();
-        QSignalSpy ended(&w, &frmMain::gameEnded);
+        control<QAction>(w, "mnuFileOpen")->trigger();
+        QSignalSpy ended(&w.session(), &GameSession::gameEnded);
         m_env->clock.advance(30); // a time of 0 would only show the table
-        for (int i = 0; i < w.lstWords->count(); ++i)
+        for (int i = 0; i < control<QListWidget>(w, "lstWords")->count(); ++i)
             if (!ticks(w).at(i))
                 findAndTick(w, puzzle.placements.at(size_t(i)), i);
         QCOMPARE(ended.count(), 1);
-        QCOMPARE(ended[0][0].toInt(), animals);
-        QCOMPARE(ended[0][4].toDouble(), 30.0);
+        QVERIFY(w.session().fastestTime());
+        QCOMPARE(w.session().fastestTime()->categoryID, animals);
+        QCOMPARE(ended[0][0].toDouble(), 30.0);
         QCOMPARE(scoreRows(animals), 1);
         QCOMPARE(scoreRows(colours), 0);
     }
@@ -497,7 +510,7 @@ private slots:
             f.txtSaveName->setText(QStringLiteral("Never saved"));
             f.cmdClose->click();
         });
-        w.mnuFileSave->trigger();
+        control<QAction>(w, "mnuFileSave")->trigger();
         QVERIFY(m_env->prompts.asked.isEmpty());
         QCOMPARE(savedGames(), 0);
         QCOMPARE(picture(w), before);
@@ -575,22 +588,22 @@ private slots:
             w.pauseCommand();
         if (state == "saved" || state == "opened" || state == "changed" || state == "hinted") {
             saveAs(QStringLiteral("Before"));
-            w.mnuFileSave->trigger();
+            control<QAction>(w, "mnuFileSave")->trigger();
             QCOMPARE(savedGames(), 1);
             QVERIFY(!w.session().changedSinceSave());
             w.pauseCommand(); // the Save command paused it
         }
         if (state == "opened") {
-            w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
+            frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Colours"))]->trigger();
             openNamed(QStringLiteral("Before"));
-            w.mnuFileOpen->trigger();
+            control<QAction>(w, "mnuFileOpen")->trigger();
             QVERIFY(w.isRunning());
         }
         if (state == "changed")
             findAndTick(w, puzzle.placements.at(size_t(open[0])), open[0]);
         if (state == "hinted") {
             m_env->prompts.queueInput(w.wordOfEntry(open[0]));
-            w.mnuHelpFindWord->trigger();
+            control<QAction>(w, "mnuHelpFindWord")->trigger();
         }
         if (state == "ended") {
             for (int i : open)
@@ -615,7 +628,7 @@ private slots:
 
         QVERIFY(w.isVisible());
         if (route == "menu") {
-            w.mnuFileExit->trigger();
+            control<QAction>(w, "mnuFileExit")->trigger();
         } else if (route == "close") {
             w.close();
         } else {
@@ -653,11 +666,12 @@ private slots:
     void hintMarksSurviveSaveAndOpen()
     {
         frmMain& w = start(QStringLiteral("Animals"));
+        QLabel* const lblProgress = control<QLabel>(w, "lblProgress");
         const Puzzle puzzle = w.lastPuzzle();
         const QList<int> open = openEntries(w);
         for (int n : {0, 1}) {
             m_env->prompts.queueInput(w.wordOfEntry(open[n]));
-            w.mnuHelpFindWord->trigger();
+            control<QAction>(w, "mnuHelpFindWord")->trigger();
         }
         QCOMPARE(w.grid()->hintMarkCount(), 2);
         findAndTick(w, puzzle.placements.at(size_t(open[1])), open[1]);
@@ -667,12 +681,12 @@ private slots:
         const int marks = w.grid()->FoundCircles()->Count();
         QCOMPARE(marks, 3); // the ticked hint's mark gave way to the player's
         saveAs(QStringLiteral("Hinted"));
-        w.mnuFileSave->trigger();
+        control<QAction>(w, "mnuFileSave")->trigger();
 
-        w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Colours"))]->trigger();
         QCOMPARE(w.grid()->hintMarkCount(), 0);
         openNamed(QStringLiteral("Hinted"));
-        w.mnuFileOpen->trigger();
+        control<QAction>(w, "mnuFileOpen")->trigger();
         QCOMPARE(w.grid()->FoundCircles()->Count(), marks);
         QCOMPARE(w.grid()->hintMarkCount(), 1);
         const CCircles& found = *w.grid()->FoundCircles();
@@ -680,8 +694,8 @@ private slots:
         for (qint32 i = 1; i <= found.Count(); ++i)
             hinted += w.grid()->isHintMark(found.Item(i)) ? 1 : 0;
         QCOMPARE(hinted, 1);
-        QCOMPARE(w.lblProgress->text(), QStringLiteral("Found 2 of %1").arg(w.session().placedCount()));
-        QVERIFY(!w.lblProgress->isHidden());
+        QCOMPARE(lblProgress->text(), QStringLiteral("Found 2 of %1").arg(w.session().placedCount()));
+        QVERIFY(!lblProgress->isHidden());
         // Ticked now, the reopened hint is found like the others.
         findAndTick(w, puzzle.placements.at(size_t(open[0])), open[0]);
         QVERIFY(ticks(w).at(open[0]));
@@ -693,6 +707,7 @@ private slots:
     void saveMarksTheGameSavedOnlyWhenItWas()
     {
         frmMain& w = start(QStringLiteral("Animals"));
+        QAction* const mnuFileSave = control<QAction>(w, "mnuFileSave");
         QVERIFY(w.session().changedSinceSave());
         // A name refused, then the window closed: nothing saved.
         whenSaveFormShown([](frmSave& f) {
@@ -700,7 +715,7 @@ private slots:
             f.cmdSave->click();
             f.cmdClose->click();
         });
-        w.mnuFileSave->trigger();
+        mnuFileSave->trigger();
         QCOMPARE(savedGames(), 0);
         QVERIFY(w.session().changedSinceSave());
         // Saved, then a second try refused before closing: it stays saved.
@@ -711,7 +726,7 @@ private slots:
             f.cmdSave->click();
             f.cmdClose->click();
         });
-        w.mnuFileSave->trigger();
+        mnuFileSave->trigger();
         QCOMPARE(savedGames(), 1);
         QVERIFY(!w.session().changedSinceSave());
     }
@@ -728,7 +743,7 @@ private:
         if (!category.isEmpty()) {
             const int i = entryOf(w, category);
             [&] { QVERIFY2(i >= 0, qPrintable(category)); }();
-            w.mnuCategory[i]->trigger();
+            frmMainProbe::mnuCategory(w)[i]->trigger();
         }
         m_env->prompts.clear();
         return w;

@@ -6,6 +6,7 @@
 #include "app/frmMain.h"
 #include "app/modMain.h"
 #include "support/TestEnv.h"
+#include "support/frmMainProbe.h"
 
 #include <QMenuBar>
 #include <QProcess>
@@ -122,14 +123,14 @@ private slots:
         QVERIFY(KelmoraApplication::installTranslators(QLocale(QLocale::German, QLocale::Austria)));
         Main({false, false, false});
         frmMain& w = MainForm();
-        QCOMPARE(w.mnuGame->title(), QStringLiteral("&Spiel"));
-        QCOMPARE(w.mnuFileExit->text(), QStringLiteral("&Beenden"));
+        QCOMPARE(control<QMenu>(w, "mnuGame")->title(), QStringLiteral("&Spiel"));
+        QCOMPARE(control<QAction>(w, "mnuFileExit")->text(), QStringLiteral("&Beenden"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Abbrechen"));
         ShutDown();
 
         QVERIFY(!KelmoraApplication::installTranslators(QLocale(QLocale::English, QLocale::UnitedKingdom)));
         Main({false, false, false});
-        QCOMPARE(MainForm().mnuGame->title(), QStringLiteral("&Game"));
+        QCOMPARE(control<QMenu>(MainForm(), "mnuGame")->title(), QStringLiteral("&Game"));
         QCOMPARE(QCoreApplication::translate("QPlatformTheme", "Cancel"), QStringLiteral("Cancel"));
         ShutDown();
     }

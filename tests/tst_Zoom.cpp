@@ -7,6 +7,7 @@
 #include "grid/GridZoom.h"
 #include "settings/SettingsStore.h"
 #include "support/TestEnv.h"
+#include "support/frmMainProbe.h"
 #include "widgets/QtDialogs.h"
 
 #include <QSignalSpy>
@@ -477,9 +478,12 @@ private slots:
         SettingsStore::Save(QStringLiteral("Properties"), QStringLiteral("Zoom"), QStringLiteral("200"));
         Main({false, false, false});
         frmMain& w = MainForm();
+        QAction* const mnuViewZoomIn = control<QAction>(w, "mnuViewZoomIn");
+        GridSurface* const Picture1 = control<GridSurface>(w, "Picture1");
+        QAction* const mnuViewZoomOut = control<QAction>(w, "mnuViewZoomOut");
         QCOMPARE(w.grid()->zoom(), 200);
         QCOMPARE(w.grid()->cellSize(), 44);
-        w.mnuViewZoomIn->trigger();
+        mnuViewZoomIn->trigger();
         QCOMPARE(w.grid()->zoom(), 250);
         QCOMPARE(SettingsStore::Get(QStringLiteral("Properties"), QStringLiteral("Zoom"), QString()),
                  QStringLiteral("250"));
@@ -488,22 +492,23 @@ private slots:
         words[1][1] = QStringLiteral("DOG");
         w.Generate(words, 8, 8, false);
         QCOMPARE(w.grid()->zoom(), 250);
-        QCOMPARE(w.Picture1->width(), 8 * 55);
-        w.mnuViewActualSize->trigger();
+        QCOMPARE(Picture1->width(), 8 * 55);
+        control<QAction>(w, "mnuViewActualSize")->trigger();
         QCOMPARE(w.grid()->cellSize(), 22);
         QCOMPARE(SettingsStore::Get(QStringLiteral("Properties"), QStringLiteral("Zoom"), QString()),
                  QStringLiteral("100"));
-        w.mnuViewFit->trigger();
+        control<QAction>(w, "mnuViewFit")->trigger();
         QCOMPARE(w.grid()->zoom(), w.grid()->fitZoom());
         QVERIFY(w.grid()->zoom() > 100);
-        QVERIFY(!w.HScroll1->isEnabled() && !w.VScroll1->isEnabled());
+        QVERIFY(!control<QScrollBar>(w, "HScroll1")->isEnabled()
+                && !control<QScrollBar>(w, "VScroll1")->isEnabled());
         for (int i = 0; i < 20; ++i)
-            w.mnuViewZoomOut->trigger();
+            mnuViewZoomOut->trigger();
         QCOMPARE(w.grid()->zoom(), 50);
-        QVERIFY(!w.mnuViewZoomOut->isEnabled());
-        QVERIFY(w.mnuViewZoomIn->isEnabled());
+        QVERIFY(!mnuViewZoomOut->isEnabled());
+        QVERIFY(mnuViewZoomIn->isEnabled());
         // Ctrl with the wheel is stored too.
-        sendWheel(w.Picture1, QPoint(5, 5), 120, Qt::ControlModifier);
+        sendWheel(Picture1, QPoint(5, 5), 120, Qt::ControlModifier);
         QCOMPARE(SettingsStore::Get(QStringLiteral("Properties"), QStringLiteral("Zoom"), QString()),
                  QStringLiteral("67"));
         ShutDown();

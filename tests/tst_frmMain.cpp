@@ -6,6 +6,7 @@
 #include "app/modMain.h"
 #include "settings/SettingsStore.h"
 #include "support/TestEnv.h"
+#include "support/frmMainProbe.h"
 
 #include <QFontInfo>
 #include <QLabel>
@@ -95,28 +96,37 @@ private slots:
     {
         TestEnv env;
         frmMain& w = startWindow(false);
+        QMenu* const mnuGame = control<QMenu>(w, "mnuGame");
+        QMenu* const mnuFileMode = control<QMenu>(w, "mnuFileMode");
+        QMenu* const mnuHelp = control<QMenu>(w, "mnuHelp");
+        QMenu* const mnuView = control<QMenu>(w, "mnuView");
+        QAction* const mnuFileExit = control<QAction>(w, "mnuFileExit");
+        QAction* const mnuHelpContents = control<QAction>(w, "mnuHelpContents");
+        QAction* const mnuFileNew = control<QAction>(w, "mnuFileNew");
+        QAction* const mnuGamePause = control<QAction>(w, "mnuGamePause");
         QStringList top;
         for (QAction* a : w.menuBar()->actions())
             top << a->text().remove(u'&');
         QCOMPARE(top, (QStringList{"Game", "View", "Categories", "Help"}));
         // Every entry has an access key, none twice in one menu.
-        QCOMPARE(captions(w.mnuGame),
+        QCOMPARE(captions(mnuGame),
                  (QStringList{"&New", "&Custom...", "&Open...", "&Save...", "-", "&Pause", "-", "&Mode", "-",
                               "P&roperties...", "-", "Pr&int...", "-", "&Fastest Times...", "-", "E&xit"}));
-        QCOMPARE(captions(w.mnuFileMode), (QStringList{"&Words", "&Definitions"}));
-        QCOMPARE(captions(w.mnuHelp),
+        QCOMPARE(captions(mnuFileMode), (QStringList{"&Words", "&Definitions"}));
+        QCOMPARE(captions(mnuHelp),
                  (QStringList{"Find &Word...", "I &Give up! Find all.", "-", "&Contents...", "-",
                               "&Tip of the Day...", "&About"}));
-        QCOMPARE(captions(w.mnuView),
+        QCOMPARE(captions(mnuView),
                  (QStringList{"Zoom &In", "Zoom &Out", "&Actual Size", "-", "&Fit to Window"}));
-        QCOMPARE(w.mnuViewZoomIn->shortcuts(),
+        QCOMPARE(control<QAction>(w, "mnuViewZoomIn")->shortcuts(),
                  (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl++")),
                                       QKeySequence(QStringLiteral("Ctrl+="))}));
-        QCOMPARE(w.mnuViewZoomOut->shortcut(), QKeySequence(QStringLiteral("Ctrl+-")));
-        QCOMPARE(w.mnuViewActualSize->shortcut(), QKeySequence(QStringLiteral("Ctrl+0")));
+        QCOMPARE(control<QAction>(w, "mnuViewZoomOut")->shortcut(), QKeySequence(QStringLiteral("Ctrl+-")));
+        QCOMPARE(control<QAction>(w, "mnuViewActualSize")->shortcut(),
+                 QKeySequence(QStringLiteral("Ctrl+0")));
         // The menu bar's own access keys too: Game, View, Categories and Help.
-        for (const QWidget* menu : std::initializer_list<const QWidget*>{
-                 w.menuBar(), w.mnuGame, w.mnuFileMode, w.mnuView, w.mnuHelp}) {
+        for (const QWidget* menu :
+             std::initializer_list<const QWidget*>{w.menuBar(), mnuGame, mnuFileMode, mnuView, mnuHelp}) {
             QSet<QChar> keys;
             for (const QAction* a : menu->actions()) {
                 const qsizetype amp = a->text().indexOf(u'&');
@@ -127,16 +137,16 @@ private slots:
                 keys.insert(a->text().at(amp + 1).toLower());
             }
         }
-        QCOMPARE(w.mnuFileExit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
-        QCOMPARE(w.mnuHelpContents->shortcut(), QKeySequence(Qt::Key_F1));
-        QCOMPARE(w.mnuFileNew->shortcut(), QKeySequence(Qt::Key_F2));
-        QCOMPARE(w.mnuGamePause->shortcut(), QKeySequence(Qt::Key_F5));
-        QCOMPARE(w.mnuFileOpen->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
-        QCOMPARE(w.mnuFileSave->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
-        QVERIFY(!w.mnuGamePause->isEnabled());
-        QVERIFY(w.mnuHelpContents->isEnabled());
-        QVERIFY(w.mnuFileNew->isEnabled());
-        QVERIFY(w.mnuFileExit->isEnabled());
+        QCOMPARE(mnuFileExit->shortcut(), QKeySequence(QStringLiteral("Ctrl+Q")));
+        QCOMPARE(mnuHelpContents->shortcut(), QKeySequence(Qt::Key_F1));
+        QCOMPARE(mnuFileNew->shortcut(), QKeySequence(Qt::Key_F2));
+        QCOMPARE(mnuGamePause->shortcut(), QKeySequence(Qt::Key_F5));
+        QCOMPARE(control<QAction>(w, "mnuFileOpen")->shortcut(), QKeySequence(QStringLiteral("Ctrl+O")));
+        QCOMPARE(control<QAction>(w, "mnuFileSave")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+        QVERIFY(!mnuGamePause->isEnabled());
+        QVERIFY(mnuHelpContents->isEnabled());
+        QVERIFY(mnuFileNew->isEnabled());
+        QVERIFY(mnuFileExit->isEnabled());
         QCOMPARE(w.windowTitle(), QStringLiteral("Kelmora"));
     }
 
@@ -150,7 +160,7 @@ private slots:
         tips.close();
         SettingsStore::Save(QStringLiteral("Options"), QStringLiteral("ShowTips"), QStringLiteral("0"));
         frmMain& w = startWindow(false);
-        w.mnuHelpTip->trigger();
+        control<QAction>(w, "mnuHelpTip")->trigger();
         QCOMPARE(m_closer->closedClasses, QStringList{QStringLiteral("frmTip")});
         QCOMPARE(SettingsStore::Get(QStringLiteral("Options"), QStringLiteral("ShowTips"), QString()),
                  QStringLiteral("0"));
@@ -169,19 +179,21 @@ private slots:
     {
         TestEnv env;
         frmMain& w = startWindow();
+        QFrame* const fraPaused = control<QFrame>(w, "fraPaused");
         // No word library in the program folder: the standard question, then the placeholder.
         QVERIFY(env.errorLog().contains(QStringLiteral(",frmMain.LoadCategories()")));
         QCOMPARE(env.prompts.texts(), QStringList{"There was an error! Continue anyway?"});
-        QCOMPARE(captions(w.mnuCategories),
+        QCOMPARE(captions(control<QMenu>(w, "mnuCategories")),
                  (QStringList{"&Add/Edit Categories...", "-", "No Categories Available"}));
         QCOMPARE(w.categoryTag(0), QString());
         QVERIFY(w.isMaximized());
         QCOMPARE(w.frameMode(), 2);
-        QVERIFY(w.fraPaused->isVisible());
-        QVERIFY(w.lblOpeningMessage->isVisible());
-        QVERIFY(!w.lblPauseMessage->isVisible() && !w.lblWaitMessage->isVisible());
-        QCOMPARE(w.fraPaused->geometry(), w.PicContainer->geometry());
-        QCOMPARE(w.lblTime->text(), QStringLiteral("0"));
+        QVERIFY(fraPaused->isVisible());
+        QVERIFY(control<QLabel>(w, "lblOpeningMessage")->isVisible());
+        QVERIFY(!control<QLabel>(w, "lblPauseMessage")->isVisible()
+                && !control<QLabel>(w, "lblWaitMessage")->isVisible());
+        QCOMPARE(fraPaused->geometry(), control<QWidget>(w, "PicContainer")->geometry());
+        QCOMPARE(control<QLabel>(w, "lblTime")->text(), QStringLiteral("0"));
         QVERIFY(!QFile::exists(env.file(QStringLiteral("WordLists.sdb"))));
     }
 
@@ -189,25 +201,26 @@ private slots:
     {
         TestEnv env;
         frmMain& w = startWindow();
+        const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
         env.prompts.clear();
-        w.mnuCategory.at(0)->trigger();
+        mnuCategory.at(0)->trigger();
         QVERIFY(env.prompts.asked.isEmpty());
         QCOMPARE(w.session().categoryID(), 0);
-        QVERIFY(!w.mnuCategory.at(0)->isChecked());
+        QVERIFY(!mnuCategory.at(0)->isChecked());
 
-        w.mnuFileNew->trigger();
+        control<QAction>(w, "mnuFileNew")->trigger();
         QCOMPARE(env.prompts.asked.size(), 1);
         QCOMPARE(env.prompts.asked[0].text, QStringLiteral("Please select a category first!"));
         QCOMPARE(env.prompts.asked[0].title, QStringLiteral("Start New Game"));
         QVERIFY(env.prompts.asked[0].icon == Prompts::Icon::Warning);
         QCOMPARE(w.frameMode(), 2);
-        QVERIFY(!w.Timer1->isActive());
-        QVERIFY(!w.mnuGamePause->isEnabled());
+        QVERIFY(!control<QTimer>(w, "Timer1")->isActive());
+        QVERIFY(!control<QAction>(w, "mnuGamePause")->isEnabled());
     }
 
     void fontsUseInstalledFaces_data()
     {
-        QTest::addColumn<QString>("control");
+        QTest::addColumn<QString>("label");
         QTest::addColumn<QString>("family");
         QTest::addColumn<double>("points");
         QTest::newRow("Label1") << "Label1"
@@ -221,16 +234,12 @@ private slots:
     }
     void fontsUseInstalledFaces()
     {
-        QFETCH(QString, control);
+        QFETCH(QString, label);
         QFETCH(QString, family);
         QFETCH(double, points);
         TestEnv env;
         frmMain& w = startWindow(false);
-        const QMap<QString, QLabel*> labels{{"Label1", w.Label1},
-                                            {"lblCategory", w.lblCategory},
-                                            {"lblTime", w.lblTime},
-                                            {"lblPauseMessage", w.lblPauseMessage}};
-        const QFont f = labels.value(control)->font();
+        const QFont f = control<QLabel>(w, qPrintable(label))->font();
         QCOMPARE(QFontInfo(f).family(), family);
         QVERIFY(f.bold());
         QCOMPARE(f.pointSizeF(), points);
@@ -249,6 +258,11 @@ private slots:
         QFETCH(QSize, size);
         TestEnv env;
         frmMain& w = startWindow(false);
+        QWidget* const PicContainer = control<QWidget>(w, "PicContainer");
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
+        QPlainTextEdit* const txtDefinition = control<QPlainTextEdit>(w, "txtDefinition");
+        QFrame* const fraPaused = control<QFrame>(w, "fraPaused");
+        QLabel* const lblOpeningMessage = control<QLabel>(w, "lblOpeningMessage");
         w.show();
         w.resize(size);
         QCoreApplication::processEvents();
@@ -257,27 +271,27 @@ private slots:
         QVERIFY(c->width() >= 720 && c->height() >= 480);
         const int W = c->width() * 15 + 120;
         const int H = c->height() * 15 + 690;
-        QVERIFY(qAbs(w.PicContainer->height() - (H - 1550) / 15.0) < 1);
-        QVERIFY(qAbs(w.PicContainer->width() - (W - w.lstWords->width() * 15 - 100) / 15.0) < 1);
-        QCOMPARE(w.PicContainer->pos(), QPoint(210, 55));
-        QCOMPARE(w.lstWords->height(), w.PicContainer->height() - w.txtDefinition->height());
-        QCOMPARE(w.txtDefinition->y(), w.lstWords->y() + w.lstWords->height());
-        QCOMPARE(w.cmdHideTimer->x(), TwipsToPixels(W - 1650));
-        QCOMPARE(w.lblTime->x(), TwipsToPixels(W - 3120));
-        QCOMPARE(w.Label2->x(), TwipsToPixels(W - 3855));
-        QCOMPARE(w.fraPaused->size(), w.PicContainer->size());
+        QVERIFY(qAbs(PicContainer->height() - (H - 1550) / 15.0) < 1);
+        QVERIFY(qAbs(PicContainer->width() - (W - lstWords->width() * 15 - 100) / 15.0) < 1);
+        QCOMPARE(PicContainer->pos(), QPoint(210, 55));
+        QCOMPARE(lstWords->height(), PicContainer->height() - txtDefinition->height());
+        QCOMPARE(txtDefinition->y(), lstWords->y() + lstWords->height());
+        QCOMPARE(control<QPushButton>(w, "cmdHideTimer")->x(), TwipsToPixels(W - 1650));
+        QCOMPARE(control<QLabel>(w, "lblTime")->x(), TwipsToPixels(W - 3120));
+        QCOMPARE(control<QLabel>(w, "Label2")->x(), TwipsToPixels(W - 3855));
+        QCOMPARE(fraPaused->size(), PicContainer->size());
         // The grid reaches the right edge and stops just above the bottom.
-        QVERIFY(qAbs(w.PicContainer->geometry().right() + 1 - c->width()) <= 1);
-        QVERIFY(w.PicContainer->geometry().bottom() < c->height());
-        QVERIFY(c->height() - w.PicContainer->geometry().bottom() <= 4);
+        QVERIFY(qAbs(PicContainer->geometry().right() + 1 - c->width()) <= 1);
+        QVERIFY(PicContainer->geometry().bottom() < c->height());
+        QVERIFY(c->height() - PicContainer->geometry().bottom() <= 4);
         // The pictures along the top keep their places and cover the whole width.
-        QCOMPARE(w.Image1.size(), 3);
+        QCOMPARE(frmMainProbe::Image1(w).size(), 3);
         for (int i = 0; i < 3; ++i)
-            QCOMPARE(w.Image1[i]->pos(), QPoint(TwipsToPixels(i * 7140), 0));
-        QVERIFY(w.Image1[2]->geometry().right() + 1 >= c->width());
+            QCOMPARE(frmMainProbe::Image1(w)[i]->pos(), QPoint(TwipsToPixels(i * 7140), 0));
+        QVERIFY(frmMainProbe::Image1(w)[2]->geometry().right() + 1 >= c->width());
         // The centred message stays inside its frame.
-        QVERIFY(w.lblOpeningMessage->x() >= 0);
-        QVERIFY(w.lblOpeningMessage->geometry().right() < w.fraPaused->width());
+        QVERIFY(lblOpeningMessage->x() >= 0);
+        QVERIFY(lblOpeningMessage->geometry().right() < fraPaused->width());
         QVERIFY(env.errorLog().indexOf(QStringLiteral("Form_Resize")) < 0);
     }
 
@@ -295,42 +309,47 @@ private slots:
     {
         TestEnv env;
         frmMain& w = startWindow();
+        QFrame* const fraPaused = control<QFrame>(w, "fraPaused");
+        QTimer* const Timer1 = control<QTimer>(w, "Timer1");
+        QAction* const mnuGamePause = control<QAction>(w, "mnuGamePause");
+        QLabel* const lblTime = control<QLabel>(w, "lblTime");
+        QLabel* const lblPauseMessage = control<QLabel>(w, "lblPauseMessage");
         startGame(w, table(kAnimals));
         QCOMPARE(w.frameMode(), 3);
-        QVERIFY(!w.fraPaused->isVisible());
-        QVERIFY(w.Timer1->isActive());
-        QCOMPARE(w.Timer1->interval(), 1000);
-        QVERIFY(w.mnuGamePause->isEnabled());
+        QVERIFY(!fraPaused->isVisible());
+        QVERIFY(Timer1->isActive());
+        QCOMPARE(Timer1->interval(), 1000);
+        QVERIFY(mnuGamePause->isEnabled());
 
         env.clock.advance(2.4);
         w.Timer1_Timer();
-        QCOMPARE(w.lblTime->text(), QStringLiteral("2"));
+        QCOMPARE(lblTime->text(), QStringLiteral("2"));
         env.clock.advance(0.1);
         w.Timer1_Timer();
-        QCOMPARE(w.lblTime->text(), QStringLiteral("3")); // halves away from zero
+        QCOMPARE(lblTime->text(), QStringLiteral("3")); // halves away from zero
         env.clock.advance(8.1);
 
-        w.mnuGamePause->trigger(); // at 10.6 s
-        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Un&pause"));
-        QVERIFY(!w.Timer1->isActive());
+        mnuGamePause->trigger(); // at 10.6 s
+        QCOMPARE(mnuGamePause->text(), QStringLiteral("Un&pause"));
+        QVERIFY(!Timer1->isActive());
         QCOMPARE(w.session().elapsed(), 10.6);
-        QCOMPARE(w.lblTime->text(), QStringLiteral("11"));
+        QCOMPARE(lblTime->text(), QStringLiteral("11"));
         QCOMPARE(w.frameMode(), 0);
-        QVERIFY(w.fraPaused->isVisible() && w.lblPauseMessage->isVisible());
-        QVERIFY(!w.lblOpeningMessage->isVisible());
-        QCOMPARE(w.lblPauseMessage->text(),
+        QVERIFY(fraPaused->isVisible() && lblPauseMessage->isVisible());
+        QVERIFY(!control<QLabel>(w, "lblOpeningMessage")->isVisible());
+        QCOMPARE(lblPauseMessage->text(),
                  QStringLiteral("Game is paused. Press F5 to continue, or select Unpause from the menu."));
 
         env.clock.advance(500); // paused time does not count
         QCOMPARE(w.gameSeconds(), 10.6);
-        w.mnuGamePause->trigger();
-        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("&Pause"));
-        QVERIFY(w.Timer1->isActive());
+        mnuGamePause->trigger();
+        QCOMPARE(mnuGamePause->text(), QStringLiteral("&Pause"));
+        QVERIFY(Timer1->isActive());
         QCOMPARE(w.frameMode(), 3);
-        QVERIFY(!w.fraPaused->isVisible());
+        QVERIFY(!fraPaused->isVisible());
         env.clock.advance(1.0);
         w.Timer1_Timer();
-        QCOMPARE(w.lblTime->text(), QStringLiteral("12"));
+        QCOMPARE(lblTime->text(), QStringLiteral("12"));
         QVERIFY(env.errorLog().indexOf(QStringLiteral("Pause")) < 0);
     }
 
@@ -338,13 +357,14 @@ private slots:
     {
         TestEnv env;
         frmMain& w = startWindow();
+        QAction* const mnuGamePause = control<QAction>(w, "mnuGamePause");
         w.activateWindow();
         startGame(w, table(kAnimals));
         QVERIFY(QTest::qWaitForWindowActive(&w));
         QTest::keyClick(&w, Qt::Key_F5);
-        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Un&pause"));
+        QCOMPARE(mnuGamePause->text(), QStringLiteral("Un&pause"));
         QTest::keyClick(&w, Qt::Key_F5);
-        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("&Pause"));
+        QCOMPARE(mnuGamePause->text(), QStringLiteral("&Pause"));
     }
 
     void formatSecondsRounds_data()
@@ -369,18 +389,20 @@ private slots:
     {
         TestEnv env;
         frmMain& w = startWindow();
+        QPushButton* const cmdHideTimer = control<QPushButton>(w, "cmdHideTimer");
+        QLabel* const lblTime = control<QLabel>(w, "lblTime");
         startGame(w, table(kAnimals));
-        w.cmdHideTimer->click();
-        QCOMPARE(w.cmdHideTimer->text(), QStringLiteral("Show Timer"));
-        QVERIFY(!w.lblTime->isVisible());
-        QVERIFY(w.Label2->isVisible());
-        QVERIFY(w.Timer1->isActive());
+        cmdHideTimer->click();
+        QCOMPARE(cmdHideTimer->text(), QStringLiteral("Show Timer"));
+        QVERIFY(!lblTime->isVisible());
+        QVERIFY(control<QLabel>(w, "Label2")->isVisible());
+        QVERIFY(control<QTimer>(w, "Timer1")->isActive());
         env.clock.advance(42.2);
         w.Timer1_Timer();
-        w.cmdHideTimer->click();
-        QCOMPARE(w.cmdHideTimer->text(), QStringLiteral("Hide Timer"));
-        QVERIFY(w.lblTime->isVisible());
-        QCOMPARE(w.lblTime->text(), QStringLiteral("42"));
+        cmdHideTimer->click();
+        QCOMPARE(cmdHideTimer->text(), QStringLiteral("Hide Timer"));
+        QVERIFY(lblTime->isVisible());
+        QCOMPARE(lblTime->text(), QStringLiteral("42"));
     }
 
     void modeCommandsStoreAndAsk_data()
@@ -399,17 +421,19 @@ private slots:
         if (!definitions)
             SettingsStore::Save(QStringLiteral("Properties"), QStringLiteral("Mode"), QStringLiteral("1"));
         frmMain& w = startWindow();
+        QAction* const mnuFileModeDefs = control<QAction>(w, "mnuFileModeDefs");
+        QAction* const mnuFileModeWords = control<QAction>(w, "mnuFileModeWords");
         startGame(w, table(kAnimals));
         const qint32 modeBefore = w.currentGameMode();
         env.prompts.clear();
         env.prompts.queueAnswer(yes ? Prompts::Answer::Yes : Prompts::Answer::No);
-        (definitions ? w.mnuFileModeDefs : w.mnuFileModeWords)->trigger();
+        (definitions ? mnuFileModeDefs : mnuFileModeWords)->trigger();
 
         QCOMPARE(SettingsStore::Get(QStringLiteral("Properties"), QStringLiteral("Mode"), QString()),
                  definitions ? QStringLiteral("1") : QStringLiteral("0"));
         QCOMPARE(gWordMode, definitions ? 1 : 0);
-        QCOMPARE(w.mnuFileModeDefs->isChecked(), definitions);
-        QCOMPARE(w.mnuFileModeWords->isChecked(), !definitions);
+        QCOMPARE(mnuFileModeDefs->isChecked(), definitions);
+        QCOMPARE(mnuFileModeWords->isChecked(), !definitions);
         QCOMPARE(env.prompts.asked.at(0).text, QStringLiteral("Start new game?"));
         QCOMPARE(env.prompts.asked.at(0).title, QStringLiteral("Kelmora"));
         QVERIFY(env.prompts.asked.at(0).buttons == Prompts::Buttons::YesNo);
@@ -420,7 +444,7 @@ private slots:
             QCOMPARE(env.prompts.asked.size(), 1);
         // The game in progress keeps the mode its lists were built with.
         QCOMPARE(w.currentGameMode(), modeBefore);
-        QCOMPARE(w.lstWords->item(0)->text(),
+        QCOMPARE(control<QListWidget>(w, "lstWords")->item(0)->text(),
                  modeBefore == 0 ? QStringLiteral("CAT") : QStringLiteral("purrs"));
         QCOMPARE(w.wordOfEntry(0), QStringLiteral("CAT"));
     }
@@ -444,28 +468,29 @@ private slots:
         QFETCH(QStringList, twin);
         TestEnv env;
         frmMain& w = startWindow();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
         gWordMode = mode;
         w.Generate(table(kAnimals), 12, 9, false);
         QStringList a, b;
-        for (int i = 0; i < w.lstWords->count(); ++i) {
-            a << w.lstWords->item(i)->text();
-            b << w.lstDefinitions->item(i)->text();
+        for (int i = 0; i < lstWords->count(); ++i) {
+            a << lstWords->item(i)->text();
+            b << control<QListWidget>(w, "lstDefinitions")->item(i)->text();
         }
         QCOMPARE(a, shown);
         QCOMPARE(b, twin);
-        QVERIFY(!w.LoadingLists);
+        QVERIFY(!frmMainProbe::LoadingLists(w));
         QCOMPARE(w.frameMode(), 3);
         QCOMPARE(w.currentGameWidth(), 12);
         QCOMPARE(w.currentGameHeight(), 9);
         QCOMPARE(w.currentGameMode(), mode);
         QCOMPARE(w.session().printTable(), table(kAnimals)); // all three fit in 12 x 9
         // The widest entry and seven blanks, in the list's font.
-        const QFontMetrics fm(w.lstWords->font());
+        const QFontMetrics fm(lstWords->font());
         int widest = 0;
         for (const QString& s : shown)
             widest = qMax(widest, fm.horizontalAdvance(s + QString(7, u' ')));
         QCOMPARE(w.wordListExtent(), widest);
-        QVERIFY(w.lstWords->item(0)->sizeHint().width() >= widest);
+        QVERIFY(lstWords->item(0)->sizeHint().width() >= widest);
         // Nothing counted as a player's tick while the lists were filled.
         QVERIFY(env.prompts.asked.size() <= 1);
     }
@@ -477,11 +502,11 @@ private slots:
         TestEnv env;
         frmMain& w = startWindow();
         startGame(w, table({}));
-        QCOMPARE(w.lstWords->count(), 0);
+        QCOMPARE(control<QListWidget>(w, "lstWords")->count(), 0);
         QVERIFY(!w.AllWordsTicked());
         QCOMPARE(w.frameMode(), 3);
-        QVERIFY(!w.Timer1->isActive());
-        QVERIFY(!w.mnuGamePause->isEnabled());
+        QVERIFY(!control<QTimer>(w, "Timer1")->isActive());
+        QVERIFY(!control<QAction>(w, "mnuGamePause")->isEnabled());
         QVERIFY(w.session().nothingToFind());
     }
 
@@ -491,30 +516,32 @@ private slots:
     {
         TestEnv env;
         frmMain& w = startWindow();
-        QSignalSpy ended(&w, &frmMain::gameEnded);
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
+        QLabel* const lblNotFitted = control<QLabel>(w, "lblNotFitted");
+        QSignalSpy ended(&w.session(), &GameSession::gameEnded);
         env.prompts.clear();
         startGame(w, table(kAnimals), 1, 1);
         QCOMPARE(env.prompts.texts(),
                  QStringList{
                      "None of the words fit in a grid of this size (1 × 1).\nPlease choose a larger grid."});
         QCOMPARE(env.prompts.asked.at(0).title, QStringLiteral("Kelmora"));
-        QVERIFY(!w.Timer1->isActive());
-        QVERIFY(!w.mnuGamePause->isEnabled());
+        QVERIFY(!control<QTimer>(w, "Timer1")->isActive());
+        QVERIFY(!control<QAction>(w, "mnuGamePause")->isEnabled());
         env.clock.advance(30);
         w.Timer1_Timer();
-        QCOMPARE(w.lblTime->text(), QStringLiteral("0"));
+        QCOMPARE(control<QLabel>(w, "lblTime")->text(), QStringLiteral("0"));
         env.prompts.clear();
-        for (int i = 0; i < w.lstWords->count(); ++i) {
-            QCOMPARE(w.lstWords->item(i)->checkState(), Qt::Checked);
-            w.lstWords->setCurrentRow(i);
-            w.lstWords->item(i)->setCheckState(Qt::Unchecked); // the player clicks it
-            QCOMPARE(w.lstWords->item(i)->checkState(), Qt::Checked);
+        for (int i = 0; i < lstWords->count(); ++i) {
+            QCOMPARE(lstWords->item(i)->checkState(), Qt::Checked);
+            lstWords->setCurrentRow(i);
+            lstWords->item(i)->setCheckState(Qt::Unchecked); // the player clicks it
+            QCOMPARE(lstWords->item(i)->checkState(), Qt::Checked);
         }
         QCOMPARE(ended.count(), 0);
         QVERIFY(env.prompts.asked.isEmpty());
         QVERIFY(!w.session().fastestTime());
-        QVERIFY(w.lblNotFitted->isVisibleTo(&w));
-        QCOMPARE(w.lblNotFitted->text(), QStringLiteral("3 of 3 words did not fit in 1 × 1"));
+        QVERIFY(lblNotFitted->isVisibleTo(&w));
+        QCOMPARE(lblNotFitted->text(), QStringLiteral("3 of 3 words did not fit in 1 × 1"));
     }
 
     // Some words do not fit: a line under the list says how many, without a dialog.
@@ -531,7 +558,10 @@ private slots:
         QFETCH(QString, note);
         TestEnv env;
         frmMain& w = startWindow();
-        const QRect fullList = w.lstWords->geometry();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
+        QLabel* const lblNotFitted = control<QLabel>(w, "lblNotFitted");
+        QPlainTextEdit* const txtDefinition = control<QPlainTextEdit>(w, "txtDefinition");
+        const QRect fullList = lstWords->geometry();
         env.prompts.clear();
         startGame(w,
                   table({{QStringLiteral("HIPPOPOTAMUS"), QString()},
@@ -540,46 +570,47 @@ private slots:
                          {QStringLiteral("DOG"), QString()}}),
                   size, size);
         QVERIFY(env.prompts.asked.isEmpty());
-        QVERIFY(w.Timer1->isActive());
-        QCOMPARE(w.lblNotFitted->isVisibleTo(&w), !note.isEmpty());
-        QCOMPARE(w.lblNotFitted->text(), note);
-        QVERIFY(!w.lblNotFitted->accessibleName().isEmpty());
+        QVERIFY(control<QTimer>(w, "Timer1")->isActive());
+        QCOMPARE(lblNotFitted->isVisibleTo(&w), !note.isEmpty());
+        QCOMPARE(lblNotFitted->text(), note);
+        QVERIFY(!lblNotFitted->accessibleName().isEmpty());
         if (note.isEmpty()) {
-            QCOMPARE(w.lstWords->geometry(), fullList);
+            QCOMPARE(lstWords->geometry(), fullList);
             return;
         }
         QCOMPARE(w.session().notPlacedCount(), 2);
         // Under the list, above the definition box, inside the list's old room.
-        QVERIFY(w.lstWords->geometry().bottom() < w.lblNotFitted->geometry().top());
-        QVERIFY(w.lblNotFitted->geometry().bottom() <= w.txtDefinition->geometry().top());
-        QCOMPARE(w.lstWords->y(), fullList.y());
-        QCOMPARE(w.txtDefinition->y(), fullList.bottom() + 1);
+        QVERIFY(lstWords->geometry().bottom() < lblNotFitted->geometry().top());
+        QVERIFY(lblNotFitted->geometry().bottom() <= txtDefinition->geometry().top());
+        QCOMPARE(lstWords->y(), fullList.y());
+        QCOMPARE(txtDefinition->y(), fullList.bottom() + 1);
         // A game where everything fits hides it again, and the list has its room back.
         startGame(w, table(kAnimals), 15, 15);
-        QVERIFY(!w.lblNotFitted->isVisibleTo(&w));
-        QCOMPARE(w.lstWords->geometry(), fullList);
+        QVERIFY(!lblNotFitted->isVisibleTo(&w));
+        QCOMPARE(lstWords->geometry(), fullList);
     }
 
     void refusedTickIsRemovedWithItsMessage()
     {
         TestEnv env;
         frmMain& w = startWindow();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
         startGame(w, table(kAnimals));
         // Whatever the generator placed: without a selection no tick is accepted.
         int open = -1;
-        for (int i = 0; i < w.lstWords->count() && open < 0; ++i)
-            if (w.lstWords->item(i)->checkState() == Qt::Unchecked)
+        for (int i = 0; i < lstWords->count() && open < 0; ++i)
+            if (lstWords->item(i)->checkState() == Qt::Unchecked)
                 open = i;
         if (open < 0)
             QSKIP("the generator placed no word yet");
         env.prompts.clear();
-        w.lstWords->setCurrentRow(open);
-        w.lstWords->item(open)->setCheckState(Qt::Checked);
+        lstWords->setCurrentRow(open);
+        lstWords->item(open)->setCheckState(Qt::Checked);
         QCOMPARE(env.prompts.texts(), QStringList{"Sorry that word is not found."});
         QCOMPARE(env.prompts.asked[0].title, QStringLiteral("Kelmora"));
         QVERIFY(env.prompts.asked[0].icon == Prompts::Icon::Warning);
-        QCOMPARE(w.lstWords->item(open)->checkState(), Qt::Unchecked);
-        QVERIFY(!w.UntickingInCode);
+        QCOMPARE(lstWords->item(open)->checkState(), Qt::Unchecked);
+        QVERIFY(!frmMainProbe::UntickingInCode(w));
         QVERIFY(!w.session().ended());
     }
 
@@ -587,14 +618,15 @@ private slots:
     {
         TestEnv env;
         frmMain& w = startWindow();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
         // Longer than the grid both ways: it cannot be hidden and is ticked from the start.
         startGame(w, table({{QStringLiteral("ABCDEFGHIJKL"), QString()}, {QStringLiteral("CAT"), QString()}}),
                   5, 5);
-        QCOMPARE(w.lstWords->item(0)->checkState(), Qt::Checked);
+        QCOMPARE(lstWords->item(0)->checkState(), Qt::Checked);
         env.prompts.clear();
-        w.lstWords->setCurrentRow(0);
-        w.lstWords->item(0)->setCheckState(Qt::Unchecked); // the player clicks it
-        QCOMPARE(w.lstWords->item(0)->checkState(), Qt::Checked);
+        lstWords->setCurrentRow(0);
+        lstWords->item(0)->setCheckState(Qt::Unchecked); // the player clicks it
+        QCOMPARE(lstWords->item(0)->checkState(), Qt::Checked);
         QVERIFY(env.prompts.asked.isEmpty());
     }
 
@@ -604,13 +636,14 @@ private slots:
         // that did not fit, so the other words still end the game.
         TestEnv env;
         frmMain& w = startWindow();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
         startGame(w,
                   table({{QString(), QStringLiteral("nothing")},
                          {QStringLiteral("CAT"), QStringLiteral("a pet")}}));
-        QCOMPARE(w.lstWords->item(0)->checkState(), Qt::Checked);
+        QCOMPARE(lstWords->item(0)->checkState(), Qt::Checked);
         QVERIFY(!w.lastPuzzle().placements.at(0).placed);
         QVERIFY(w.lastPuzzle().placements.at(1).placed);
-        QCOMPARE(w.lstWords->item(1)->checkState(), Qt::Unchecked);
+        QCOMPARE(lstWords->item(1)->checkState(), Qt::Unchecked);
         QVERIFY(!w.AllWordsTicked());
     }
 
@@ -618,6 +651,7 @@ private slots:
     {
         TestEnv env;
         frmMain& w = startWindow();
+        QAction* const mnuFileCustom = control<QAction>(w, "mnuFileCustom");
         int asked = 0;
         w.setGridSizeChooser([&](qint32 x, qint32 y) {
             ++asked;
@@ -629,9 +663,9 @@ private slots:
             gDefaultY = 12;
             return true;
         });
-        QVERIFY(w.mnuFileCustom->isEnabled());
+        QVERIFY(mnuFileCustom->isEnabled());
         env.prompts.clear();
-        w.mnuFileCustom->trigger();
+        mnuFileCustom->trigger();
         QCOMPARE(asked, 1);
         QCOMPARE(gDefaultX, 30);
         QCOMPARE(gDefaultY, 12);
@@ -648,13 +682,14 @@ private slots:
         for (const char* k : {"Left", "Right", "Up", "Down", "LeftUp", "LeftDown", "RightUp", "RightDown"})
             SettingsStore::Save(QStringLiteral("Directions"), QString::fromLatin1(k), QStringLiteral("0"));
         frmMain& w = startWindow();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
         env.prompts.clear();
         startGame(w, table(kAnimals));
         QCOMPARE(env.prompts.asked.size(), 1);
         QVERIFY(env.prompts.asked[0].text.startsWith(QStringLiteral("No direction is allowed")));
-        for (int i = 0; i < w.lstWords->count(); ++i)
-            QCOMPARE(w.lstWords->item(i)->checkState(), Qt::Checked);
-        QVERIFY(!w.LoadingLists);
+        for (int i = 0; i < lstWords->count(); ++i)
+            QCOMPARE(lstWords->item(i)->checkState(), Qt::Checked);
+        QVERIFY(!frmMainProbe::LoadingLists(w));
     }
 
     void exitClosesTheWindow()
@@ -665,10 +700,10 @@ private slots:
         // A new game has changed since it was last saved: No lets it go.
         env.prompts.clear();
         env.prompts.queueAnswer(Prompts::Answer::No);
-        w.mnuFileExit->trigger();
+        control<QAction>(w, "mnuFileExit")->trigger();
         QCOMPARE(env.prompts.texts(), QStringList{QStringLiteral("Save the game in progress?")});
         QVERIFY(!w.isVisible());
-        QVERIFY(!w.Timer1->isActive());
+        QVERIFY(!control<QTimer>(w, "Timer1")->isActive());
         QCOMPARE(gGrid, nullptr);
     }
 

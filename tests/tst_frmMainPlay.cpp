@@ -16,6 +16,7 @@
 #include "support/MainWindowPlay.h"
 #include "support/RowCounts.h"
 #include "support/TestEnv.h"
+#include "support/frmMainProbe.h"
 #include "widgets/GameSounds.h"
 
 #include <QAccessibleEvent>
@@ -100,8 +101,9 @@ void dragWord(frmMain& w, int i) { dragPlacedWord(w, w.lastPuzzle().placements.a
 /// The player ticks entry i with the keyboard (space on the current entry).
 void tick(frmMain& w, int i)
 {
-    w.lstWords->setCurrentRow(i);
-    QTest::keyClick(w.lstWords, Qt::Key_Space);
+    QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
+    lstWords->setCurrentRow(i);
+    QTest::keyClick(lstWords, Qt::Key_Space);
 }
 
 /// The player finds and ticks every open entry but the last one.
@@ -116,7 +118,7 @@ void findAllButTheLast(frmMain& w, const QList<int>& open)
 /// The player clicks entry i's check box with the mouse.
 void clickCheckBox(frmMain& w, int i)
 {
-    QListWidget* list = w.lstWords;
+    QListWidget* list = control<QListWidget>(w, "lstWords");
     QStyleOptionViewItem option;
     option.initFrom(list);
     option.rect = list->visualItemRect(list->item(i));
@@ -157,15 +159,16 @@ private slots:
     void startsWithTheShippedCategories()
     {
         frmMain& w = start();
+        const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
         const QList<Category> expected = categoriesIn(gConnectionString);
         QVERIFY(expected.size() >= 10);
-        QCOMPARE(w.mnuCategory.size(), expected.size());
+        QCOMPARE(mnuCategory.size(), expected.size());
         for (int i = 0; i < expected.size(); ++i) {
             QCOMPARE(w.categoryCaption(i), expected[i].name);
             QCOMPARE(w.categoryTag(i), QString::number(expected[i].id));
-            QCOMPARE(w.mnuCategoryNumbers[i],
+            QCOMPARE(frmMainProbe::mnuCategoryNumbers(w)[i],
                      expected[i].numbers ? QStringLiteral("True") : QStringLiteral("False"));
-            QVERIFY(!w.mnuCategory[i]->isChecked());
+            QVERIFY(!mnuCategory[i]->isChecked());
         }
         QVERIFY(m_env->prompts.asked.isEmpty());
         QCOMPARE(w.frameMode(), 2);
@@ -176,38 +179,42 @@ private slots:
     {
         execute(QStringLiteral("DELETE FROM tblCategories;"));
         frmMain& w = start();
-        QCOMPARE(w.mnuCategory.size(), 1);
+        const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
+        QCOMPARE(mnuCategory.size(), 1);
         QCOMPARE(w.categoryCaption(0), QStringLiteral("No Categories Available"));
-        w.mnuCategory[0]->trigger();
+        mnuCategory[0]->trigger();
         QCOMPARE(w.session().categoryID(), 0);
-        w.mnuFileNew->trigger();
+        control<QAction>(w, "mnuFileNew")->trigger();
         QCOMPARE(m_env->prompts.texts(), QStringList{"Please select a category first!"});
     }
 
     void choosingACategoryStartsAGame()
     {
         frmMain& w = start();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
+        const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
         const int i = entryOf(w, QStringLiteral("Animals"));
         QVERIFY(i >= 0);
-        w.mnuCategory[i]->trigger();
+        mnuCategory[i]->trigger();
         QVERIFY(m_env->prompts.asked.isEmpty());
-        QCOMPARE(w.lblCategory->text(), QStringLiteral("Animals"));
+        QCOMPARE(control<QLabel>(w, "lblCategory")->text(), QStringLiteral("Animals"));
         QCOMPARE(w.session().categoryID(), w.categoryTag(i).toInt());
-        QVERIFY(w.mnuCategory[i]->isChecked());
-        for (int j = 0; j < w.mnuCategory.size(); ++j)
-            QCOMPARE(w.mnuCategory[j]->isChecked(), j == i);
+        QVERIFY(mnuCategory[i]->isChecked());
+        for (int j = 0; j < mnuCategory.size(); ++j)
+            QCOMPARE(mnuCategory[j]->isChecked(), j == i);
         QCOMPARE(gGrid->GridColumns(), 20);
         QCOMPARE(gGrid->GridRows(), 20);
         QCOMPARE(w.currentGameWidth(), 20);
         QCOMPARE(w.frameMode(), 3);
-        QVERIFY(w.Timer1->isActive());
-        QVERIFY(w.mnuGamePause->isEnabled());
-        QVERIFY(w.lstWords->count() >= 20);
-        QCOMPARE(w.lstWords->item(0)->text(), QStringLiteral("BADGER"));
-        QCOMPARE(w.lstDefinitions->item(0)->text(), QStringLiteral("Striped digger that lives in a sett"));
+        QVERIFY(control<QTimer>(w, "Timer1")->isActive());
+        QVERIFY(control<QAction>(w, "mnuGamePause")->isEnabled());
+        QVERIFY(lstWords->count() >= 20);
+        QCOMPARE(lstWords->item(0)->text(), QStringLiteral("BADGER"));
+        QCOMPARE(control<QListWidget>(w, "lstDefinitions")->item(0)->text(),
+                 QStringLiteral("Striped digger that lives in a sett"));
         // Ordered by word, as read.
-        for (int j = 1; j < w.lstWords->count(); ++j)
-            QVERIFY(w.lstWords->item(j - 1)->text().compare(w.lstWords->item(j)->text(), Qt::CaseInsensitive)
+        for (int j = 1; j < lstWords->count(); ++j)
+            QVERIFY(lstWords->item(j - 1)->text().compare(lstWords->item(j)->text(), Qt::CaseInsensitive)
                     <= 0);
         QCOMPARE(w.session().printTable().size(), w.session().placedCount() + 1);
     }
@@ -217,8 +224,8 @@ private slots:
         frmMain& w = start();
         const int i = entryOf(w, QStringLiteral("Numbers"));
         QVERIFY(i >= 0);
-        QCOMPARE(w.mnuCategoryNumbers[i], QStringLiteral("True"));
-        w.mnuCategory[i]->trigger();
+        QCOMPARE(frmMainProbe::mnuCategoryNumbers(w)[i], QStringLiteral("True"));
+        frmMainProbe::mnuCategory(w)[i]->trigger();
         QVERIFY(w.session().categoryNumbers());
         for (const CellPtr& c : *gGrid->GridCells())
             QVERIFY2(c->Caption.size() == 1 && c->Caption.at(0).isDigit(), qPrintable(c->Caption));
@@ -227,29 +234,32 @@ private slots:
     void choosingWhilePausedReplacesTheGameAtZero()
     {
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        QAction* const mnuGamePause = control<QAction>(w, "mnuGamePause");
+        const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
+        mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
         m_env->clock.advance(30);
-        w.mnuGamePause->trigger();
-        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Un&pause"));
+        mnuGamePause->trigger();
+        QCOMPARE(mnuGamePause->text(), QStringLiteral("Un&pause"));
         QCOMPARE(w.session().elapsed(), 30.0);
-        w.mnuCategory[entryOf(w, QStringLiteral("Birds"))]->trigger();
-        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("&Pause"));
+        mnuCategory[entryOf(w, QStringLiteral("Birds"))]->trigger();
+        QCOMPARE(mnuGamePause->text(), QStringLiteral("&Pause"));
         QCOMPARE(w.frameMode(), 3);
         QCOMPARE(w.session().elapsed(), 0.0);
         QVERIFY(w.session().running());
-        QVERIFY(w.Timer1->isActive());
-        QCOMPARE(w.lblCategory->text(), QStringLiteral("Birds"));
+        QVERIFY(control<QTimer>(w, "Timer1")->isActive());
+        QCOMPARE(control<QLabel>(w, "lblCategory")->text(), QStringLiteral("Birds"));
     }
 
     void modeYesStartsADefinitionsGame()
     {
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
         m_env->prompts.queueAnswer(Prompts::Answer::Yes);
-        w.mnuFileModeDefs->trigger();
+        control<QAction>(w, "mnuFileModeDefs")->trigger();
         QCOMPARE(w.currentGameMode(), 1);
-        QCOMPARE(w.lstWords->item(0)->text(), QStringLiteral("Striped digger that lives in a sett"));
-        QCOMPARE(w.lstDefinitions->item(0)->text(), QStringLiteral("BADGER"));
+        QCOMPARE(control<QListWidget>(w, "lstWords")->item(0)->text(),
+                 QStringLiteral("Striped digger that lives in a sett"));
+        QCOMPARE(control<QListWidget>(w, "lstDefinitions")->item(0)->text(), QStringLiteral("BADGER"));
         QCOMPARE(SettingsStore::Get(QStringLiteral("Properties"), QStringLiteral("Mode"), QString()),
                  QStringLiteral("1"));
     }
@@ -268,15 +278,16 @@ private slots:
         QFETCH(bool, changeMidGame);
         SettingsStore::Save(QStringLiteral("Properties"), QStringLiteral("Mode"), QString::number(mode));
         frmMain& w = start();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
         const int category = entryOf(w, QStringLiteral("Fruit"));
-        w.mnuCategory[category]->trigger();
+        frmMainProbe::mnuCategory(w)[category]->trigger();
         const qint32 id = w.session().categoryID();
-        QSignalSpy ended(&w, &frmMain::gameEnded);
+        QSignalSpy ended(&w.session(), &GameSession::gameEnded);
         const QList<int> open = openEntries(w);
         QVERIFY(open.size() > 5);
         if (changeMidGame) {
             m_env->prompts.queueAnswer(Prompts::Answer::No);
-            w.mnuFileModeDefs->trigger();
+            control<QAction>(w, "mnuFileModeDefs")->trigger();
             QCOMPARE(gWordMode, 1);
             // The properties dialog may change the default size mid-game too.
             gDefaultX = 31;
@@ -290,29 +301,31 @@ private slots:
             tick(w, i);
             QVERIFY2(ticked(w, i), qPrintable(w.wordOfEntry(i)));
             // The definition box shows the entry's other text.
-            QCOMPARE(w.txtDefinition->toPlainText(), w.lstDefinitions->item(i)->text());
+            QCOMPARE(control<QPlainTextEdit>(w, "txtDefinition")->toPlainText(),
+                     control<QListWidget>(w, "lstDefinitions")->item(i)->text());
             if (n + 1 < open.size())
                 QCOMPARE(ended.count(), 0);
         }
         QVERIFY(m_env->prompts.asked.isEmpty());
         QCOMPARE(ended.count(), 1);
         QVERIFY(w.session().ended());
-        QVERIFY(!w.Timer1->isActive());
-        QVERIFY(!w.mnuGamePause->isEnabled());
+        QVERIFY(!control<QTimer>(w, "Timer1")->isActive());
+        QVERIFY(!control<QAction>(w, "mnuGamePause")->isEnabled());
         const double expected = 3.25 * open.size();
-        QCOMPARE(ended[0][0].toInt(), id);
-        QCOMPARE(ended[0][1].toInt(), 20); // the grid's own size, not the changed defaults
-        QCOMPARE(ended[0][2].toInt(), 20);
-        QCOMPARE(ended[0][3].toInt(), mode);
-        QCOMPARE(ended[0][4].toDouble(), expected);
+        QVERIFY(w.session().fastestTime());
+        QCOMPARE(w.session().fastestTime()->categoryID, id);
+        QCOMPARE(w.session().fastestTime()->width, 20); // the grid's own size, not the changed defaults
+        QCOMPARE(w.session().fastestTime()->height, 20);
+        QCOMPARE(w.session().fastestTime()->mode, mode);
+        QCOMPARE(ended[0][0].toDouble(), expected);
         QCOMPARE(w.session().elapsed(), expected);
         QCOMPARE(m_closer->newHighs, 1);
         QVERIFY(m_closer->closed >= 1);
         QCOMPARE(scoreRows(id), 1);
 
         // A found word's tick cannot be taken back and costs nothing; nothing ends twice.
-        w.lstWords->setCurrentRow(open[0]);
-        QTest::keyClick(w.lstWords, Qt::Key_Space);
+        lstWords->setCurrentRow(open[0]);
+        QTest::keyClick(lstWords, Qt::Key_Space);
         QVERIFY(ticked(w, open[0]));
         QCOMPARE(ended.count(), 1);
         QCOMPARE(scoreRows(id), 1);
@@ -322,7 +335,7 @@ private slots:
     void wrongSelectionIsRefused()
     {
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
         const QList<int> open = openEntries(w);
         QVERIFY(open.size() >= 2);
         dragWord(w, open[0]);
@@ -341,14 +354,15 @@ private slots:
     void tickingByClickingTheCheckBoxes()
     {
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
         const QList<int> open = openEntries(w);
         QVERIFY(open.size() >= 3);
-        QCOMPARE(w.lstWords->currentRow(), -1);
+        QCOMPARE(control<QListWidget>(w, "lstWords")->currentRow(), -1);
         dragWord(w, open[1]);
         clickCheckBox(w, open[1]);
         QVERIFY(ticked(w, open[1]));
-        QCOMPARE(w.txtDefinition->toPlainText(), w.lstDefinitions->item(open[1])->text());
+        QCOMPARE(control<QPlainTextEdit>(w, "txtDefinition")->toPlainText(),
+                 control<QListWidget>(w, "lstDefinitions")->item(open[1])->text());
         QCOMPARE(w.grid()->FoundCircles()->Count(), 1);
 
         // With another entry current, a wrong box is refused and unticked.
@@ -366,25 +380,26 @@ private slots:
     void lastTickWhilePausedEndsWithTheTimeAtThePause()
     {
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
-        QSignalSpy ended(&w, &frmMain::gameEnded);
+        QAction* const mnuGamePause = control<QAction>(w, "mnuGamePause");
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Colours"))]->trigger();
+        QSignalSpy ended(&w.session(), &GameSession::gameEnded);
         const QList<int> open = openEntries(w);
         findAllButTheLast(w, open);
         dragWord(w, open.last());
         m_env->clock.advance(40);
-        w.mnuGamePause->trigger();
+        mnuGamePause->trigger();
         m_env->clock.advance(1000);
         tick(w, open.last());
         QCOMPARE(ended.count(), 1);
-        QCOMPARE(ended[0][4].toDouble(), 40.0);
+        QCOMPARE(ended[0][0].toDouble(), 40.0);
         QCOMPARE(w.frameMode(), 0);
-        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("Un&pause"));
-        QVERIFY(!w.mnuGamePause->isEnabled());
+        QCOMPARE(mnuGamePause->text(), QStringLiteral("Un&pause"));
+        QVERIFY(!mnuGamePause->isEnabled());
         // Until a new game replaces it.
-        w.mnuFileNew->trigger();
+        control<QAction>(w, "mnuFileNew")->trigger();
         QCOMPARE(w.frameMode(), 3);
-        QCOMPARE(w.mnuGamePause->text(), QStringLiteral("&Pause"));
-        QVERIFY(w.mnuGamePause->isEnabled());
+        QCOMPARE(mnuGamePause->text(), QStringLiteral("&Pause"));
+        QVERIFY(mnuGamePause->isEnabled());
         QVERIFY(!w.session().ended());
     }
 
@@ -404,7 +419,7 @@ private slots:
         QFETCH(bool, found);
         QFETCH(bool, asked);
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
         const int i = openEntries(w).first();
         const qsizetype lockedBefore = gGrid->LockedCells() ? gGrid->LockedCells()->Count() : 0;
         m_env->prompts.clear();
@@ -412,7 +427,7 @@ private slots:
             m_env->prompts.queueInput(std::nullopt);
         else
             m_env->prompts.queueInput(typed.arg(w.wordOfEntry(i).toLower()));
-        w.mnuHelpFindWord->trigger();
+        control<QAction>(w, "mnuHelpFindWord")->trigger();
         QCOMPARE(m_env->prompts.asked[0].text,
                  QStringLiteral("Please type the word here.\nNote: You will recieve a 50 second penalty."));
         QCOMPARE(m_env->prompts.asked[0].title, QStringLiteral("Cheater!"));
@@ -424,13 +439,14 @@ private slots:
         }
         QCOMPARE(gGrid->LockedCells()->Count() > lockedBefore, found);
         QVERIFY(!ticked(w, i)); // the list is not touched
-        QVERIFY(w.Timer1->isActive());
+        QVERIFY(control<QTimer>(w, "Timer1")->isActive());
     }
 
     void giveUpShowsEveryWordAtFiftyEach()
     {
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        QAction* const mnuHelpFindAll = control<QAction>(w, "mnuHelpFindAll");
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
         QList<int> open = openEntries(w);
         // Find all but three, so three are left to give up on.
         for (int n = 0; n + 3 < open.size(); ++n) {
@@ -440,7 +456,7 @@ private slots:
         QCOMPARE(openEntries(w).size(), 3);
         m_env->prompts.clear();
         m_env->prompts.queueAnswer(Prompts::Answer::No);
-        w.mnuHelpFindAll->trigger();
+        mnuHelpFindAll->trigger();
         QCOMPARE(w.session().elapsed(), 0.0);
         QCOMPARE(m_env->prompts.asked[0].text,
                  QStringLiteral("Are you sure you want to give up?\nNote: You will recieve a 50 second "
@@ -448,7 +464,7 @@ private slots:
         QVERIFY(m_env->prompts.asked[0].buttons == Prompts::Buttons::YesNo);
 
         m_env->prompts.queueAnswer(Prompts::Answer::Yes);
-        w.mnuHelpFindAll->trigger();
+        mnuHelpFindAll->trigger();
         QCOMPARE(w.session().elapsed(), 150.0);
         QCOMPARE(m_env->prompts.asked.size(), 2);
         QCOMPARE(openEntries(w).size(), 3); // shown, not ticked
@@ -460,7 +476,7 @@ private slots:
     void giveUpWithAWordNotInTheGridCostsNothing()
     {
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
         const QList<int> open = openEntries(w);
         // The grid loses the second open word's letters: that word is no longer in it.
         const WordPlacement& gone = w.lastPuzzle().placements.at(size_t(open[1]));
@@ -472,7 +488,7 @@ private slots:
                 .Caption = QStringLiteral("#");
         w.grid()->LoadGrid(*changed, true, w.currentGameWidth(), w.currentGameHeight());
         m_env->prompts.queueAnswer(Prompts::Answer::Yes);
-        w.mnuHelpFindAll->trigger();
+        control<QAction>(w, "mnuHelpFindAll")->trigger();
         QCOMPARE(w.session().elapsed(), 0.0);
         QCOMPARE(m_env->prompts.asked.last().text, QStringLiteral("All words could not be found."));
         QVERIFY(m_env->prompts.asked.last().icon == Prompts::Icon::Information);
@@ -482,7 +498,7 @@ private slots:
     void giveUpWithEverythingTickedAddsNothing()
     {
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Trees"))]->trigger();
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Trees"))]->trigger();
         const QList<int> open = openEntries(w);
         for (int n = 0; n < open.size(); ++n) {
             dragWord(w, open[n]);
@@ -491,7 +507,7 @@ private slots:
         const double before = w.session().elapsed();
         m_env->prompts.clear();
         m_env->prompts.queueAnswer(Prompts::Answer::Yes);
-        w.mnuHelpFindAll->trigger();
+        control<QAction>(w, "mnuHelpFindAll")->trigger();
         QCOMPARE(w.session().elapsed(), before);
         QCOMPARE(m_env->prompts.asked.size(), 1);
     }
@@ -499,17 +515,19 @@ private slots:
     void editorLeavingNoCategoriesRestoresThePlaceholder()
     {
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
+        const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
+        mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
         execute(QStringLiteral("DELETE FROM tblCategories;"));
         w.LoadCategories();
-        QCOMPARE(w.mnuCategory.size(), 1);
+        QCOMPARE(mnuCategory.size(), 1);
         QCOMPARE(w.categoryCaption(0), QStringLiteral("No Categories Available"));
         QCOMPARE(w.categoryTag(0), QString());
-        QVERIFY(!w.mnuCategory[0]->isChecked());
-        const int before = w.lstWords->count();
-        w.mnuCategory[0]->trigger();
-        QCOMPARE(w.lstWords->count(), before); // the game in progress goes on
-        QVERIFY(w.Timer1->isActive());
+        QVERIFY(!mnuCategory[0]->isChecked());
+        const int before = lstWords->count();
+        mnuCategory[0]->trigger();
+        QCOMPARE(lstWords->count(), before); // the game in progress goes on
+        QVERIFY(control<QTimer>(w, "Timer1")->isActive());
     }
 
     void categoryNamesShowAsTyped()
@@ -520,13 +538,15 @@ private slots:
             "INSERT INTO tblWords (CategoryID, Word, Definition) SELECT CategoryID, 'COD', 'a fish' "
             "FROM tblCategories WHERE Name = 'Fish & <b>Chips</b>';"));
         frmMain& w = start();
+        QLabel* const lblCategory = control<QLabel>(w, "lblCategory");
+        const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
         const int i = entryOf(w, QStringLiteral("Fish & <b>Chips</b>"));
         QVERIFY(i >= 0);
-        QCOMPARE(w.mnuCategory[i]->text(), QStringLiteral("Fish && <b>Chips</b>"));
-        w.mnuCategory[i]->trigger();
-        QCOMPARE(w.lblCategory->text(), QStringLiteral("Fish & <b>Chips</b>"));
-        QCOMPARE(w.lblCategory->textFormat(), Qt::PlainText);
-        QCOMPARE(w.lstWords->count(), 1);
+        QCOMPARE(mnuCategory[i]->text(), QStringLiteral("Fish && <b>Chips</b>"));
+        mnuCategory[i]->trigger();
+        QCOMPARE(lblCategory->text(), QStringLiteral("Fish & <b>Chips</b>"));
+        QCOMPARE(lblCategory->textFormat(), Qt::PlainText);
+        QCOMPARE(control<QListWidget>(w, "lstWords")->count(), 1);
         QCOMPARE(w.frameMode(), 3);
     }
 
@@ -553,13 +573,15 @@ private slots:
         QFETCH(bool, fromMenu);
         QFETCH(QString, message);
         frmMain& w = start();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
+        const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
         const int animals = entryOf(w, QStringLiteral("Animals"));
-        w.mnuCategory[fromMenu ? entryOf(w, QStringLiteral("Birds")) : animals]->trigger();
+        mnuCategory[fromMenu ? entryOf(w, QStringLiteral("Birds")) : animals]->trigger();
         const qint32 id = w.session().categoryID();
         const QStringList words = [&] {
             QStringList out;
-            for (int i = 0; i < w.lstWords->count(); ++i)
-                out << w.lstWords->item(i)->text();
+            for (int i = 0; i < lstWords->count(); ++i)
+                out << lstWords->item(i)->text();
             return out;
         }();
         const GridDataPtr grid = w.grid()->GetGridValues();
@@ -567,19 +589,20 @@ private slots:
         execute(change.arg(w.categoryTag(animals)));
         m_env->prompts.clear();
         if (fromMenu)
-            w.mnuCategory[animals]->trigger();
+            mnuCategory[animals]->trigger();
         else
-            w.mnuFileNew->trigger();
+            control<QAction>(w, "mnuFileNew")->trigger();
         QCOMPARE(m_env->prompts.texts(), QStringList{message});
         QCOMPARE(m_env->prompts.asked.at(0).title, QStringLiteral("Start New Game"));
         QVERIFY(m_env->prompts.asked.at(0).icon == Prompts::Icon::Warning);
         QCOMPARE(w.session().categoryID(), id);
-        QCOMPARE(w.lblCategory->text(), fromMenu ? QStringLiteral("Birds") : QStringLiteral("Animals"));
-        for (int j = 0; j < w.mnuCategory.size(); ++j)
-            QCOMPARE(w.mnuCategory[j]->isChecked(), w.categoryTag(j) == QString::number(id));
-        QCOMPARE(w.lstWords->count(), words.size());
+        QCOMPARE(control<QLabel>(w, "lblCategory")->text(),
+                 fromMenu ? QStringLiteral("Birds") : QStringLiteral("Animals"));
+        for (int j = 0; j < mnuCategory.size(); ++j)
+            QCOMPARE(mnuCategory[j]->isChecked(), w.categoryTag(j) == QString::number(id));
+        QCOMPARE(lstWords->count(), words.size());
         for (int i = 0; i < words.size(); ++i)
-            QCOMPARE(w.lstWords->item(i)->text(), words.at(i));
+            QCOMPARE(lstWords->item(i)->text(), words.at(i));
         const GridDataPtr after = w.grid()->GetGridValues();
         for (qint32 k = 1; k <= grid->Cells().Count(); ++k)
             QCOMPARE(after->Cells().Item(k).Caption, grid->Cells().Item(k).Caption);
@@ -592,27 +615,30 @@ private slots:
     void timeShownAtTheEndIsTheTimeFiled()
     {
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
-        QSignalSpy ended(&w, &frmMain::gameEnded);
+        QLabel* const lblTime = control<QLabel>(w, "lblTime");
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Colours"))]->trigger();
+        QSignalSpy ended(&w.session(), &GameSession::gameEnded);
         const QList<int> open = openEntries(w);
         findAllButTheLast(w, open);
         dragWord(w, open.last());
         m_env->clock.advance(14);
         w.Timer1_Timer();
-        QCOMPARE(w.lblTime->text(), QStringLiteral("14"));
+        QCOMPARE(lblTime->text(), QStringLiteral("14"));
         m_env->clock.advance(0.6);
         tick(w, open.last());
         QCOMPARE(ended.count(), 1);
-        QCOMPARE(ended[0][4].toDouble(), 14.6);
-        QCOMPARE(w.lblTime->text(), frmScores::formatTime(14.6));
-        QCOMPARE(w.lblTime->text(), QStringLiteral("15"));
+        QCOMPARE(ended[0][0].toDouble(), 14.6);
+        QCOMPARE(lblTime->text(), frmScores::formatTime(14.6));
+        QCOMPARE(lblTime->text(), QStringLiteral("15"));
     }
 
     void unreadableWordListKeepsTheGameInProgress()
     {
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
-        const QString firstWord = w.lstWords->item(0)->text();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
+        const QList<QAction*>& mnuCategory = frmMainProbe::mnuCategory(w);
+        mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        const QString firstWord = lstWords->item(0)->text();
         const qint32 id = w.session().categoryID();
         // The file is damaged behind the program's back.
         Connection::releaseIdleHandles();
@@ -621,45 +647,48 @@ private slots:
         f.write(QByteArray(4096, 'x'));
         f.close();
         m_env->prompts.clear();
-        w.mnuCategory[entryOf(w, QStringLiteral("Birds"))]->trigger();
+        mnuCategory[entryOf(w, QStringLiteral("Birds"))]->trigger();
         QCOMPARE(m_env->prompts.texts(), QStringList{"There was an error! Continue anyway?"});
         QVERIFY(m_env->errorLog().contains(QStringLiteral(",frmMain.LoadWordList()")));
-        QCOMPARE(w.lstWords->item(0)->text(), firstWord);
+        QCOMPARE(lstWords->item(0)->text(), firstWord);
         QCOMPARE(w.session().categoryID(), id);
-        QCOMPARE(w.lblCategory->text(), QStringLiteral("Animals"));
-        QVERIFY(w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->isChecked());
-        QVERIFY(!w.mnuCategory[entryOf(w, QStringLiteral("Birds"))]->isChecked());
-        QVERIFY(w.Timer1->isActive());
+        QCOMPARE(control<QLabel>(w, "lblCategory")->text(), QStringLiteral("Animals"));
+        QVERIFY(mnuCategory[entryOf(w, QStringLiteral("Animals"))]->isChecked());
+        QVERIFY(!mnuCategory[entryOf(w, QStringLiteral("Birds"))]->isChecked());
+        QVERIFY(control<QTimer>(w, "Timer1")->isActive());
         QCOMPARE(w.frameMode(), 3);
     }
 
     void failureInsideGenerateLeavesNoHalfGame()
     {
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
-        QVERIFY(w.lstWords->count() > 0);
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
+        QAction* const mnuFileNew = control<QAction>(w, "mnuFileNew");
+        QTimer* const Timer1 = control<QTimer>(w, "Timer1");
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        QVERIFY(lstWords->count() > 0);
         m_env->prompts.clear();
         // No grid can be built this size: the lists are filled before the grid view refuses it.
         const qint32 width = gDefaultX;
         gDefaultX = -1;
-        w.mnuFileNew->trigger();
+        mnuFileNew->trigger();
         gDefaultX = width;
         QCOMPARE(m_env->prompts.texts(), QStringList{"There was an error! Continue anyway?"});
         QVERIFY2(m_env->errorLog().contains(QStringLiteral("Invalid grid size -1 x 20")),
                  qPrintable(m_env->errorLog()));
         QVERIFY(m_env->errorLog().contains(QStringLiteral(",frmMain.mnuFileNew_Click()")));
-        QCOMPARE(w.lstWords->count(), 0);
-        QCOMPARE(w.lstDefinitions->count(), 0);
-        QVERIFY(!w.LoadingLists);
-        QVERIFY(!w.Timer1->isActive());
+        QCOMPARE(lstWords->count(), 0);
+        QCOMPARE(control<QListWidget>(w, "lstDefinitions")->count(), 0);
+        QVERIFY(!frmMainProbe::LoadingLists(w));
+        QVERIFY(!Timer1->isActive());
         QCOMPARE(w.frameMode(), 2);
         // The next New game starts normally.
         m_env->prompts.clear();
-        w.mnuFileNew->trigger();
+        mnuFileNew->trigger();
         QVERIFY(m_env->prompts.asked.isEmpty());
-        QVERIFY(w.lstWords->count() > 0);
+        QVERIFY(lstWords->count() > 0);
         QCOMPARE(w.frameMode(), 3);
-        QVERIFY(w.Timer1->isActive());
+        QVERIFY(Timer1->isActive());
     }
 
     void damagedDatabaseAtStartOpensOnThePlaceholder()
@@ -731,7 +760,7 @@ private slots:
             ed->cmdClose->click();
             edited = true;
         });
-        w.mnuCategoriesUpdate->trigger();
+        control<QAction>(w, "mnuCategoriesUpdate")->trigger();
         QVERIFY(edited);
 
         QFile f(exported);
@@ -745,12 +774,12 @@ private slots:
         for (const auto& [name, expected] : games) {
             const int i = entryOf(w, name);
             QVERIFY2(i >= 0, qPrintable(name));
-            w.mnuCategory[i]->trigger();
-            QCOMPARE(w.lblCategory->text(), name);
+            frmMainProbe::mnuCategory(w)[i]->trigger();
+            QCOMPARE(control<QLabel>(w, "lblCategory")->text(), name);
             QCOMPARE(w.frameMode(), 3);
             QStringList listed;
-            for (int j = 0; j < w.lstWords->count(); ++j)
-                listed << w.lstWords->item(j)->text();
+            for (int j = 0; j < control<QListWidget>(w, "lstWords")->count(); ++j)
+                listed << control<QListWidget>(w, "lstWords")->item(j)->text();
             QCOMPARE(listed, expected);
         }
     }
@@ -761,7 +790,8 @@ private slots:
     {
         m_closer.reset(); // this test answers the dialog itself
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        QAction* const mnuFileCustom = control<QAction>(w, "mnuFileCustom");
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
         m_env->clock.advance(40);
         auto letters = [] {
             QString all;
@@ -785,20 +815,20 @@ private slots:
             });
         };
         answer(false);
-        w.mnuFileCustom->trigger();
+        mnuFileCustom->trigger();
         QCOMPARE(gGrid->GridColumns(), 20);
         QCOMPARE(letters(), before);
         QCOMPARE(w.session().elapsed(), 40.0);
 
         answer(true);
-        w.mnuFileCustom->trigger();
+        mnuFileCustom->trigger();
         QCOMPARE(gGrid->GridColumns(), 35);
         QCOMPARE(gGrid->GridRows(), 25);
         QCOMPARE(w.currentGameWidth(), 35);
         QCOMPARE(w.frameMode(), 3);
-        QVERIFY(w.Timer1->isActive());
+        QVERIFY(control<QTimer>(w, "Timer1")->isActive());
         QCOMPARE(w.session().elapsed(), 0.0);
-        QCOMPARE(w.lblCategory->text(), QStringLiteral("Animals"));
+        QCOMPARE(control<QLabel>(w, "lblCategory")->text(), QStringLiteral("Animals"));
         QCOMPARE(SettingsStore::Get(QStringLiteral("Properties"), QStringLiteral("XValue"),
                                     QStringLiteral("none")),
                  QStringLiteral("none"));
@@ -807,9 +837,9 @@ private slots:
     void numbersGamePlaysToTheEnd()
     {
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Numbers"))]->trigger();
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Numbers"))]->trigger();
         const qint32 id = w.session().categoryID();
-        QSignalSpy ended(&w, &frmMain::gameEnded);
+        QSignalSpy ended(&w.session(), &GameSession::gameEnded);
         const QList<int> open = openEntries(w);
         QVERIFY(open.size() > 5);
         for (int i : open) {
@@ -821,8 +851,9 @@ private slots:
         }
         QVERIFY(m_env->prompts.asked.isEmpty());
         QCOMPARE(ended.count(), 1);
-        QCOMPARE(ended[0][0].toInt(), id);
-        QCOMPARE(ended[0][4].toDouble(), 2.0 * open.size());
+        QVERIFY(w.session().fastestTime());
+        QCOMPARE(w.session().fastestTime()->categoryID, id);
+        QCOMPARE(ended[0][0].toDouble(), 2.0 * open.size());
         QCOMPARE(scoreRows(id), 1);
     }
 
@@ -830,14 +861,14 @@ private slots:
     void giveUpAfterAModeChangeAnsweredNo()
     {
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
         const QList<int> open = openEntries(w);
         m_env->prompts.queueAnswer(Prompts::Answer::No);
-        w.mnuFileModeDefs->trigger();
+        control<QAction>(w, "mnuFileModeDefs")->trigger();
         QCOMPARE(gWordMode, 1);
         m_env->prompts.clear();
         m_env->prompts.queueAnswer(Prompts::Answer::Yes);
-        w.mnuHelpFindAll->trigger();
+        control<QAction>(w, "mnuHelpFindAll")->trigger();
         QCOMPARE(m_env->prompts.asked.size(), 1); // no "All words could not be found."
         QCOMPARE(w.session().elapsed(), 50.0 * open.size());
         QCOMPARE(gGrid->FoundCircles()->Count(), open.size());
@@ -848,8 +879,8 @@ private slots:
     void failureWhileLockingRemovesTheTick()
     {
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Colours"))]->trigger();
-        QSignalSpy ended(&w, &frmMain::gameEnded);
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Colours"))]->trigger();
+        QSignalSpy ended(&w.session(), &GameSession::gameEnded);
         const QList<int> open = openEntries(w);
         findAllButTheLast(w, open);
         const int last = open.last();
@@ -868,7 +899,7 @@ private slots:
                 .arg(last)));
         QCOMPARE(m_env->quitRequests, 0);
         QVERIFY(!ticked(w, last));
-        QVERIFY(!w.UntickingInCode);
+        QVERIFY(!frmMainProbe::UntickingInCode(w));
         QVERIFY(!w.session().ended());
         QCOMPARE(ended.count(), 0);
 
@@ -903,9 +934,10 @@ private slots:
         SettingsStore::Save(P, QStringLiteral("PlaySounds"),
                             sounds ? QStringLiteral("True") : QStringLiteral("0"));
         frmMain& w = start();
-        w.mnuCategory[entryOf(w, QStringLiteral("Fruit"))]->trigger();
+        GridSurface* const Picture1 = control<GridSurface>(w, "Picture1");
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Fruit"))]->trigger();
         const qint32 id = w.session().categoryID();
-        QSignalSpy ended(&w, &frmMain::gameEnded);
+        QSignalSpy ended(&w.session(), &GameSession::gameEnded);
         const QList<int> open = openEntries(w);
         QVERIFY(open.size() > 5);
         const GameSounds& played = w.sounds();
@@ -915,9 +947,9 @@ private slots:
         // A run that spells no word stays selected, without a word ticked or a box.
         const WordPlacement& first = w.lastPuzzle().placements.at(size_t(open[0]));
         const QPoint from = WordGrid::CellCentre(first.row, first.column);
-        sendMouse(w.Picture1, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-        sendMouse(w.Picture1, QEvent::MouseMove, from, Qt::NoButton, Qt::LeftButton);
-        sendMouse(w.Picture1, QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton);
+        sendMouse(Picture1, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+        sendMouse(Picture1, QEvent::MouseMove, from, Qt::NoButton, Qt::LeftButton);
+        sendMouse(Picture1, QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton);
         QCOMPARE(gGrid->SelectedCells()->Count(), 1);
         QCOMPARE(openEntries(w), open);
         QVERIFY(m_env->prompts.asked.isEmpty());
@@ -926,7 +958,8 @@ private slots:
         dragWord(w, open[0]);
         if (autoTick) {
             QVERIFY(ticked(w, open[0]));
-            QCOMPARE(w.txtDefinition->toPlainText(), w.lstDefinitions->item(open[0])->text());
+            QCOMPARE(control<QPlainTextEdit>(w, "txtDefinition")->toPlainText(),
+                     control<QListWidget>(w, "lstDefinitions")->item(open[0])->text());
             QCOMPARE(played.played(GameSounds::Sound::Found), soundsPerRequest);
             // Ticked once: the same drag again changes nothing.
             dragWord(w, open[0]);
@@ -953,12 +986,12 @@ private slots:
             const QPoint a = WordGrid::CellCentre(p.row, p.column);
             const QPoint b = WordGrid::CellCentre(p.row + (length - 1) * kRowStep[p.direction],
                                                   p.column + (length - 1) * kColumnStep[p.direction]);
-            sendMouse(w.Picture1, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
-            sendMouse(w.Picture1, QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton);
+            sendMouse(Picture1, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
+            sendMouse(Picture1, QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton);
             QVERIFY(!ticked(w, held));
             tick(w, held);
             QVERIFY(ticked(w, held));
-            sendMouse(w.Picture1, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
+            sendMouse(Picture1, QEvent::MouseButtonRelease, b, Qt::LeftButton, Qt::NoButton);
             QCOMPARE(played.played(GameSounds::Sound::Found), 2 * soundsPerRequest);
         }
 
@@ -974,8 +1007,9 @@ private slots:
         }
         QVERIFY(m_env->prompts.asked.isEmpty());
         QVERIFY(w.session().ended());
-        QCOMPARE(ended[0][0].toInt(), id);
-        QCOMPARE(ended[0][4].toDouble(), 2.0 * (open.size() - 2));
+        QVERIFY(w.session().fastestTime());
+        QCOMPARE(w.session().fastestTime()->categoryID, id);
+        QCOMPARE(ended[0][0].toDouble(), 2.0 * (open.size() - 2));
         QCOMPARE(scoreRows(id), 1);
         // The last word sounds the end, not a find.
         QCOMPARE(played.played(GameSounds::Sound::Finished), soundsPerRequest);
@@ -995,15 +1029,18 @@ private slots:
     void progressBesideTheClock()
     {
         frmMain& w = start();
-        QVERIFY(w.lblProgress->isHidden()); // no game yet
-        QVERIFY(!w.lblProgress->accessibleName().isEmpty());
-        w.mnuCategory[entryOf(w, QStringLiteral("Animals"))]->trigger();
+        QLabel* const lblProgress = control<QLabel>(w, "lblProgress");
+        QPushButton* const cmdHideTimer = control<QPushButton>(w, "cmdHideTimer");
+        QLabel* const lblTime = control<QLabel>(w, "lblTime");
+        QVERIFY(lblProgress->isHidden()); // no game yet
+        QVERIFY(!lblProgress->accessibleName().isEmpty());
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
         const int placed = w.session().placedCount();
         QVERIFY(placed > 3);
         const auto shows = [&](int found) {
-            return w.lblProgress->text() == QStringLiteral("Found %1 of %2").arg(found).arg(placed);
+            return lblProgress->text() == QStringLiteral("Found %1 of %2").arg(found).arg(placed);
         };
-        QVERIFY(!w.lblProgress->isHidden());
+        QVERIFY(!lblProgress->isHidden());
         QVERIFY(shows(0));
         const QList<int> open = openEntries(w);
         dragWord(w, open[0]);
@@ -1014,20 +1051,20 @@ private slots:
         QVERIFY(shows(1));
         m_env->prompts.clear();
         m_env->prompts.queueInput(w.wordOfEntry(open[1]));
-        w.mnuHelpFindWord->trigger();
+        control<QAction>(w, "mnuHelpFindWord")->trigger();
         QVERIFY(w.session().entry(open[1]).revealed);
         QVERIFY(shows(1));
         dragWord(w, open[1]);
         tick(w, open[1]);
         QVERIFY(shows(2));
 
-        w.cmdHideTimer->click();
-        QVERIFY(w.lblTime->isHidden());
-        QVERIFY(w.lblProgress->isHidden());
+        cmdHideTimer->click();
+        QVERIFY(lblTime->isHidden());
+        QVERIFY(lblProgress->isHidden());
         dragWord(w, open[2]);
         tick(w, open[2]);
-        w.cmdHideTimer->click();
-        QVERIFY(!w.lblProgress->isHidden());
+        cmdHideTimer->click();
+        QVERIFY(!lblProgress->isHidden());
         QVERIFY(shows(3)); // counted while hidden
 
         // At the smallest window it sits between the clock and the grid, clear of
@@ -1035,18 +1072,19 @@ private slots:
         w.setWindowState(Qt::WindowNoState);
         w.resize(w.minimumSizeHint().boundedTo(QSize(1, 1)));
         QTRY_VERIFY(w.centralWidget()->width() <= w.centralWidget()->minimumWidth() + 1);
-        const QRect box = w.lblProgress->geometry();
+        const QRect box = lblProgress->geometry();
         QVERIFY(w.centralWidget()->rect().contains(box));
-        QVERIFY(box.width() >= w.lblProgress->sizeHint().width());
-        QVERIFY(box.height() >= w.lblProgress->fontMetrics().height());
+        QVERIFY(box.width() >= lblProgress->sizeHint().width());
+        QVERIFY(box.height() >= lblProgress->fontMetrics().height());
         for (QWidget* other :
-             {static_cast<QWidget*>(w.Label2), static_cast<QWidget*>(w.lblTime),
-              static_cast<QWidget*>(w.cmdHideTimer), w.PicContainer, static_cast<QWidget*>(w.lblCategory)})
+             {static_cast<QWidget*>(control<QLabel>(w, "Label2")), static_cast<QWidget*>(lblTime),
+              static_cast<QWidget*>(cmdHideTimer), control<QWidget>(w, "PicContainer"),
+              static_cast<QWidget*>(control<QLabel>(w, "lblCategory"))})
             QVERIFY2(!box.intersects(other->geometry()), qPrintable(other->metaObject()->className()));
 
         // Giving up reveals every word; none is found by it.
         m_env->prompts.queueAnswer(Prompts::Answer::Yes);
-        w.mnuHelpFindAll->trigger();
+        control<QAction>(w, "mnuHelpFindAll")->trigger();
         QVERIFY(shows(3));
     }
 
@@ -1058,8 +1096,8 @@ private:
         [] { QVERIFY(QTest::qWaitForWindowExposed(&MainForm())); }();
         // The player sees the whole 20 x 20 grid.
         [] {
-            QVERIFY(MainForm().PicContainer->height() > 20 * 22
-                    && MainForm().PicContainer->width() > 20 * 22);
+            QVERIFY(control<QWidget>(MainForm(), "PicContainer")->height() > 20 * 22
+                    && control<QWidget>(MainForm(), "PicContainer")->width() > 20 * 22);
         }();
         return MainForm();
     }

@@ -7,6 +7,7 @@
 #include "settings/SettingsStore.h"
 #include "settings/frmProperties.h"
 #include "support/TestEnv.h"
+#include "support/frmMainProbe.h"
 
 #include <QCheckBox>
 #include <QLineEdit>
@@ -576,8 +577,8 @@ private slots:
         QCOMPARE(gDefaultX, 35);
         QCOMPARE(gDefaultY, 12);
         QCOMPARE(gWordMode, 1);
-        QVERIFY(MainForm().mnuFileModeDefs->isChecked());
-        QVERIFY(!MainForm().mnuFileModeWords->isChecked());
+        QVERIFY(control<QAction>(MainForm(), "mnuFileModeDefs")->isChecked());
+        QVERIFY(!control<QAction>(MainForm(), "mnuFileModeWords")->isChecked());
     }
 
     // The play options: off until ticked, each under a key of its own, written

@@ -9,6 +9,7 @@
 #include "print/rptSearch.h"
 #include "support/PrintFixtures.h"
 #include "support/TestEnv.h"
+#include "support/frmMainProbe.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -33,7 +34,7 @@ frmMain& startGame(qint32 x, qint32 y)
     Main({false, false, false});
     frmMain& w = MainForm();
     w.session().setCategory(7, false);
-    w.lblCategory->setText(QStringLiteral("Animals"));
+    control<QLabel>(w, "lblCategory")->setText(QStringLiteral("Animals"));
     w.Generate(animals(), x, y, false);
     w.startClock(0);
     return w;
@@ -62,9 +63,10 @@ private slots:
         PreviewRecorder preview;
         Main({false, false, false});
         frmMain& w = MainForm();
-        QVERIFY(w.mnuFilePrint->isEnabled());
+        QAction* const mnuFilePrint = control<QAction>(w, "mnuFilePrint");
+        QVERIFY(mnuFilePrint->isEnabled());
         env.prompts.clear();
-        w.mnuFilePrint->trigger();
+        mnuFilePrint->trigger();
         QCOMPARE(env.prompts.asked.size(), 1);
         QCOMPARE(env.prompts.asked.at(0).text, QStringLiteral("Please select a category first!"));
         QCOMPARE(env.prompts.asked.at(0).title, QStringLiteral("Print Grid"));
@@ -89,7 +91,7 @@ private slots:
         frmMain& w = startGame(width, 4);
         env.prompts.clear();
         clickPreviewWhenShown();
-        w.mnuFilePrint->trigger();
+        control<QAction>(w, "mnuFilePrint")->trigger();
         if (!prints) {
             QCOMPARE(
                 env.prompts.texts(),
@@ -124,7 +126,7 @@ private slots:
         Main({false, false, false});
         frmMain& w = MainForm();
         w.session().setCategory(7, false);
-        w.lblCategory->setText(QStringLiteral("Animals"));
+        control<QLabel>(w, "lblCategory")->setText(QStringLiteral("Animals"));
         w.Generate(PrintFixtures::words({QStringLiteral("HIPPOPOTAMUS"), QStringLiteral("CAT"),
                                          QStringLiteral("CROCODILES"), QStringLiteral("DOG")},
                                         {QStringLiteral("river horse"), QStringLiteral("purrs"),
@@ -135,7 +137,7 @@ private slots:
         PrintOptionsForm().chkAnswerKey->setChecked(true);
         const auto unticked = qScopeGuard([] { PrintOptionsForm().chkAnswerKey->setChecked(false); });
         clickPreviewWhenShown();
-        w.mnuFilePrint->trigger();
+        control<QAction>(w, "mnuFilePrint")->trigger();
         QCOMPARE(preview.calls, 1);
         QCOMPARE(preview.data.Field(0, QStringLiteral("Word")), QStringLiteral("1. CAT"));
         QCOMPARE(preview.data.Field(1, QStringLiteral("Word")), QStringLiteral("2. DOG"));
@@ -171,7 +173,7 @@ private slots:
         gDefaultX = newDefault;
         env.prompts.clear();
         clickPreviewWhenShown();
-        w.mnuFilePrint->trigger();
+        control<QAction>(w, "mnuFilePrint")->trigger();
         if (gameWidth > 21) {
             QCOMPARE(
                 env.prompts.texts(),
@@ -192,15 +194,16 @@ private slots:
         TestEnv env;
         PreviewRecorder preview;
         frmMain& w = startGame(8, 8);
+        QAction* const mnuFilePrint = control<QAction>(w, "mnuFilePrint");
         QTimer::singleShot(0, &PrintOptionsForm(), [] {
             PrintOptionsForm().optPrintWords[1]->setChecked(true);
             PrintOptionsForm().cmdPreview->click();
         });
-        w.mnuFilePrint->trigger();
+        mnuFilePrint->trigger();
         QCOMPARE(preview.calls, 1);
         QCOMPARE(preview.data.Field(2, QStringLiteral("Word")), QStringLiteral("3. neighs & gallops"));
         QTimer::singleShot(0, &PrintOptionsForm(), [] { PrintOptionsForm().cmdCancel->click(); });
-        w.mnuFilePrint->trigger();
+        mnuFilePrint->trigger();
         QCOMPARE(preview.calls, 1);
     }
 
@@ -211,12 +214,13 @@ private slots:
         TestEnv env;
         PreviewRecorder preview;
         frmMain& w = startGame(9, 7);
+        QAction* const mnuFilePrint = control<QAction>(w, "mnuFilePrint");
         QTimer::singleShot(0, &PrintOptionsForm(), [] {
             PrintOptionsForm().optPrintWords[1]->setChecked(true);
             PrintOptionsForm().chkAnswerKey->setChecked(true);
             PrintOptionsForm().cmdPreview->click();
         });
-        w.mnuFilePrint->trigger();
+        mnuFilePrint->trigger();
         QCOMPARE(preview.calls, 1);
         QVERIFY(preview.key);
         QCOMPARE(preview.key->Field(0, QStringLiteral("Word")), QStringLiteral("1. purrs"));
@@ -237,7 +241,7 @@ private slots:
             }
         QCOMPARE(shown, int(marked.size()));
         QTimer::singleShot(0, &PrintOptionsForm(), [] { PrintOptionsForm().cmdCancel->click(); });
-        w.mnuFilePrint->trigger();
+        mnuFilePrint->trigger();
     }
 
     void failureIsOnlyLogged()
@@ -248,7 +252,7 @@ private slots:
             [](const rptSearch&) { throw AppError(482, QStringLiteral("Printer error")); });
         env.prompts.clear();
         clickPreviewWhenShown();
-        w.mnuFilePrint->trigger();
+        control<QAction>(w, "mnuFilePrint")->trigger();
         rptSearch::setPreviewHook({});
         QCOMPARE(env.prompts.asked.size(), 0);
         const QString log = env.errorLog();

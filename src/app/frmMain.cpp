@@ -366,6 +366,29 @@ void frmMain::buildControls(QWidget* central)
     Timer1 = new QTimer(this);
     Timer1->setInterval(1000);
     connect(Timer1, &QTimer::timeout, this, &frmMain::Timer1_Timer);
+
+    // Named as in the code, so tests and tools find them.
+    Q_SET_OBJECT_NAME(PicContainer);
+    Q_SET_OBJECT_NAME(Picture1);
+    Q_SET_OBJECT_NAME(VScroll1);
+    Q_SET_OBJECT_NAME(HScroll1);
+    Q_SET_OBJECT_NAME(cmdCorner);
+    Q_SET_OBJECT_NAME(Label1);
+    Q_SET_OBJECT_NAME(lblCategory);
+    Q_SET_OBJECT_NAME(Label2);
+    Q_SET_OBJECT_NAME(lblTime);
+    Q_SET_OBJECT_NAME(cmdHideTimer);
+    Q_SET_OBJECT_NAME(lblProgress);
+    Q_SET_OBJECT_NAME(Label3);
+    Q_SET_OBJECT_NAME(lstWords);
+    Q_SET_OBJECT_NAME(lstDefinitions);
+    Q_SET_OBJECT_NAME(txtDefinition);
+    Q_SET_OBJECT_NAME(lblNotFitted);
+    Q_SET_OBJECT_NAME(fraPaused);
+    Q_SET_OBJECT_NAME(lblOpeningMessage);
+    Q_SET_OBJECT_NAME(lblWaitMessage);
+    Q_SET_OBJECT_NAME(lblPauseMessage);
+    Q_SET_OBJECT_NAME(Timer1);
 }
 
 void frmMain::buildMenus()
@@ -434,6 +457,34 @@ void frmMain::buildMenus()
     // Whatever "Show Tips at Startup" says: the only way back once it is unticked.
     mnuHelpTip = add(mnuHelp, tr("&Tip of the Day..."), &frmMain::mnuHelpTip_Click);
     mnuAbout = add(mnuHelp, tr("&About"), &frmMain::mnuAbout_Click);
+
+    // Named as in the code, so tests and tools find them.
+    Q_SET_OBJECT_NAME(mnuGame);
+    Q_SET_OBJECT_NAME(mnuFileNew);
+    Q_SET_OBJECT_NAME(mnuFileCustom);
+    Q_SET_OBJECT_NAME(mnuFileOpen);
+    Q_SET_OBJECT_NAME(mnuFileSave);
+    Q_SET_OBJECT_NAME(mnuGamePause);
+    Q_SET_OBJECT_NAME(mnuFileMode);
+    Q_SET_OBJECT_NAME(mnuFileModeWords);
+    Q_SET_OBJECT_NAME(mnuFileModeDefs);
+    Q_SET_OBJECT_NAME(mnuProperties);
+    Q_SET_OBJECT_NAME(mnuFilePrint);
+    Q_SET_OBJECT_NAME(mnuFileTimes);
+    Q_SET_OBJECT_NAME(mnuFileExit);
+    Q_SET_OBJECT_NAME(mnuView);
+    Q_SET_OBJECT_NAME(mnuViewZoomIn);
+    Q_SET_OBJECT_NAME(mnuViewZoomOut);
+    Q_SET_OBJECT_NAME(mnuViewActualSize);
+    Q_SET_OBJECT_NAME(mnuViewFit);
+    Q_SET_OBJECT_NAME(mnuCategories);
+    Q_SET_OBJECT_NAME(mnuCategoriesUpdate);
+    Q_SET_OBJECT_NAME(mnuHelp);
+    Q_SET_OBJECT_NAME(mnuHelpFindWord);
+    Q_SET_OBJECT_NAME(mnuHelpFindAll);
+    Q_SET_OBJECT_NAME(mnuHelpContents);
+    Q_SET_OBJECT_NAME(mnuHelpTip);
+    Q_SET_OBJECT_NAME(mnuAbout);
 }
 
 QAction* frmMain::addCategoryEntry()
@@ -1310,7 +1361,6 @@ void frmMain::endGame()
     // The last timer tick may be most of a second old: show the time as filed.
     lblTime->setText(formatSeconds(filed.time));
     announce(this, tr("All words found in %1 seconds. The game is over.").arg(formatSeconds(filed.time)));
-    emit gameEnded(filed.categoryID, filed.width, filed.height, filed.mode, filed.time);
     frmScores& scores = ScoresForm();
     scores.DisplayHighScores(filed.categoryID, filed.width, filed.height, filed.mode, filed.time);
     scores.ShowModal(this); // hides it first when it is open from the menu

@@ -98,82 +98,10 @@ public:
     /// desktop or a terminal told it to end.
     void closeWithoutQuestions();
 
-    // The controls handed to the grid view.
-    QWidget* PicContainer = nullptr;
-    GridSurface* Picture1 = nullptr;
-    QImage Picture2;
-    QScrollBar* VScroll1 = nullptr;
-    QScrollBar* HScroll1 = nullptr;
-    QPushButton* cmdCorner = nullptr;
-    QLineF Line1;
-
-    QLabel* Label1 = nullptr;
-    QLabel* lblCategory = nullptr;
-    QLabel* Label2 = nullptr;
-    QLabel* lblTime = nullptr;
-    QPushButton* cmdHideTimer = nullptr;
-    /// "Found 3 of 10": the placed words the player has ticked, beside the clock.
-    QLabel* lblProgress = nullptr;
-    QLabel* Label3 = nullptr;
-    QListWidget* lstWords = nullptr;
-    QListWidget* lstDefinitions = nullptr;
-    QPlainTextEdit* txtDefinition = nullptr;
-    /// Under the word list: how many words did not fit in the grid (hidden when all fit).
-    QLabel* lblNotFitted = nullptr;
-    QFrame* fraPaused = nullptr;
-    QLabel* lblOpeningMessage = nullptr;
-    QLabel* lblWaitMessage = nullptr;
-    QLabel* lblPauseMessage = nullptr;
-    QTimer* Timer1 = nullptr;
-    QList<QWidget*> Image1;
-
-    QMenu* mnuGame = nullptr;
-    QAction* mnuFileNew = nullptr;
-    QAction* mnuFileCustom = nullptr;
-    QAction* mnuFileOpen = nullptr;
-    QAction* mnuFileSave = nullptr;
-    QAction* mnuGamePause = nullptr;
-    QMenu* mnuFileMode = nullptr;
-    QAction* mnuFileModeWords = nullptr;
-    QAction* mnuFileModeDefs = nullptr;
-    QAction* mnuProperties = nullptr;
-    QAction* mnuFilePrint = nullptr;
-    QAction* mnuFileTimes = nullptr;
-    QAction* mnuFileExit = nullptr;
-    QMenu* mnuView = nullptr;
-    QAction* mnuViewZoomIn = nullptr;
-    QAction* mnuViewZoomOut = nullptr;
-    QAction* mnuViewActualSize = nullptr;
-    QAction* mnuViewFit = nullptr;
-    QMenu* mnuCategories = nullptr;
-    QAction* mnuCategoriesUpdate = nullptr;
-    /// One entry per category (entry 0 is the placeholder until categories exist).
-    QList<QAction*> mnuCategory;
-    /// The twin of each category entry: its Numbers flag as "True" or "False".
-    QStringList mnuCategoryNumbers;
-    QMenu* mnuHelp = nullptr;
-    QAction* mnuHelpFindWord = nullptr;
-    QAction* mnuHelpFindAll = nullptr;
-    QAction* mnuHelpContents = nullptr;
-    QAction* mnuHelpTip = nullptr;
-    QAction* mnuAbout = nullptr;
-
     /// The category name of entry i, as shown (without the doubled "&").
     QString categoryCaption(int i) const;
     /// The CategoryID of entry i as decimal text; empty for the placeholder.
     QString categoryTag(int i) const;
-
-    // Guards of the word list: tick changes made by the program, not the player.
-    bool LoadingLists = false;
-    bool UntickingInCode = false;
-    /// Set while a tick is put back without telling a screen reader.
-    bool m_quietTicks = false;
-    bool TipShown = false;
-
-signals:
-    /// The last entry was ticked: the game's category, size, word mode and time,
-    /// as handed to the fastest times.
-    void gameEnded(qint32 lngCategoryID, qint32 lngX, qint32 lngY, qint32 intMode, double dblTime);
 
 public slots:
     void mnuFileNew_Click();
@@ -251,6 +179,76 @@ private:
     QAction* addCategoryEntry();
     void setCategoryEntry(int i, const QString& caption, const QString& tag, const QString& numbers,
                           bool ticked);
+
+    // Tests find the controls by name; the probe reads what is no single control.
+    friend class frmMainProbe;
+
+    // The controls handed to the grid view.
+    QWidget* PicContainer = nullptr;
+    GridSurface* Picture1 = nullptr;
+    QImage Picture2;
+    QScrollBar* VScroll1 = nullptr;
+    QScrollBar* HScroll1 = nullptr;
+    QPushButton* cmdCorner = nullptr;
+    QLineF Line1;
+
+    QLabel* Label1 = nullptr;
+    QLabel* lblCategory = nullptr;
+    QLabel* Label2 = nullptr;
+    QLabel* lblTime = nullptr;
+    QPushButton* cmdHideTimer = nullptr;
+    /// "Found 3 of 10": the placed words the player has ticked, beside the clock.
+    QLabel* lblProgress = nullptr;
+    QLabel* Label3 = nullptr;
+    QListWidget* lstWords = nullptr;
+    QListWidget* lstDefinitions = nullptr;
+    QPlainTextEdit* txtDefinition = nullptr;
+    /// Under the word list: how many words did not fit in the grid (hidden when all fit).
+    QLabel* lblNotFitted = nullptr;
+    QFrame* fraPaused = nullptr;
+    QLabel* lblOpeningMessage = nullptr;
+    QLabel* lblWaitMessage = nullptr;
+    QLabel* lblPauseMessage = nullptr;
+    QTimer* Timer1 = nullptr;
+    QList<QWidget*> Image1;
+
+    QMenu* mnuGame = nullptr;
+    QAction* mnuFileNew = nullptr;
+    QAction* mnuFileCustom = nullptr;
+    QAction* mnuFileOpen = nullptr;
+    QAction* mnuFileSave = nullptr;
+    QAction* mnuGamePause = nullptr;
+    QMenu* mnuFileMode = nullptr;
+    QAction* mnuFileModeWords = nullptr;
+    QAction* mnuFileModeDefs = nullptr;
+    QAction* mnuProperties = nullptr;
+    QAction* mnuFilePrint = nullptr;
+    QAction* mnuFileTimes = nullptr;
+    QAction* mnuFileExit = nullptr;
+    QMenu* mnuView = nullptr;
+    QAction* mnuViewZoomIn = nullptr;
+    QAction* mnuViewZoomOut = nullptr;
+    QAction* mnuViewActualSize = nullptr;
+    QAction* mnuViewFit = nullptr;
+    QMenu* mnuCategories = nullptr;
+    QAction* mnuCategoriesUpdate = nullptr;
+    /// One entry per category (entry 0 is the placeholder until categories exist).
+    QList<QAction*> mnuCategory;
+    /// The twin of each category entry: its Numbers flag as "True" or "False".
+    QStringList mnuCategoryNumbers;
+    QMenu* mnuHelp = nullptr;
+    QAction* mnuHelpFindWord = nullptr;
+    QAction* mnuHelpFindAll = nullptr;
+    QAction* mnuHelpContents = nullptr;
+    QAction* mnuHelpTip = nullptr;
+    QAction* mnuAbout = nullptr;
+
+    // Guards of the word list: tick changes made by the program, not the player.
+    bool LoadingLists = false;
+    bool UntickingInCode = false;
+    /// Set while a tick is put back without telling a screen reader.
+    bool m_quietTicks = false;
+    bool TipShown = false;
 
     WordGrid* m_grid = nullptr;
     bool m_showTip = true;

@@ -6,6 +6,7 @@
 
 #include "app/frmMain.h"
 #include "puzzle/PuzzleGenerator.h"
+#include "support/frmMainProbe.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -14,19 +15,22 @@
 /// The Categories menu entry with this caption, or -1.
 inline int entryOf(const frmMain& w, const QString& name)
 {
-    for (int i = 0; i < w.mnuCategory.size(); ++i)
+    for (int i = 0; i < frmMainProbe::mnuCategory(w).size(); ++i)
         if (w.categoryCaption(i) == name)
             return i;
     return -1;
 }
 
-inline bool ticked(const frmMain& w, int i) { return w.lstWords->item(i)->checkState() == Qt::Checked; }
+inline bool ticked(const frmMain& w, int i)
+{
+    return control<QListWidget>(w, "lstWords")->item(i)->checkState() == Qt::Checked;
+}
 
 /// The word list entries not ticked yet.
 inline QList<int> openEntries(const frmMain& w)
 {
     QList<int> out;
-    for (int i = 0; i < w.lstWords->count(); ++i)
+    for (int i = 0; i < control<QListWidget>(w, "lstWords")->count(); ++i)
         if (!ticked(w, i))
             out << i;
     return out;
@@ -42,11 +46,12 @@ inline void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton
 /// The player drags from the first to the last cell of the entry's word, placed at p.
 inline void dragPlacedWord(frmMain& w, const WordPlacement& p, int entry)
 {
+    GridSurface* const Picture1 = control<GridSurface>(w, "Picture1");
     const int length = int(w.wordOfEntry(entry).size());
     const QPoint from = WordGrid::CellCentre(p.row, p.column);
     const QPoint to = WordGrid::CellCentre(p.row + (length - 1) * kRowStep[p.direction],
                                            p.column + (length - 1) * kColumnStep[p.direction]);
-    sendMouse(w.Picture1, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
-    sendMouse(w.Picture1, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
-    sendMouse(w.Picture1, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+    sendMouse(Picture1, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
+    sendMouse(Picture1, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
+    sendMouse(Picture1, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
 }
