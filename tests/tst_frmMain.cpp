@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The main window without a word library: layout, menus, overlay, clock,
 // pause, word mode and custom size commands.
+#include "app/QuitSignals.h"
 #include "app/frmMain.h"
 #include "app/modGlobals.h"
 #include "app/modMain.h"
@@ -18,6 +19,8 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <QtTest>
+
+#include <csignal>
 
 namespace {
 
@@ -703,6 +706,22 @@ private slots:
         control<QAction>(w, "mnuFileExit")->trigger();
         QCOMPARE(env.prompts.texts(), QStringList{QStringLiteral("Save the game in progress?")});
         QVERIFY(!w.isVisible());
+        QVERIFY(!control<QTimer>(w, "Timer1")->isActive());
+        QCOMPARE(gGrid, nullptr);
+    }
+
+    // Last: it ends the event loops as the program's end does.
+    void aSignalClosesWithoutAQuestion()
+    {
+        TestEnv env;
+        frmMain& w = startWindow();
+        startGame(w, table(kAnimals));
+        QVERIFY(w.session().changedSinceSave());
+        env.prompts.clear();
+        const QuitSignals onSignal(QuitWithoutQuestions);
+        ::raise(SIGTERM);
+        QTRY_VERIFY(!w.isVisible());
+        QVERIFY2(env.prompts.asked.isEmpty(), qPrintable(env.prompts.texts().join(u'|')));
         QVERIFY(!control<QTimer>(w, "Timer1")->isActive());
         QCOMPARE(gGrid, nullptr);
     }
