@@ -5,7 +5,8 @@
 #include "platform/Prompts.h"
 #include "platform/Rounding.h"
 #include "platform/Twips.h"
-#include "settings/SettingsStore.h"
+#include "puzzle/GridLimits.h"
+#include "settings/Settings.h"
 #include "widgets/SharedForm.h"
 
 #include <QEvent>
@@ -17,7 +18,7 @@
 #include <algorithm>
 
 namespace {
-double sizeOf(const QLineEdit* box) { return SettingsStore::leadingNumber(box->text()).value_or(0.0); }
+double sizeOf(const QLineEdit* box) { return Settings::sizeFromText(box->text()); }
 }
 
 frmGridSize::frmGridSize(QWidget* parent)
@@ -51,7 +52,7 @@ frmGridSize::frmGridSize(QWidget* parent)
     VScroll1->setAccessibleName(tr("Change the height"));
     VScroll2->setAccessibleName(tr("Change the width"));
     for (QScrollBar* bar : {VScroll1, VScroll2}) {
-        bar->setRange(0, 50);
+        bar->setRange(0, kMaxGridSize);
         bar->setSingleStep(1);
         bar->setPageStep(1);
         bar->setValue(20);
@@ -82,8 +83,8 @@ void frmGridSize::setSize(qint32 lngDefaultX, qint32 lngDefaultY)
     m_settingBars = true;
     txtWidth->setText(QString::number(lngDefaultX));
     txtHeight->setText(QString::number(lngDefaultY));
-    VScroll1->setValue(50 - std::clamp(lngDefaultY, 0, 50));
-    VScroll2->setValue(50 - std::clamp(lngDefaultX, 0, 50));
+    VScroll1->setValue(kMaxGridSize - std::clamp(lngDefaultY, 0, kMaxGridSize));
+    VScroll2->setValue(kMaxGridSize - std::clamp(lngDefaultX, 0, kMaxGridSize));
     m_settingBars = false;
     ScrollUpdating = false;
 }
@@ -106,16 +107,16 @@ void frmGridSize::scrollChanged(QScrollBar* bar, QLineEdit* box)
     if (m_settingBars)
         return;
     ScrollUpdating = true;
-    box->setText(QString::number(50 - bar->value()));
+    box->setText(QString::number(kMaxGridSize - bar->value()));
 }
 
 void frmGridSize::textChanged(QLineEdit* box, QScrollBar* bar)
 {
     const double v = sizeOf(box);
-    if (v > 0 && v < 51 && !ScrollUpdating && !m_settingBars) {
+    if (v > 0 && v < kMaxGridSize + 1 && !ScrollUpdating && !m_settingBars) {
         // Moving the bar must not rewrite the text being typed (12.5 stays 12.5).
         m_settingBars = true;
-        bar->setValue(50 - roundHalfEven(v));
+        bar->setValue(kMaxGridSize - roundHalfEven(v));
         m_settingBars = false;
     }
 }
@@ -128,9 +129,9 @@ void frmGridSize::cmdOK_Click()
         MsgBox(tr("The maximum height and width is 50."), Prompts::Buttons::Ok, Prompts::Icon::Information,
                tr("Kelmora"));
         if (width > kMaxGridSize)
-            txtWidth->setText(QStringLiteral("50"));
+            txtWidth->setText(QString::number(kMaxGridSize));
         if (height > kMaxGridSize)
-            txtHeight->setText(QStringLiteral("50"));
+            txtHeight->setText(QString::number(kMaxGridSize));
         return;
     }
     if (width < kMinGridSize || height < kMinGridSize) {

@@ -14,7 +14,7 @@ class frmGridSize : public QDialog {
 public:
     explicit frmGridSize(QWidget* parent = nullptr);
 
-    /// Shows the given size in the boxes; the bars clamp it into 0 to 50.
+    /// Shows the given size in the boxes; the bars clamp it into 0 to kMaxGridSize.
     void setSize(qint32 lngDefaultX, qint32 lngDefaultY);
 
     QLabel* Label1 = nullptr;

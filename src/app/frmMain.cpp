@@ -17,11 +17,12 @@
 #include "platform/ErrorHandler.h"
 #include "platform/Prompts.h"
 #include "print/frmPrintOptions.h"
+#include "print/rptSearch.h"
 #include "saved/SavedGames.h"
 #include "saved/frmSave.h"
 #include "scores/frmScores.h"
 #include "settings/DirectionSettings.h"
-#include "settings/SettingsStore.h"
+#include "settings/Settings.h"
 #include "settings/frmProperties.h"
 #include "widgets/Announcer.h"
 #include "widgets/PlainLabel.h"
@@ -784,7 +785,7 @@ bool frmMain::selectCategoryEntry(qint32 lngCategoryID)
         return false;
     showCategoryTicks(lngCategoryID);
     lblCategory->setText(categoryCaption(match));
-    m_session.setCategory(lngCategoryID, SettingsStore::toTruth(mnuCategoryNumbers.at(match)));
+    m_session.setCategory(lngCategoryID, Settings::truthFromText(mnuCategoryNumbers.at(match)));
     return true;
 }
 
@@ -807,7 +808,7 @@ void frmMain::mnuCategory_Click(int index)
         for (int i = 0; i < mnuCategory.size(); ++i)
             mnuCategory.at(i)->setChecked(i == index);
         lblCategory->setText(categoryCaption(index));
-        if (!NewGame(categoryTag(index).toInt(), SettingsStore::toTruth(mnuCategoryNumbers.at(index)))) {
+        if (!NewGame(categoryTag(index).toInt(), Settings::truthFromText(mnuCategoryNumbers.at(index)))) {
             // No new game: the game in progress keeps its own category.
             showCategoryTicks(m_session.categoryID());
             lblCategory->setText(previousCaption);
@@ -1066,7 +1067,7 @@ void frmMain::mnuFileCustom_Click()
 
 void frmMain::chooseWordMode(int mode)
 {
-    SettingsStore::Save(QStringLiteral("Properties"), QStringLiteral("Mode"), QString::number(mode));
+    Settings::setWordMode(mode);
     gWordMode = mode;
     setWordModeTicks(mode);
     // A game kept after No goes on in the mode it was built with.
@@ -1191,7 +1192,7 @@ void frmMain::mnuFilePrint_Click()
                    tr("Print Grid"));
             return;
         }
-        if (width > 21) {
+        if (width > rptSearch::LetterBoxes) {
             MsgBox(tr("The maximum is 21 columns wide. Please change the grid size."), Prompts::Buttons::Ok,
                    Prompts::Icon::Warning, tr("Print Grid"));
             return;

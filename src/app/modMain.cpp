@@ -9,13 +9,10 @@
 #include "platform/ErrorHandler.h"
 #include "platform/Folders.h"
 #include "saved/frmSave.h"
-#include "settings/SettingsStore.h"
+#include "settings/Settings.h"
 
 #include <QCoreApplication>
 #include <QScreen>
-
-#include <algorithm>
-#include <limits>
 
 WordGrid* gGrid = nullptr;
 
@@ -24,24 +21,6 @@ std::unique_ptr<frmMain>& mainSlot()
 {
     static std::unique_ptr<frmMain> w;
     return w;
-}
-
-constexpr qint32 kInt32Min = std::numeric_limits<qint32>::min();
-constexpr qint32 kInt32Max = std::numeric_limits<qint32>::max();
-constexpr qint32 kLastColour = 0xFFFFFF;
-
-// A hand-edited or damaged file must not give a black, unplayable grid: a value
-// that is not a whole number in its range counts as its default.
-qint32 readSize(const QString& key)
-{
-    const qint32 v =
-        SettingsStore::getWholeNumberIn(QStringLiteral("Properties"), key, 20, kInt32Min, kInt32Max);
-    return std::clamp(v, kMinGridSize, kMaxGridSize);
-}
-
-qint32 readColour(const QString& key, qint32 defaultColour)
-{
-    return SettingsStore::getWholeNumberIn(QStringLiteral("Properties"), key, defaultColour, 0, kLastColour);
 }
 }
 
@@ -72,19 +51,21 @@ void QuitWithoutQuestions()
 
 void LoadGridSettings()
 {
-    const QString p = QStringLiteral("Properties");
-    gDefaultX = readSize(QStringLiteral("XValue"));
-    gDefaultY = readSize(QStringLiteral("YValue"));
+    // A hand-edited or damaged file must not give a black, unplayable grid: a
+    // value that is not a whole number in its range counts as its default.
+    using Settings::Colour;
+    gDefaultX = Settings::gridWidth();
+    gDefaultY = Settings::gridHeight();
     if (gGrid) {
-        gGrid->setCellBackColor(readColour(QStringLiteral("CellBackColor"), 16777215));
-        gGrid->setBackColor(readColour(QStringLiteral("GridBackColor"), 16777215));
-        gGrid->setCellSelColorNew(readColour(QStringLiteral("SelCellColor"), 16711935));
-        gGrid->setCellSelColorOld(readColour(QStringLiteral("LockCellColor"), 65280));
-        gGrid->setForeColor(readColour(QStringLiteral("CellFontColor"), 0));
-        gGrid->setCircleMode(SettingsStore::getWholeNumberIn(p, QStringLiteral("CircleMode"), 0, 0, 1));
+        gGrid->setCellBackColor(Settings::colour(Colour::CellBack));
+        gGrid->setBackColor(Settings::colour(Colour::GridBack));
+        gGrid->setCellSelColorNew(Settings::colour(Colour::SelectedCell));
+        gGrid->setCellSelColorOld(Settings::colour(Colour::LockedCell));
+        gGrid->setForeColor(Settings::colour(Colour::CellFont));
+        gGrid->setCircleMode(Settings::circleMode());
         gGrid->Refresh();
     }
-    gWordMode = SettingsStore::getWholeNumberIn(p, QStringLiteral("Mode"), 0, kInt32Min, kInt32Max);
+    gWordMode = Settings::wordMode();
     if (MainFormExists())
         MainForm().setWordModeTicks(gWordMode);
 }

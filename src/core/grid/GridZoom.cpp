@@ -2,7 +2,7 @@
 #include "grid/GridZoom.h"
 
 #include "grid/GridModel.h"
-#include "settings/SettingsStore.h"
+#include "settings/Settings.h"
 
 #include <algorithm>
 #include <array>
@@ -47,17 +47,10 @@ qint32 fitStep(qint32 columns, qint32 rows, qint32 width, qint32 height)
 
 qint32 load()
 {
-    // Only the whole percent itself, as save writes it: "150.4" or "150 %" is not a step.
-    const QString text =
-        SettingsStore::Get(QStringLiteral("Properties"), QStringLiteral("Zoom"), QString()).trimmed();
-    bool ok = false;
-    const qint32 v = text.toInt(&ok);
-    return ok && isStep(v) ? v : Actual;
+    const qint32 v = Settings::zoom();
+    return isStep(v) ? v : Actual;
 }
 
-void save(qint32 percent)
-{
-    SettingsStore::Save(QStringLiteral("Properties"), QStringLiteral("Zoom"), QString::number(percent));
-}
+void save(qint32 percent) { Settings::setZoom(percent); }
 
 } // namespace GridZoom

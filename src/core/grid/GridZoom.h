@@ -25,8 +25,8 @@ qint32 stepDown(qint32 percent);
 /// pixels; the smallest step when none does.
 qint32 fitStep(qint32 columns, qint32 rows, qint32 width, qint32 height);
 
-/// The stored zoom (section "Properties", key "Zoom"); a value that is not
-/// a whole number or not one of the steps gives 100.
+/// The stored zoom; a value that is not a whole number or not one of the
+/// steps gives 100.
 qint32 load();
 void save(qint32 percent);
 

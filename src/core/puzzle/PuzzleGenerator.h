@@ -16,9 +16,6 @@
 enum Direction { Left = 0, Right, Up, Down, LeftDown, RightDown, LeftUp, RightUp };
 constexpr int kColumnStep[8] = {-1, +1, 0, 0, -1, +1, -1, +1};
 constexpr int kRowStep[8] = {0, 0, -1, +1, +1, +1, -1, -1};
-/// The settings key of each direction code in section "Directions".
-constexpr const char* kDirectionKeys[8] = {"Left",     "Right",     "Up",     "Down",
-                                           "LeftDown", "RightDown", "LeftUp", "RightUp"};
 
 using DirectionSet = std::array<bool, 8>;
 

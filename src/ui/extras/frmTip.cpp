@@ -7,7 +7,7 @@
 #include "platform/Folders.h"
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
-#include "settings/SettingsStore.h"
+#include "settings/Settings.h"
 
 #include <QCheckBox>
 #include <QFileInfo>
@@ -19,9 +19,6 @@
 #include <cstring>
 
 namespace {
-
-const QString kOptions = QStringLiteral("Options");
-const QString kShowTips = QStringLiteral("ShowTips");
 
 /// The tip area with our picture at its left: white in a light palette, the
 /// palette's paper colour in any other, and its labels take the paper's text.
@@ -57,7 +54,7 @@ std::uint64_t clockSeed()
 
 } // namespace
 
-bool ShowTipsSetting() { return SettingsStore::getWholeNumber(kOptions, kShowTips, 1) != 0; }
+bool ShowTipsSetting() { return Settings::showTips(); }
 
 frmTip::frmTip(QWidget* parent, bool ignoreShowTips)
     : QDialog(parent,
@@ -99,9 +96,8 @@ frmTip::frmTip(QWidget* parent, bool ignoreShowTips)
     connect(cmdOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(cmdNextTip, &QPushButton::clicked, this, &frmTip::ShowNextTip);
     // clicked, not toggled: only the player's clicks are stored.
-    connect(chkLoadTipsAtStartup, &QCheckBox::clicked, this, [](bool ticked) {
-        SettingsStore::Save(kOptions, kShowTips, ticked ? QStringLiteral("1") : QStringLiteral("0"));
-    });
+    connect(chkLoadTipsAtStartup, &QCheckBox::clicked, this,
+            [](bool ticked) { Settings::setShowTips(ticked); });
 
     Form_Load(ignoreShowTips);
 }

@@ -5,7 +5,8 @@
 #include "platform/ErrorHandler.h"
 #include "platform/FileDialogs.h"
 #include "platform/Prompts.h"
-#include "settings/SettingsStore.h"
+#include "puzzle/GridLimits.h"
+#include "settings/Settings.h"
 #include "widgets/QtDialogs.h"
 #include "widgets/ReadablePalette.h"
 
@@ -22,20 +23,10 @@
 #include <QVBoxLayout>
 
 namespace {
-const QString kProperties = QStringLiteral("Properties");
-const QString kDirections = QStringLiteral("Directions");
 QString title() { return frmProperties::tr("Kelmora"); }
-const QString kAutoTick = QStringLiteral("AutoTick");
-const QString kPlaySounds = QStringLiteral("PlaySounds");
 
-constexpr double kMinSize = 1;
-constexpr double kMaxSize = 50;
-
-/// "Invalid property value": a stored choice that names no option.
-constexpr qint32 kInvalidPropertyValue = 380;
-
-const char* const kDirectionKeys[8] = {"Left",   "Right",    "Up",      "Down",
-                                       "LeftUp", "LeftDown", "RightUp", "RightDown"};
+/// The boxes' order on screen, which is not the codes' order.
+constexpr Direction kShownDirections[8] = {Left, Right, Up, Down, LeftUp, LeftDown, RightUp, RightDown};
 const char* const kDirectionCaptions[8] = {QT_TRANSLATE_NOOP("frmProperties", "Left"),
                                            QT_TRANSLATE_NOOP("frmProperties", "Right"),
                                            QT_TRANSLATE_NOOP("frmProperties", "Up"),
@@ -45,35 +36,18 @@ const char* const kDirectionCaptions[8] = {QT_TRANSLATE_NOOP("frmProperties", "L
                                            QT_TRANSLATE_NOOP("frmProperties", "Diagonal Right Up"),
                                            QT_TRANSLATE_NOOP("frmProperties", "Diagonal Right Down")};
 
-/// A stored colour: a whole number from black to white, as the game reads it.
-qint32 readColour(const QString& key, qint64 defaultValue)
-{
-    const QString text = SettingsStore::Get(kProperties, key, defaultValue);
-    const qint32 v = SettingsStore::toWholeNumber(text);
-    if (v < 0 || v > 0xFFFFFF)
-        throw AppError(kInvalidPropertyValue,
-                       QStringLiteral("Invalid property value (%1 \"%2\")").arg(key, text));
-    return v;
-}
+double sizeOf(const QLineEdit* box) { return Settings::sizeFromText(box->text()); }
 
-/// A stored 0/1 choice; anything else names no option and fails the load.
-int readChoice(const QString& section, const QString& key, qint64 defaultValue)
+/// The five colour samples with the colour each shows, in the order they are stored.
+std::array<std::pair<ColourSample*, Settings::Colour>, 5> colourSamples(const frmProperties& f)
 {
-    const QString text = SettingsStore::Get(section, key, defaultValue);
-    const QString word = text.trimmed();
-    // The generator accepts True/False here too; show the box as it will act.
-    if (word.compare(QStringLiteral("True"), Qt::CaseInsensitive) == 0)
-        return 1;
-    if (word.compare(QStringLiteral("False"), Qt::CaseInsensitive) == 0)
-        return 0;
-    const qint32 n = SettingsStore::toNumber(text);
-    if (n != 0 && n != 1)
-        throw AppError(kInvalidPropertyValue,
-                       QStringLiteral("Invalid property value (%1 \"%2\")").arg(key, text));
-    return n;
+    using Settings::Colour;
+    return {{{f.lblGridBackColor, Colour::GridBack},
+             {f.lblCellBackColor, Colour::CellBack},
+             {f.lblSelCellColor, Colour::SelectedCell},
+             {f.lblLockCellColor, Colour::LockedCell},
+             {f.lblFontColor, Colour::CellFont}}};
 }
-
-double sizeOf(const QLineEdit* box) { return SettingsStore::leadingNumber(box->text()).value_or(0.0); }
 }
 
 ColourSample::ColourSample(Part part, const QString& caption, QWidget* parent)
@@ -220,14 +194,11 @@ void frmProperties::buildLeftColumn(QGroupBox* frame, QVBoxLayout* left)
     cmdChangeLockCellColor = colourRow(grid, 3, tr("Locked Cell Color:"), lblLockCellColor);
     cmdChangeCellFontColor = colourRow(grid, 4, tr("Cell Font Color:"), lblFontColor);
     // The controls start with the store's defaults.
-    lblGridBackColor->setColour(16777215);
-    lblCellBackColor->setColour(16777215);
-    lblSelCellColor->setColour(16711935);
-    lblLockCellColor->setColour(65280);
-    lblFontColor->setColour(0);
+    for (auto [sample, colour] : colourSamples(*this))
+        sample->setColour(Settings::defaultColour(colour));
 
-    txtGridWidth = new QLineEdit(QStringLiteral("20"), frame);
-    txtGridHeight = new QLineEdit(QStringLiteral("20"), frame);
+    txtGridWidth = new QLineEdit(QString::number(Settings::defaultGridSize()), frame);
+    txtGridHeight = new QLineEdit(QString::number(Settings::defaultGridSize()), frame);
     for (auto [row, caption, box] : {std::tuple{5, QT_TR_NOOP("Default Width:"), txtGridWidth},
                                      std::tuple{6, QT_TR_NOOP("Default Height:"), txtGridHeight}}) {
         box->setFixedWidth(lblGridBackColor->width() + 30);
@@ -302,28 +273,15 @@ QWidget* frmProperties::buildPlayOptions()
     return fraPlay;
 }
 
-bool frmProperties::autoTickSetting() { return SettingsStore::getTruth(kProperties, kAutoTick, false); }
-bool frmProperties::playSoundsSetting() { return SettingsStore::getTruth(kProperties, kPlaySounds, false); }
+bool frmProperties::autoTickSetting() { return Settings::autoTick(); }
+bool frmProperties::playSoundsSetting() { return Settings::playSounds(); }
 
 void frmProperties::savePlayOptions()
 {
     // Written only when they differ from the store, so a player who never
     // touches them keeps the seventeen values as the only writes.
-    for (auto [key, box] : {std::pair{kAutoTick, chkAutoTick}, std::pair{kPlaySounds, chkPlaySounds}}) {
-        const QString stored = SettingsStore::Get(kProperties, key, QString());
-        std::optional<bool> storedTruth;
-        if (stored.isEmpty())
-            storedTruth = false;
-        else
-            try {
-                storedTruth = SettingsStore::toTruth(stored);
-            } catch (const AppError&) {
-                // unreadable: written again below
-            }
-        if (storedTruth != box->isChecked())
-            SettingsStore::Save(kProperties, key,
-                                box->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
-    }
+    Settings::setAutoTick(chkAutoTick->isChecked());
+    Settings::setPlaySounds(chkPlaySounds->isChecked());
 }
 
 QPushButton* frmProperties::colourRow(QGridLayout* grid, int row, const QString& caption,
@@ -368,22 +326,14 @@ bool frmProperties::LoadSettings()
                 failure = AppError::fromCurrentException();
         }
     };
-    read([this] { lblGridBackColor->setColour(readColour(QStringLiteral("GridBackColor"), 16777215)); });
-    read([this] { lblCellBackColor->setColour(readColour(QStringLiteral("CellBackColor"), 16777215)); });
-    read([this] { lblSelCellColor->setColour(readColour(QStringLiteral("SelCellColor"), 16711935)); });
-    read([this] { lblLockCellColor->setColour(readColour(QStringLiteral("LockCellColor"), 65280)); });
-    read([this] { lblFontColor->setColour(readColour(QStringLiteral("CellFontColor"), 0)); });
-    read([this] { txtGridWidth->setText(SettingsStore::Get(kProperties, QStringLiteral("XValue"), 20)); });
-    read([this] { txtGridHeight->setText(SettingsStore::Get(kProperties, QStringLiteral("YValue"), 20)); });
-    read([this] {
-        optCircleMode[readChoice(kProperties, QStringLiteral("CircleMode"), 0)]->setChecked(true);
-    });
+    for (auto [sample, colour] : colourSamples(*this))
+        read([s = sample, c = colour] { s->setColour(Settings::colourStrict(c)); });
+    read([this] { txtGridWidth->setText(Settings::gridWidthText()); });
+    read([this] { txtGridHeight->setText(Settings::gridHeightText()); });
+    read([this] { optCircleMode[Settings::circleModeStrict()]->setChecked(true); });
     for (int i = 0; i < 8; ++i)
-        read([this, i] {
-            chkDirection[i]->setChecked(readChoice(kDirections, QString::fromLatin1(kDirectionKeys[i]), 1)
-                                        == 1);
-        });
-    read([this] { optWordMode[readChoice(kProperties, QStringLiteral("Mode"), 0)]->setChecked(true); });
+        read([this, i] { chkDirection[i]->setChecked(Settings::directionStrict(kShownDirections[i])); });
+    read([this] { optWordMode[Settings::wordModeStrict()]->setChecked(true); });
     // Not part of the seventeen: an unreadable value shows as off and OK mends it.
     chkAutoTick->setChecked(autoTickSetting());
     chkPlaySounds->setChecked(playSoundsSetting());
@@ -397,22 +347,14 @@ bool frmProperties::LoadSettings()
 bool frmProperties::SaveSettings()
 {
     return trap(QStringLiteral("frmProperties_SaveSettings()"), [this] {
-        const auto colour = [](const ColourSample* s) { return QString::number(s->colour()); };
-        const auto ticked = [](bool on) { return on ? QStringLiteral("1") : QStringLiteral("0"); };
-        SettingsStore::Save(kProperties, QStringLiteral("GridBackColor"), colour(lblGridBackColor));
-        SettingsStore::Save(kProperties, QStringLiteral("CellBackColor"), colour(lblCellBackColor));
-        SettingsStore::Save(kProperties, QStringLiteral("SelCellColor"), colour(lblSelCellColor));
-        SettingsStore::Save(kProperties, QStringLiteral("LockCellColor"), colour(lblLockCellColor));
-        SettingsStore::Save(kProperties, QStringLiteral("CellFontColor"), colour(lblFontColor));
-        SettingsStore::Save(kProperties, QStringLiteral("XValue"),
-                            SettingsStore::numberText(sizeOf(txtGridWidth)));
-        SettingsStore::Save(kProperties, QStringLiteral("YValue"),
-                            SettingsStore::numberText(sizeOf(txtGridHeight)));
-        SettingsStore::Save(kProperties, QStringLiteral("CircleMode"), ticked(optCircleMode[1]->isChecked()));
+        for (auto [sample, colour] : colourSamples(*this))
+            Settings::setColour(colour, sample->colour());
+        Settings::setGridWidth(sizeOf(txtGridWidth));
+        Settings::setGridHeight(sizeOf(txtGridHeight));
+        Settings::setCircleMode(optCircleMode[1]->isChecked() ? 1 : 0);
         for (int i = 0; i < 8; ++i)
-            SettingsStore::Save(kDirections, QString::fromLatin1(kDirectionKeys[i]),
-                                ticked(chkDirection[i]->isChecked()));
-        SettingsStore::Save(kProperties, QStringLiteral("Mode"), ticked(optWordMode[1]->isChecked()));
+            Settings::setDirection(kShownDirections[i], chkDirection[i]->isChecked());
+        Settings::setWordMode(optWordMode[1]->isChecked() ? 1 : 0);
         savePlayOptions();
     });
 }
@@ -421,19 +363,19 @@ void frmProperties::cmdOK_Click()
 {
     const double width = sizeOf(txtGridWidth);
     const double height = sizeOf(txtGridHeight);
-    if (width > kMaxSize || height > kMaxSize) {
+    if (width > kMaxGridSize || height > kMaxGridSize) {
         MsgBox(tr("The maximum height and width is 50."), Prompts::Buttons::Ok, Prompts::Icon::Information,
                title());
-        if (width > kMaxSize)
-            txtGridWidth->setText(QStringLiteral("50"));
-        if (height > kMaxSize)
-            txtGridHeight->setText(QStringLiteral("50"));
+        if (width > kMaxGridSize)
+            txtGridWidth->setText(QString::number(kMaxGridSize));
+        if (height > kMaxGridSize)
+            txtGridHeight->setText(QString::number(kMaxGridSize));
         return;
     }
-    if (width < kMinSize || height < kMinSize) {
+    if (width < kMinGridSize || height < kMinGridSize) {
         MsgBox(tr("The default width and height must be numbers from 1 to 50."), Prompts::Buttons::Ok,
                Prompts::Icon::Warning, title());
-        QLineEdit* bad = width < kMinSize ? txtGridWidth : txtGridHeight;
+        QLineEdit* bad = width < kMinGridSize ? txtGridWidth : txtGridHeight;
         bad->setFocus();
         bad->selectAll();
         return;
