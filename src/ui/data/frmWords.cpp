@@ -4,7 +4,7 @@
 #include "data/Statements.h"
 #include "data/WordCase.h"
 #include "data/WordLibrary.h"
-#include "data/WordListExport.h"
+#include "data/WordListExportFlow.h"
 #include "data/frmImport.h"
 #include "platform/DatabaseLocation.h"
 #include "platform/ErrorHandler.h"
