@@ -3,7 +3,6 @@
 // fresh Open/Close per read on a keyed file) and an import's find-or-add.
 #include "app/modGlobals.h"
 #include "data/Schema.h"
-#include "data/Statements.h"
 #include "data/WordLibrary.h"
 #include "platform/Connection.h"
 #include "puzzle/WordTable.h"
@@ -40,18 +39,7 @@ WordTable LoadWordList(const QString& cs, qint32 categoryID)
 {
     Connection cn;
     cn.Open(cs);
-    Recordset rs;
-    rs.Open(Statements::SelectWords(categoryID), cn, Recordset::Mode::ReadOnlyPass);
-    WordTable table;
-    table.append(QStringList(3));
-    while (!rs.IsEOF()) {
-        QStringList& row = table.last();
-        row[1] = rs.Text(QStringLiteral("Word"));
-        row[2] = rs.Text(QStringLiteral("Definition"));
-        table.append(QStringList(3));
-        rs.MoveNext();
-    }
-    rs.Close();
+    WordTable table = WordLibrary::GameWords(cn, categoryID);
     cn.Close();
     return table;
 }

@@ -7,6 +7,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLoggingCategory>
+#include <QScopeGuard>
 #include <QtTest>
 
 #include <unistd.h>
@@ -43,6 +45,32 @@ QString openError(const QString& cs)
     }
     return {};
 }
+
+/// The kelmora.db lines written while this lives.
+class DbTrace {
+public:
+    DbTrace()
+    {
+        lines().clear();
+        m_previous = qInstallMessageHandler(keep);
+    }
+    ~DbTrace() { qInstallMessageHandler(m_previous); }
+    DbTrace(const DbTrace&) = delete;
+    DbTrace& operator=(const DbTrace&) = delete;
+    static QStringList& lines()
+    {
+        static QStringList all;
+        return all;
+    }
+
+private:
+    static void keep(QtMsgType, const QMessageLogContext& context, const QString& text)
+    {
+        if (context.category && QByteArray(context.category) == "kelmora.db")
+            lines() << text;
+    }
+    QtMessageHandler m_previous = nullptr;
+};
 }
 
 class tst_Connection : public QObject {
@@ -428,6 +456,52 @@ private slots:
         writer.CommitTrans();
         rs.Open(QStringLiteral("SELECT * FROM t"), reader, Recordset::Mode::Counted);
         QCOMPARE(rs.RecordCount(), 2);
+    }
+
+    // A developer tracing a fault sees the failed statement, the engine's
+    // reason and the folder opened and closed; never the password, and
+    // nothing at all unless the category is turned on.
+    void tracesFailuresWithoutThePassword_data()
+    {
+        QTest::addColumn<bool>("on");
+        QTest::newRow("turned on") << true;
+        QTest::newRow("by default") << false;
+    }
+    void tracesFailuresWithoutThePassword()
+    {
+        QFETCH(bool, on);
+        TestEnv env;
+        makeDatabase(env.folder());
+        const QString wrongPassword = QStringLiteral("Wr0ng;Pass=word");
+        QStringList lines;
+        {
+            QLoggingCategory::setFilterRules(on ? QStringLiteral("kelmora.db.debug=true") : QString());
+            const auto rules = qScopeGuard([] { QLoggingCategory::setFilterRules(QString()); });
+            DbTrace trace;
+            Connection cn;
+            cn.Open(BuildConnectionString(env.folder(), kPassword));
+            QVERIFY_THROWS_EXCEPTION(AppError, cn.Execute(QStringLiteral("SELECT nothing FROM nowhere;")));
+            QVERIFY_THROWS_EXCEPTION(AppError, cn.Execute(QStringLiteral("INSERT INTO t (a) VALUES (?);")));
+            cn.Close();
+            Connection::releaseIdleHandles();
+            QVERIFY_THROWS_EXCEPTION(AppError, cn.Open(BuildConnectionString(env.folder(), wrongPassword)));
+            lines = DbTrace::lines();
+        }
+        if (!on) {
+            QCOMPARE(lines, QStringList());
+            return;
+        }
+        const QString all = lines.join(u'\n');
+        const QString folder = QDir::toNativeSeparators(env.folder());
+        QVERIFY2(all.contains(QStringLiteral("SELECT nothing FROM nowhere;")), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("no such table: nowhere")), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("INSERT INTO t (a) VALUES (?);")), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("opened in ") + folder), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("closed in ") + folder), qPrintable(all));
+        QVERIFY2(all.contains(QStringLiteral("open failed in ") + folder), qPrintable(all));
+        QVERIFY(!all.contains(kPassword));
+        QVERIFY(!all.contains(wrongPassword));
+        QVERIFY(!all.contains(QStringLiteral("Database Password")));
     }
 
     void closedConnectionIsAnError()

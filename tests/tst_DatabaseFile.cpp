@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "app/DatabaseNotices.h"
 #include "app/modGlobals.h"
 #include "data/DatabaseFile.h"
 #include "data/Statements.h"
 #include "platform/AppError.h"
 #include "platform/Connection.h"
 #include "platform/Folders.h"
+#include "support/BadFiles.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -36,7 +38,9 @@ private slots:
     {
         TestEnv env;
         QVERIFY(QFile::copy(kShipped, env.file(DatabaseFile::shippedName())));
-        QCOMPARE(DatabaseFile::EnsureDatabase(), DatabaseFile::Outcome::Copied);
+        const DatabaseFile::Status copied = DatabaseFile::EnsureDatabase();
+        QCOMPARE(copied, DatabaseFile::Outcome::Copied);
+        DatabaseNotices::tellSetup(copied);
         const QString db = env.file(QStringLiteral("WordLists.sdb"));
         QCOMPARE(bytesOf(db), bytesOf(kShipped));
         // A new player needs no box for this: the About box says where the data is.
@@ -47,7 +51,9 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.write("player's broken file");
         f.close();
-        QCOMPARE(DatabaseFile::EnsureDatabase(), DatabaseFile::Outcome::Present);
+        const DatabaseFile::Status present = DatabaseFile::EnsureDatabase();
+        QCOMPARE(present, DatabaseFile::Outcome::Present);
+        DatabaseNotices::tellSetup(present);
         QCOMPARE(bytesOf(db), QByteArray("player's broken file"));
         QCOMPARE(env.prompts.texts(), QStringList());
     }
@@ -77,7 +83,9 @@ private slots:
     void nothingToCopySaysNothing()
     {
         TestEnv env;
-        QCOMPARE(DatabaseFile::EnsureDatabase(), DatabaseFile::Outcome::NoShippedCopy);
+        const DatabaseFile::Status status = DatabaseFile::EnsureDatabase();
+        QCOMPARE(status, DatabaseFile::Outcome::NoShippedCopy);
+        DatabaseNotices::tellSetup(status);
         QVERIFY(env.prompts.asked.isEmpty());
         QVERIFY(!QFile::exists(env.file(QStringLiteral("WordLists.sdb"))));
     }
@@ -92,11 +100,85 @@ private slots:
         QVERIFY(f.open(QIODevice::WriteOnly));
         f.close();
         DataFolder::set(blocked);
-        QCOMPARE(DatabaseFile::EnsureDatabase(), DatabaseFile::Outcome::Failed);
+        const DatabaseFile::Status status = DatabaseFile::EnsureDatabase();
+        QCOMPARE(status, DatabaseFile::Outcome::Failed);
+        // Finding out tells nobody; start-up tells the player.
+        QVERIFY(env.prompts.asked.isEmpty());
+        DatabaseNotices::tellSetup(status);
         QCOMPARE(env.prompts.asked.size(), 1);
         QCOMPARE(env.prompts.asked.first().icon, Prompts::Icon::Warning);
         QVERIFY(env.prompts.asked.first().text.contains(QStringLiteral("could not be copied")));
+        QCOMPARE(env.prompts.asked.first().text,
+                 QStringLiteral("The word list database %1 is missing and the word lists that come with "
+                                "Kelmora could not be copied there (%2).")
+                     .arg(QDir::toNativeSeparators(status.file), status.detail));
+        QCOMPARE(env.prompts.asked.first().title, QStringLiteral("Kelmora"));
         QCOMPARE(bytesOf(blocked), QByteArray());
+    }
+
+    // Each outcome names the player's file; only a failed copy says why.
+    void statusNamesTheFileAndWhyACopyFailed_data()
+    {
+        QTest::addColumn<QString>("setup");
+        QTest::addColumn<DatabaseFile::Outcome>("outcome");
+        QTest::newRow("nothing to copy") << "" << DatabaseFile::Outcome::NoShippedCopy;
+        QTest::newRow("shipped copy") << "shipped" << DatabaseFile::Outcome::Copied;
+        QTest::newRow("player's file") << "player" << DatabaseFile::Outcome::Present;
+        QTest::newRow("player's link") << "link" << DatabaseFile::Outcome::Present;
+        QTest::newRow("folder is a file") << "blocked" << DatabaseFile::Outcome::Failed;
+    }
+    void statusNamesTheFileAndWhyACopyFailed()
+    {
+        QFETCH(QString, setup);
+        QFETCH(DatabaseFile::Outcome, outcome);
+        TestEnv env;
+        if (setup != QLatin1String("player") && setup != QLatin1String("link") && !setup.isEmpty())
+            QVERIFY(QFile::copy(kShipped, env.file(DatabaseFile::shippedName())));
+        if (setup == QLatin1String("player"))
+            QVERIFY(QFile::copy(kShipped, env.file(QStringLiteral("WordLists.sdb"))));
+        if (setup == QLatin1String("link")) // dangling: still the player's, never replaced
+            QVERIFY(
+                QFile::link(env.file(QStringLiteral("gone.sdb")), env.file(QStringLiteral("WordLists.sdb"))));
+        if (setup == QLatin1String("blocked")) {
+            const QString blocked = env.file(QStringLiteral("blocked"));
+            QFile f(blocked);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.close();
+            DataFolder::set(blocked);
+        }
+        const DatabaseFile::Status status = DatabaseFile::EnsureDatabase();
+        QCOMPARE(status.outcome, outcome);
+        QCOMPARE(status.file, DatabaseFile::PlayerFile());
+        QCOMPARE(status.file, DataFolder::file(QStringLiteral("WordLists.sdb")));
+        QCOMPARE(status.detail.isEmpty(), outcome != DatabaseFile::Outcome::Failed);
+        QVERIFY(env.prompts.asked.isEmpty());
+    }
+
+    void readOnlyFileIsFoundAndToldAtStartUp()
+    {
+        TestEnv env;
+        gConnectionString = BuildConnectionString(env.folder(), DatabasePassword());
+        QVERIFY(!DatabaseFile::OpensReadOnly()); // no file: left to the routines that read it
+        const QString db = env.file(QStringLiteral("WordLists.sdb"));
+        QVERIFY(QFile::copy(kShipped, db));
+        QFile::setPermissions(db, QFile::ReadOwner | QFile::WriteOwner);
+        QVERIFY(!DatabaseFile::OpensReadOnly());
+        DatabaseNotices::warnIfReadOnly();
+        QVERIFY(env.prompts.asked.isEmpty());
+        BadFiles::ReadOnlyFiles readOnly;
+        if (!readOnly.add(db))
+            QSKIP("this file system cannot make the file read-only here");
+        Connection::releaseIdleHandles();
+        QVERIFY(DatabaseFile::OpensReadOnly());
+        QVERIFY(env.prompts.asked.isEmpty());
+        DatabaseNotices::warnIfReadOnly();
+        QCOMPARE(env.prompts.asked.size(), 1);
+        QCOMPARE(env.prompts.asked.first().icon, Prompts::Icon::Warning);
+        QCOMPARE(env.prompts.asked.first().text,
+                 QStringLiteral("The word list database %1 is read-only. You can play, but fastest times, "
+                                "saved games and changes to the word lists cannot be kept.")
+                     .arg(QDir::toNativeSeparators(db)));
+        QCOMPARE(env.prompts.asked.first().title, QStringLiteral("Kelmora"));
     }
 
     void shippedLibraryLoadsEveryCategory()

@@ -4,8 +4,8 @@
 #include "app/frmGridSize.h"
 #include "app/modGlobals.h"
 #include "app/modMain.h"
-#include "data/Statements.h"
 #include "data/WordCase.h"
+#include "data/WordLibrary.h"
 #include "data/frmWords.h"
 #include "extras/frmAbout.h"
 #include "extras/frmHelp.h"
@@ -691,22 +691,9 @@ void frmMain::closeEvent(QCloseEvent* event)
 void frmMain::LoadCategories()
 {
     trap(QStringLiteral("frmMain.LoadCategories()"), [this] {
-        struct Row {
-            QString name;
-            qint32 id;
-            bool numbers;
-        };
-        QList<Row> rows;
         Connection cn;
         cn.Open(gConnectionString);
-        Recordset rs;
-        rs.Open(Statements::SelectCategories(), cn, Recordset::Mode::ReadOnlyPass);
-        while (!rs.IsEOF()) {
-            rows.append({rs.Text(QStringLiteral("Name")), rs.Field(QStringLiteral("CategoryID")).toInt(),
-                         rs.Field(QStringLiteral("Numbers")).toBool()});
-            rs.MoveNext();
-        }
-        rs.Close();
+        const QList<WordLibrary::Category> rows = WordLibrary::Categories(cn);
         cn.Close();
 
         // The menu changes only after the whole table was read, so a failure leaves it as it was.
@@ -724,7 +711,7 @@ void frmMain::LoadCategories()
         for (int i = 0; i < rows.size(); ++i) {
             if (i > 0)
                 addCategoryEntry();
-            const Row& row = rows.at(i);
+            const WordLibrary::Category& row = rows.at(i);
             setCategoryEntry(i, row.name, QString::number(row.id),
                              row.numbers ? QStringLiteral("True") : QStringLiteral("False"),
                              row.id == m_session.categoryID());
@@ -736,22 +723,10 @@ std::optional<WordTable> frmMain::LoadWordList(qint32 lngCategoryID)
 {
     std::optional<WordTable> result;
     trap(QStringLiteral("frmMain.LoadWordList()"), [&] {
-        QList<QPair<QString, QString>> rows;
         Connection cn;
         cn.Open(gConnectionString);
-        Recordset rs;
-        rs.Open(Statements::SelectWords(lngCategoryID), cn, Recordset::Mode::ReadOnlyPass);
-        while (!rs.IsEOF()) {
-            rows.append({rs.Text(QStringLiteral("Word")), rs.Text(QStringLiteral("Definition"))});
-            rs.MoveNext();
-        }
-        rs.Close();
+        WordTable table = WordLibrary::GameWords(cn, lngCategoryID);
         cn.Close();
-        WordTable table = makeWordTable(rows.size() + 1, 3);
-        for (int i = 0; i < rows.size(); ++i) {
-            table[i][1] = rows.at(i).first;
-            table[i][2] = rows.at(i).second;
-        }
         result = std::move(table);
     });
     return result;
@@ -763,13 +738,10 @@ frmMain::CategoryCheck frmMain::checkCategory(qint32 lngCategoryID, QString& nam
     trap(QStringLiteral("frmMain.LoadWordList()"), [&] {
         Connection cn;
         cn.Open(gConnectionString);
-        Recordset rs;
-        rs.Open(Statements::SelectCategory(lngCategoryID), cn, Recordset::Mode::ReadOnlyPass);
-        const bool found = !rs.IsEOF();
-        if (found)
-            name = rs.Text(QStringLiteral("Name"));
-        rs.Close();
+        const std::optional<QString> found = WordLibrary::CategoryName(cn, lngCategoryID);
         cn.Close();
+        if (found)
+            name = *found;
         result = found ? CategoryCheck::Present : CategoryCheck::Missing;
     });
     return result;

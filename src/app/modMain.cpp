@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/modMain.h"
 
+#include "app/DatabaseNotices.h"
 #include "app/frmMain.h"
 #include "app/modGlobals.h"
 #include "data/DatabaseFile.h"
@@ -73,10 +74,11 @@ void LoadGridSettings()
 void Main(const StartOptions& options)
 {
     gConnectionString = BuildConnectionString(DataFolder::path(), DatabasePassword());
-    DatabaseFile::EnsureDatabase(); // a new player starts from the shipped word lists
+    // A new player starts from the shipped word lists.
+    DatabaseNotices::tellSetup(DatabaseFile::EnsureDatabase());
     // Keying the file takes tens of milliseconds: the main window is built meanwhile.
     Connection::keyInBackground(gConnectionString);
-    DatabaseFile::WarnIfReadOnly();
+    DatabaseNotices::warnIfReadOnly();
 
     frmMain& form = MainForm();
     gGrid = form.grid();

@@ -2,6 +2,7 @@
 #include "platform/Connection.h"
 
 #include "platform/AppError.h"
+#include "platform/Logging.h"
 
 #include <sqlite3.h>
 
@@ -30,6 +31,14 @@ const QString kDataSource = QStringLiteral("Data Source=");
 std::atomic<qint64> g_keyDerivations{0};
 
 QString shown(const QString& file) { return QDir::toNativeSeparators(file); }
+
+/// The folder of a database file: what a trace names, never the connection string.
+QString folderOf(const QString& file) { return shown(QFileInfo(file).absolutePath()); }
+
+void traceStatementFailure(const QString& sql, const QString& why)
+{
+    qCDebug(lcDb).noquote() << "statement failed:" << sql << "--" << why;
+}
 
 [[noreturn]] void fail(const QString& text, qint32 number = AppError::Database)
 {
@@ -80,8 +89,10 @@ QString shown(const QString& file) { return QDir::toNativeSeparators(file); }
         text = QStringLiteral("The word list database %1 reported an error: %2.").arg(shown(file), engine);
         break;
     }
-    if (!sql.isEmpty())
+    if (!sql.isEmpty()) {
+        traceStatementFailure(sql, engine);
         text += QStringLiteral(" Statement: %1").arg(sql.left(300));
+    }
     fail(text);
 }
 
@@ -390,10 +401,13 @@ struct HandleRef {
                 sqlite3_finalize(s);
                 failEngine(db(), rc, file(), sql);
             }
-            if (!s)
+            if (!s) {
+                traceStatementFailure(sql, QStringLiteral("empty statement"));
                 fail(QStringLiteral("The statement is empty: %1").arg(sql.left(300)));
+            }
             if (!onlyBlanks(tail)) {
                 sqlite3_finalize(s);
+                traceStatementFailure(sql, QStringLiteral("more than one statement"));
                 fail(QStringLiteral("Only one statement may run at a time: %1").arg(sql.left(300)));
             }
             constexpr qsizetype kMaxCached = 128;
@@ -405,11 +419,14 @@ struct HandleRef {
             handle->statements.insert(sql, s);
         }
         const int wanted = sqlite3_bind_parameter_count(s);
-        if (wanted != params.size())
+        if (wanted != params.size()) {
+            traceStatementFailure(
+                sql, QStringLiteral("expects %1 values, given %2").arg(wanted).arg(params.size()));
             fail(QStringLiteral("The statement expects %1 values but was given %2: %3")
                      .arg(wanted)
                      .arg(params.size())
                      .arg(sql.left(300)));
+        }
         for (int i = 0; i < params.size(); ++i)
             bindValue(db(), s, i + 1, params.at(i), file());
         return s;
@@ -489,8 +506,18 @@ void Connection::openTarget(const QString& connectionString, bool create)
     std::unique_ptr<Handle> h;
     if (!create)
         h = pool().take(t.file, t.password);
-    if (!h)
-        h = openHandle(t.file, t.password, create);
+    const bool pooled = h != nullptr;
+    try {
+        if (!h)
+            h = openHandle(t.file, t.password, create);
+    } catch (const AppError& e) {
+        // The description names the file, never the password.
+        qCDebug(lcDb).noquote() << (create ? "create failed in" : "open failed in") << folderOf(t.file)
+                                << "--" << e.description();
+        throw;
+    }
+    qCDebug(lcDb).noquote() << (create ? "created in" : "opened in") << folderOf(t.file)
+                            << (pooled ? "(pooled handle)" : "(keyed)");
     d->ref = std::make_shared<HandleRef>();
     d->ref->handle = std::move(h);
 }
@@ -507,6 +534,7 @@ void Connection::Close()
     std::unique_ptr<Handle> h = std::move(ref->handle);
     if (!h)
         return;
+    qCDebug(lcDb).noquote() << "closed in" << folderOf(h->file);
     if (!sqlite3_get_autocommit(h->db))
         sqlite3_exec(h->db, "ROLLBACK;", nullptr, nullptr, nullptr);
     if (!sqlite3_get_autocommit(h->db))

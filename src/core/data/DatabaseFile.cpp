@@ -6,7 +6,6 @@
 #include "platform/Connection.h"
 #include "platform/DatabaseLocation.h"
 #include "platform/Folders.h"
-#include "platform/Prompts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -57,48 +56,38 @@ void placeCopy(const QString& shipped, const QString& target)
 }
 }
 
-Outcome EnsureDatabase()
+QString PlayerFile() { return DataFolder::file(QStringLiteral("WordLists.sdb")); }
+
+Status EnsureDatabase()
 {
-    const QString target = DataFolder::file(QStringLiteral("WordLists.sdb"));
+    const QString target = PlayerFile();
     // A file in any state, even a broken one, is the player's: never replace it.
     if (QFileInfo::exists(target) || QFileInfo(target).isSymLink())
-        return Outcome::Present;
+        return {Outcome::Present, target, {}};
     const QString shipped = ShippedLibraryFile(QLocale()); // German players start in German
     if (!QFileInfo(shipped).isFile())
-        return Outcome::NoShippedCopy;
+        return {Outcome::NoShippedCopy, target, {}};
 
     try {
         placeCopy(shipped, target);
     } catch (...) {
-        const AppError e = AppError::fromCurrentException();
-        MsgBox(Texts::tr("The word list database %1 is missing and the word lists that come "
-                         "with Kelmora could not be copied there (%2).")
-                   .arg(QDir::toNativeSeparators(target), e.description()),
-               Prompts::Buttons::Ok, Prompts::Icon::Warning, Texts::tr("Kelmora"));
-        return Outcome::Failed;
+        return {Outcome::Failed, target, AppError::fromCurrentException().description()};
     }
-    // A first start copies in silence; the About box says where the data is.
-    return Outcome::Copied;
+    return {Outcome::Copied, target, {}};
 }
 
-void WarnIfReadOnly()
+bool OpensReadOnly()
 {
-    bool readOnly = false;
     try {
         // The probe needs no key, so the usual start waits for no key derivation.
         if (!Connection::opensReadOnly(CurrentConnectionString()))
-            return;
+            return false;
         Connection cn;
         cn.Open(CurrentConnectionString());
-        readOnly = cn.IsReadOnly();
+        return cn.IsReadOnly();
     } catch (...) {
-        return;
+        return false;
     }
-    if (readOnly)
-        MsgBox(Texts::tr("The word list database %1 is read-only. You can play, but fastest "
-                         "times, saved games and changes to the word lists cannot be kept.")
-                   .arg(QDir::toNativeSeparators(DataFolder::file(QStringLiteral("WordLists.sdb")))),
-               Prompts::Buttons::Ok, Prompts::Icon::Warning, Texts::tr("Kelmora"));
 }
 
 } // namespace DatabaseFile

@@ -9,21 +9,33 @@ namespace DatabaseFile {
 /// File name of the shipped copy beside the executable.
 inline QString shippedName() { return QStringLiteral("WordLists.shipped.sdb"); }
 
+/// WordLists.sdb in the data folder.
+QString PlayerFile();
+
 enum class Outcome {
     Present, ///< WordLists.sdb exists; it is never touched
     Copied, ///< it was missing and the shipped copy was put in its place
     NoShippedCopy, ///< both are missing; opening the database will report it
-    Failed, ///< the copy could not be made; the player was told why
+    Failed, ///< the copy could not be made; detail says why
+};
+
+struct Status {
+    Outcome outcome = Outcome::Present;
+    QString file; ///< the player's WordLists.sdb
+    QString detail; ///< why the copy failed (Failed only)
+
+    /// Compares the outcome alone.
+    bool operator==(Outcome o) const { return outcome == o; }
 };
 
 /// Makes sure WordLists.sdb exists in the data folder: copies the shipped
-/// database from the program folder only when the file is missing, and tells
-/// the player once (an information message) or why it could not be done.
-Outcome EnsureDatabase();
+/// database from the program folder only when the file is missing. Tells
+/// nobody: start-up turns a failure into the player's message.
+Status EnsureDatabase();
 
-/// Tells the player when WordLists.sdb opens for reading only, before a
-/// game's fastest time or a save is refused. Other failures to open are left
-/// to the routines that read it, which report them.
-void WarnIfReadOnly();
+/// True when WordLists.sdb exists and opens for reading only, so fastest
+/// times and saves would be refused. Any other failure to open gives false:
+/// the routines that read the file report it.
+bool OpensReadOnly();
 
 } // namespace DatabaseFile

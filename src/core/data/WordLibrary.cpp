@@ -35,6 +35,66 @@ qint32 saveWord(Recordset& rs, qint32 categoryID, const QString& word, const QSt
 
 } // namespace
 
+QList<Category> Categories(Connection& cn)
+{
+    QList<Category> out;
+    Recordset rs;
+    rs.Open(Statements::SelectCategories(), cn, Recordset::Mode::ReadOnlyPass);
+    for (; !rs.IsEOF(); rs.MoveNext())
+        out.append({rs.Field(QStringLiteral("CategoryID")).toInt(), rs.Text(QStringLiteral("Name")),
+                    rs.Text(QStringLiteral("Description")), rs.Field(QStringLiteral("Numbers")).toBool()});
+    return out;
+}
+
+WordTable GameWords(Connection& cn, qint32 categoryID)
+{
+    QList<QPair<QString, QString>> rows;
+    Recordset rs;
+    rs.Open(Statements::SelectWords(categoryID), cn, Recordset::Mode::ReadOnlyPass);
+    for (; !rs.IsEOF(); rs.MoveNext())
+        rows.append({rs.Text(QStringLiteral("Word")), rs.Text(QStringLiteral("Definition"))});
+    rs.Close();
+    WordTable table = makeWordTable(rows.size() + 1, 3);
+    for (int i = 0; i < rows.size(); ++i) {
+        table[i][1] = rows.at(i).first;
+        table[i][2] = rows.at(i).second;
+    }
+    return table;
+}
+
+QList<Word> EditorWords(Connection& cn, qint32 categoryID)
+{
+    QList<Word> out;
+    Recordset rs;
+    rs.Open(Statements::SelectEditorWords(categoryID), cn, Recordset::Mode::ReadOnlyPass);
+    for (; !rs.IsEOF(); rs.MoveNext())
+        out.append({rs.Field(QStringLiteral("WordID")).toInt(), rs.Text(QStringLiteral("Word")),
+                    rs.Text(QStringLiteral("Definition"))});
+    return out;
+}
+
+std::optional<QString> CategoryName(Connection& cn, qint32 categoryID)
+{
+    Recordset rs;
+    rs.Open(Statements::SelectCategory(categoryID), cn, Recordset::Mode::ReadOnlyPass);
+    if (rs.IsEOF())
+        return std::nullopt;
+    return rs.Text(QStringLiteral("Name"));
+}
+
+std::optional<qint32> FindCategory(Connection& cn, const QString& name)
+{
+    Recordset rs;
+    rs.Open(Statements::FindCategoryByName(), cn, Recordset::Mode::ReadOnlyPass, {name});
+    if (rs.IsEOF())
+        return std::nullopt;
+    return rs.Field(QStringLiteral("CategoryID")).toInt();
+}
+
+void DeleteWord(Connection& cn, qint32 wordID) { cn.Execute(Statements::DeleteWord(wordID)); }
+
+void DeleteCategory(Connection& cn, qint32 categoryID) { cn.Execute(Statements::DeleteCategory(categoryID)); }
+
 qint32 FindOrAddCategory(Connection& cn, const QString& name, const QString& description, bool numbers)
 {
     Recordset rs;

@@ -1,16 +1,51 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "puzzle/WordTable.h"
+
+#include <QList>
 #include <QString>
+#include <optional>
 
 class Connection;
 class WordListFile;
 
-/// The find-or-add pattern on categories and words, shared by the word list
-/// editor, the import and the build of the shipped library. Each returns the
-/// row's key; failures throw AppError. Callers adding many words wrap them in
-/// one Transaction; each call on its own is a durable write.
+/// The categories and words of the word list database, read and written for
+/// the main window, the word list editor, the import and the build of the
+/// shipped library. Failures throw AppError. Callers adding many words wrap
+/// them in one Transaction; each write on its own is durable.
 namespace WordLibrary {
+
+struct Category {
+    qint32 id = 0;
+    QString name;
+    QString description;
+    bool numbers = false;
+};
+
+struct Word {
+    qint32 id = 0;
+    QString word;
+    QString definition;
+};
+
+/// Every category, by name.
+QList<Category> Categories(Connection& cn);
+/// The words of a category for a new game, in the generator's layout: one
+/// row per word by word, word in column 1, definition in column 2, and an
+/// empty last row.
+WordTable GameWords(Connection& cn, qint32 categoryID);
+/// The words of a category as the word list editor lists them, by word.
+QList<Word> EditorWords(Connection& cn, qint32 categoryID);
+/// The name of the category with this key; nothing when it has gone.
+std::optional<QString> CategoryName(Connection& cn, qint32 categoryID);
+/// The key of the category with this name (case ignored); nothing when there is none.
+std::optional<qint32> FindCategory(Connection& cn, const QString& name);
+
+/// Deletes the word with this key.
+void DeleteWord(Connection& cn, qint32 wordID);
+/// Deletes the category; the database drops its words and fastest times with it.
+void DeleteCategory(Connection& cn, qint32 categoryID);
 
 /// Finds the category by name (case ignored) or adds it; writes description and flag.
 qint32 FindOrAddCategory(Connection& cn, const QString& name, const QString& description, bool numbers);

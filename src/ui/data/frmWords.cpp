@@ -1,10 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/frmWords.h"
 
-#include "data/Statements.h"
 #include "data/WordCase.h"
 #include "data/WordLibrary.h"
-#include "data/WordListExport.h"
+#include "data/WordListExportFlow.h"
 #include "data/frmImport.h"
 #include "platform/DatabaseLocation.h"
 #include "platform/ErrorHandler.h"
@@ -234,22 +233,18 @@ qint32 frmWords::selectedCategoryKey() const
 void frmWords::LoadCategoriesList(qint32 selectKey)
 {
     trap(QStringLiteral("frmWords.LoadCategoriesList()"), [&] {
-        Recordset rs;
-        rs.Open(Statements::SelectCategories(), m_cn, Recordset::Mode::ReadOnlyPass);
+        const QList<WordLibrary::Category> categories = WordLibrary::Categories(m_cn);
         lstNumbers.clear();
         lstDescriptions.clear();
         cboCategories->clear();
         int found = -1;
-        while (!rs.IsEOF()) {
-            const qint32 key = rs.Field(QStringLiteral("CategoryID")).toInt();
-            cboCategories->addItem(rs.Text(QStringLiteral("Name")), key);
-            lstDescriptions << rs.Text(QStringLiteral("Description"));
-            lstNumbers << rs.Field(QStringLiteral("Numbers")).toBool();
-            if (key == selectKey)
+        for (const WordLibrary::Category& c : categories) {
+            cboCategories->addItem(c.name, c.id);
+            lstDescriptions << c.description;
+            lstNumbers << c.numbers;
+            if (c.id == selectKey)
                 found = cboCategories->count() - 1;
-            rs.MoveNext();
         }
-        rs.Close();
         cboCategories->setCurrentIndex(found);
         if (found < 0)
             cboCategories->setEditText(QString());
@@ -277,18 +272,14 @@ void frmWords::setWordEntry(QListWidgetItem* item, qint32 key, const QString& wo
 void frmWords::LoadWordsList(qint32 categoryKey)
 {
     trap(QStringLiteral("frmWords.LoadWordsList(%1)").arg(categoryKey), [&] {
-        Recordset rs;
-        rs.Open(Statements::SelectEditorWords(categoryKey), m_cn, Recordset::Mode::ReadOnlyPass);
+        const QList<WordLibrary::Word> words = WordLibrary::EditorWords(m_cn, categoryKey);
         lstWords->clear();
-        while (!rs.IsEOF()) {
-            const QString word = rs.Text(QStringLiteral("Word"));
-            const QString definition = rs.Text(QStringLiteral("Definition"));
+        for (const WordLibrary::Word& w : words) {
             auto* item = new QListWidgetItem(
-                definition.isEmpty() ? word : word + QStringLiteral("      = ") + definition, lstWords);
-            setWordEntry(item, rs.Field(QStringLiteral("WordID")).toInt(), word, definition);
-            rs.MoveNext();
+                w.definition.isEmpty() ? w.word : w.word + QStringLiteral("      = ") + w.definition,
+                lstWords);
+            setWordEntry(item, w.id, w.word, w.definition);
         }
-        rs.Close();
     });
 }
 
@@ -323,26 +314,16 @@ qint32 frmWords::AddCategory(const QString& strName, const QString& strDescripti
 {
     qint32 key = 0;
     trap(QStringLiteral("frmWords.AddCategory(%1, %2)").arg(strName, strDescription), [&] {
-        Recordset rs;
-        rs.Open(Statements::FindCategoryByName(), m_cn, Recordset::Mode::Updatable, {strName});
-        if (!rs.IsBOF()) {
+        if (WordLibrary::FindCategory(m_cn, strName)) {
             const auto answer = MsgBox(
                 tr("The category name already exists. Would you like to update the existing category?"),
                 Prompts::Buttons::YesNo, Prompts::Icon::Question, tr("Add Category"));
             if (answer != Prompts::Answer::Yes) {
                 warn(tr("Please specify a unique name!"), tr("Add Category"));
-                rs.Close();
                 return;
             }
-        } else {
-            rs.AddNew();
         }
-        rs.SetField(QStringLiteral("Name"), strName);
-        rs.SetField(QStringLiteral("Description"), strDescription);
-        rs.SetField(QStringLiteral("Numbers"), blnNumbers);
-        rs.Update();
-        key = rs.Field(QStringLiteral("CategoryID")).toInt();
-        rs.Close();
+        key = WordLibrary::FindOrAddCategory(m_cn, strName, strDescription, blnNumbers);
     });
     return key;
 }
@@ -362,15 +343,13 @@ qint32 frmWords::UpdateCategory(qint32 lngCategoryID, const QString& strName, co
 void frmWords::DeleteWord(qint32 wordKey)
 {
     trap(QStringLiteral("frmWords.DeleteWord(%1)").arg(wordKey),
-         [&] { m_cn.Execute(Statements::DeleteWord(wordKey)); });
+         [&] { WordLibrary::DeleteWord(m_cn, wordKey); });
 }
 
 void frmWords::DeleteCategory(qint32 categoryKey)
 {
-    trap(QStringLiteral("frmWords.DeleteCategory(%1)").arg(categoryKey), [&] {
-        // The schema takes its words and times with it in the same statement.
-        m_cn.Execute(Statements::DeleteCategory(categoryKey));
-    });
+    trap(QStringLiteral("frmWords.DeleteCategory(%1)").arg(categoryKey),
+         [&] { WordLibrary::DeleteCategory(m_cn, categoryKey); });
 }
 
 void frmWords::cmdAddWord_Click()
