@@ -16,8 +16,9 @@
 #include "platform/DatabaseLocation.h"
 #include "platform/Folders.h"
 #include "platform/RandomSource.h"
-#include "puzzle/PuzzleGenerator.h"
+#include "puzzle/PuzzleGenerator_p.h"
 #include "puzzle/WordFinder.h"
+#include "support/LiteralGenerator.h"
 #include "support/MainWindowPlay.h"
 #include "support/TestEnv.h"
 
