@@ -433,6 +433,36 @@ private slots:
             QCOMPARE(d[size_t(other)], true);
     }
 
+    void oneDebugLinePerPuzzle()
+    {
+        // Off by default; when on, one line a puzzle however many words it tries,
+        // naming its size, its words, those placed and the random state it began from.
+        static QStringList lines;
+        lines.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+                if (type == QtDebugMsg && qstrcmp(context.category, "kelmora.generator") == 0)
+                    lines << text;
+            });
+        std::vector<QString> words;
+        for (int i = 0; i < 20; ++i)
+            words.push_back(QString(QChar(u'A' + i)).repeated(2 + i % 4));
+        RandomSource random(5);
+        GeneratePuzzle(words, 6, 5, false, kAll, random);
+        const std::uint64_t nextDraw = RandomSource(random).nextBits();
+        QLoggingCategory::setFilterRules(QStringLiteral("kelmora.generator.debug=true"));
+        const Puzzle p = GeneratePuzzle(words, 6, 5, false, kAll, random);
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(previous);
+        QCOMPARE(lines.size(), 1);
+        const QString& line = lines.first();
+        QVERIFY2(placedCount(p) > 0 && placedCount(p) < 20, qPrintable(line));
+        for (const QString& part : {QStringLiteral("6x5"), QStringLiteral("20 words"),
+                                    QStringLiteral("%1 placed").arg(placedCount(p)),
+                                    QStringLiteral("0x") + QString::number(nextDraw, 16)})
+            QVERIFY2(line.contains(part), qPrintable(line + QStringLiteral(" lacks ") + part));
+    }
+
     void snapshotAndWordTable()
     {
         WordTable table = makeWordTable(3, 3);

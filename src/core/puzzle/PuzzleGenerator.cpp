@@ -195,12 +195,13 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
     }
 
     FillPuzzleCells(p, board.cell, PuzzleBoard::kFree, numbers, random, board.emptyRowBits());
+    // The random state as the draw it would give next, at the start and at the end.
     qCDebug(lcGenerator).nospace() << "puzzle " << w << 'x' << h << ", " << words.size() << " words, "
                                    << std::count_if(p.placements.begin(), p.placements.end(),
                                                     [](const WordPlacement& at) { return at.placed; })
-                                   << " placed, " << dirs.size() << " directions; random draws next "
-                                   << Qt::hex << RandomSource(source).nextBits() << " at the start, "
-                                   << RandomSource(random).nextBits() << " at the end";
+                                   << " placed, " << dirs.size() << " directions; next random draw "
+                                   << Qt::hex << Qt::showbase << RandomSource(source).nextBits()
+                                   << " before, " << RandomSource(random).nextBits() << " after";
     source = random;
     return p;
 }
