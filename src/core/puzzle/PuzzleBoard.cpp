@@ -6,13 +6,6 @@
 #include <bit>
 #include <iterator>
 
-// The fit search is rows of 64-bit masks, four to an AVX2 register where the
-// processor has it: a copy of it is built for AVX2 and chosen at load time.
-#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
-#define KELMORA_WIDE_VECTORS [[gnu::target_clones("avx2", "default")]]
-#else
-#define KELMORA_WIDE_VECTORS
-#endif
 // Parts of the fit search, inlined into each copy of it.
 #define KELMORA_INLINE [[gnu::always_inline]] inline
 

@@ -10,6 +10,15 @@
 #include <utility>
 #include <vector>
 
+// The fit search is rows of 64-bit masks, four to an AVX2 register where the
+// processor has it: a copy of it is built for AVX2 and chosen at load time
+// (clang wants the attribute on the first declaration).
+#if defined(__GNUC__) && defined(__x86_64__) && defined(__linux__)
+#define KELMORA_WIDE_VECTORS [[gnu::target_clones("avx2", "default")]]
+#else
+#define KELMORA_WIDE_VECTORS
+#endif
+
 /// The number of set bits, inline: without a popcount instruction in the target
 /// std::popcount becomes a library call.
 inline int bitCount(std::uint64_t x)
@@ -135,7 +144,7 @@ private:
     bool fitDirection(int d, WordText word);
     void rowFits(int r, std::uint64_t (&fit)[8]) const;
     double rowWeight(const std::uint64_t (&fit)[8]) const;
-    double weighFitsBits(WordText word);
+    KELMORA_WIDE_VECTORS double weighFitsBits(WordText word);
     std::pair<int, unsigned> pickFitBits(double target) const;
 
     bool bits;

@@ -7,7 +7,8 @@
 
 namespace {
 
-bool isVowel(int letter)
+/// 1 for a vowel, else 0: a number, so that three are or-ed without a branch.
+unsigned isVowel(int letter)
 {
     constexpr std::uint32_t vowelBits =
         (1u << 0) | (1u << 4) | (1u << 8) | (1u << 14) | (1u << 20) | (1u << 24);
