@@ -7,6 +7,7 @@
 //                                   placed over seeds 1..N, with a 95% interval
 //   bench_generator --share=N       the same figures for the generator itself
 #include "puzzle/PuzzleGenerator.h"
+#include "support/LiteralGenerator.h"
 
 #include <benchmark/benchmark.h>
 

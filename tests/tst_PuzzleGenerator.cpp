@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "puzzle/PuzzleGenerator.h"
+#include "puzzle/PuzzleGenerator_p.h"
 #include "settings/DirectionSettings.h"
 #include "settings/SettingsStore.h"
+#include "support/LiteralGenerator.h"
 #include "support/TestEnv.h"
 
 #include <QtTest>
@@ -172,9 +173,9 @@ private slots:
         QTest::addColumn<int>("kind");
         QTest::addColumn<DirectionSet>("allowed");
         for (int k : {Fast, Settle, Scan, Literal}) {
-            QTest::addRow("%s right", kKindNames[k]) << k << only({Right});
-            QTest::addRow("%s up+leftdown", kKindNames[k]) << k << only({Up, LeftDown});
-            QTest::addRow("%s rightup", kKindNames[k]) << k << only({RightUp});
+            QTest::addRow("%s right", kKindNames[k]) << k << only({Direction::Right});
+            QTest::addRow("%s up+leftdown", kKindNames[k]) << k << only({Direction::Up, Direction::LeftDown});
+            QTest::addRow("%s rightup", kKindNames[k]) << k << only({Direction::RightUp});
         }
     }
     void onlyAllowedDirections()
@@ -253,11 +254,11 @@ private slots:
         std::set<int> rows;
         for (std::uint64_t s = 1; s <= 100; ++s) {
             RandomSource random(s);
-            const Puzzle p = generate(kind, words, 5, 3, false, only({Right}), random);
+            const Puzzle p = generate(kind, words, 5, 3, false, only({Direction::Right}), random);
             const WordPlacement& at = p.placements[0];
             QVERIFY(at.placed);
             QCOMPARE(at.column, 0);
-            QCOMPARE(at.direction, int(Right));
+            QCOMPARE(at.direction, int(Direction::Right));
             for (int c = 0; c < 5; ++c)
                 QCOMPARE(p.at(c, at.row), QChar(u'A' + c));
             rows.insert(at.row);
@@ -401,7 +402,7 @@ private slots:
         for (QChar c : p.cells)
             QVERIFY(c >= u'A' && c <= u'Z');
         RandomSource again(3);
-        QVERIFY(!generate(kind, words, 6, 6, false, only({Down}), again).noDirections);
+        QVERIFY(!generate(kind, words, 6, 6, false, only({Direction::Down}), again).noDirections);
     }
 
     void directionsFromStore_data()
@@ -425,10 +426,41 @@ private slots:
         if (!stored.isNull())
             SettingsStore::Save(QStringLiteral("Directions"), QStringLiteral("Up"), stored);
         const DirectionSet d = ReadAllowedDirections();
-        QCOMPARE(d[Up], allowed);
-        QCOMPARE(d[LeftUp], false);
-        for (Direction other : {Left, Right, Down, LeftDown, RightDown, RightUp})
+        QCOMPARE(d[size_t(Direction::Up)], allowed);
+        QCOMPARE(d[size_t(Direction::LeftUp)], false);
+        for (Direction other : {Direction::Left, Direction::Right, Direction::Down, Direction::LeftDown,
+                                Direction::RightDown, Direction::RightUp})
             QCOMPARE(d[size_t(other)], true);
+    }
+
+    void oneDebugLinePerPuzzle()
+    {
+        // Off by default; when on, one line a puzzle however many words it tries,
+        // naming its size, its words, those placed and the random state it began from.
+        static QStringList lines;
+        lines.clear();
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType type, const QMessageLogContext& context, const QString& text) {
+                if (type == QtDebugMsg && qstrcmp(context.category, "kelmora.generator") == 0)
+                    lines << text;
+            });
+        std::vector<QString> words;
+        for (int i = 0; i < 20; ++i)
+            words.push_back(QString(QChar(u'A' + i)).repeated(2 + i % 4));
+        RandomSource random(5);
+        GeneratePuzzle(words, 6, 5, false, kAll, random);
+        const std::uint64_t nextDraw = RandomSource(random).nextBits();
+        QLoggingCategory::setFilterRules(QStringLiteral("kelmora.generator.debug=true"));
+        const Puzzle p = GeneratePuzzle(words, 6, 5, false, kAll, random);
+        QLoggingCategory::setFilterRules(QString());
+        qInstallMessageHandler(previous);
+        QCOMPARE(lines.size(), 1);
+        const QString& line = lines.first();
+        QVERIFY2(placedCount(p) > 0 && placedCount(p) < 20, qPrintable(line));
+        for (const QString& part : {QStringLiteral("6x5"), QStringLiteral("20 words"),
+                                    QStringLiteral("%1 placed").arg(placedCount(p)),
+                                    QStringLiteral("0x") + QString::number(nextDraw, 16)})
+            QVERIFY2(line.contains(part), qPrintable(line + QStringLiteral(" lacks ") + part));
     }
 
     void snapshotAndWordTable()
@@ -582,19 +614,23 @@ private slots:
         const QStringList mixed{"TOP", "POT", "OPT", "STOP", "POST", "SPOT", "TOPS", "OPTS"};
         for (int k : {Fast, Settle, Direct, Scan}) {
             QTest::addRow("%s 4x4 crowded", kKindNames[k]) << k << 4 << 4 << crowded << kAll << 6000;
-            QTest::addRow("%s 5x5 right", kKindNames[k]) << k << 5 << 5 << mixed << only({Right}) << 4000;
+            QTest::addRow("%s 5x5 right", kKindNames[k])
+                << k << 5 << 5 << mixed << only({Direction::Right}) << 4000;
             QTest::addRow("%s 5x4 three dirs", kKindNames[k])
-                << k << 5 << 4 << mixed << only({Left, Up, RightDown}) << 4000;
+                << k << 5 << 4 << mixed << only({Direction::Left, Direction::Up, Direction::RightDown})
+                << 4000;
             // One start cell and one direction fit: the attempt limit shows in the rate.
             QTest::addRow("%s 7x1 one spot", kKindNames[k])
                 << k << 7 << 1 << QStringList{"ABCDEFG", "Q"}
-                << only({Right, Up, Down, LeftDown, RightDown, LeftUp, RightUp}) << 4000;
+                << only({Direction::Right, Direction::Up, Direction::Down, Direction::LeftDown,
+                         Direction::RightDown, Direction::LeftUp, Direction::RightUp})
+                << 4000;
             QTest::addRow("%s 6x6 mixed", kKindNames[k]) << k << 6 << 6 << (mixed + crowded) << kAll << 3000;
         }
         // Wider than one row bitset: the cell scan.
         QTest::addRow("fast 66x2") << int(Fast) << 66 << 2
                                    << QStringList{QString(65, u'Q'), "QQQ", QString(66, u'R'), "RQ"}
-                                   << only({Left, Right, RightUp}) << 2000;
+                                   << only({Direction::Left, Direction::Right, Direction::RightUp}) << 2000;
     }
     void sameOutcomesAsLiteral()
     {
