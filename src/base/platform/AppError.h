@@ -27,6 +27,7 @@ public:
     static constexpr qint32 TypeMismatch = 13;
     static constexpr qint32 FileNotFound = 53;
     static constexpr qint32 FileAccess = 75;
+    static constexpr qint32 InvalidPropertyValue = 380;
     static constexpr qint32 DuplicateKey = 457;
     static constexpr qint32 Database = 3000;
     static constexpr qint32 NoCurrentRow = 3021;

@@ -56,15 +56,13 @@ constexpr bool inKeyOrder()
     return true;
 }
 static_assert(inKeyOrder(), "one schema entry per Key, in Key order");
-static_assert(int(Key::DirectionRightUp) - int(Key::DirectionLeft) == RightUp - Left,
+static_assert(int(Key::DirectionRightUp) - int(Key::DirectionLeft) == int(Direction::RightUp) - int(Direction::Left),
               "the direction keys follow the Direction codes");
 
-/// "Invalid property value": a stored choice that names no option.
-constexpr qint32 kInvalidPropertyValue = 380;
 
 [[noreturn]] void invalid(Key key, const QString& stored)
 {
-    throw AppError(kInvalidPropertyValue,
+    throw AppError(AppError::InvalidPropertyValue,
                    QStringLiteral("Invalid property value (%1 \"%2\")").arg(name(key), stored));
 }
 

@@ -37,7 +37,7 @@ bool ExportWordList(const QString& categoryName, const QString& description,
                                                            Texts::tr("Text Documents (*.txt)"),
                                                            WordListExport::suggestedFile(categoryName));
         if (!path)
-            throw AppError(32755, QStringLiteral("Cancel was selected."), QStringLiteral("CommonDialog"));
+            throw AppError(AppError::Cancelled, QStringLiteral("Cancel was selected."), QStringLiteral("CommonDialog"));
         const WordListExport::Result result = WordListExport::write(*path, categoryName, description, words);
         if (result.failure)
             throw *result.failure;

@@ -25,6 +25,7 @@
 namespace {
 QString title() { return frmProperties::tr("Kelmora"); }
 
+using enum Direction;
 /// The boxes' order on screen, which is not the codes' order.
 constexpr Direction kShownDirections[8] = {Left, Right, Up, Down, LeftUp, LeftDown, RightUp, RightDown};
 const char* const kDirectionCaptions[8] = {QT_TRANSLATE_NOOP("frmProperties", "Left"),
