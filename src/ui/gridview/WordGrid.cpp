@@ -202,11 +202,14 @@ void WordGrid::setSession(const GameSession* session)
             connect(session, &GameSession::gameAbandoned, this, rebuild),
             connect(session, &GameSession::entryRevealed, this, &WordGrid::sessionRevealed),
             connect(session, &GameSession::entryTicked, this, &WordGrid::sessionTicked),
+            // The surfaces may be going with it: the hints are forgotten, not drawn out.
             connect(session, &QObject::destroyed, this,
                     [this] {
-                        d->session = nullptr;
-                        d->sessionLinks.clear();
-                        d->renderer.forgetHints();
+                        trap(QStringLiteral("WordGrid.sessionDestroyed"), [this] {
+                            d->session = nullptr;
+                            d->sessionLinks.clear();
+                            d->renderer.forgetHints();
+                        });
                     }),
         };
     }
