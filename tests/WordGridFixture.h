@@ -5,6 +5,7 @@
 // to build snapshots and drag selections.
 
 #include "GridRows.h"
+#include "game/GameSession.h"
 #include "gridview/WordGrid.h"
 
 #include <QPushButton>
@@ -82,4 +83,54 @@ inline QString selectedText(const WordGrid& grid)
         for (const CellPtr& c : *s)
             out += c->Caption;
     return out;
+}
+
+/// A real game over some of the grid's words, opened as the save `snapshot`
+/// with nothing ticked, and handed to the grid: the session tells it which
+/// marks are hints.
+inline void playWords(GameSession& session, WordGrid& grid, const CGridData& snapshot, qint32 width,
+                      qint32 height, const QStringList& words)
+{
+    WordTable table;
+    for (const QString& word : words)
+        table.append({word, QString(), QStringLiteral("False")});
+    table.append(QStringList(3, QString()));
+    grid.setSession(&session);
+    session.startOpened(table, snapshot, width, height, 0, 0);
+}
+
+inline int entryOf(const GameSession& session, const QString& word)
+{
+    for (int i = 0; i < session.count(); ++i)
+        if (session.entry(i).word == word)
+            return i;
+    return -1;
+}
+
+/// A hint as the main window gives it: the grid finds the word, the game pays for it.
+inline bool showWord(WordGrid& grid, GameSession& session, const QString& word)
+{
+    if (!grid.FindWord(word))
+        return false;
+    session.wordShown(word);
+    return true;
+}
+
+/// "Find all" as the main window does it.
+inline bool showAll(WordGrid& grid, GameSession& session)
+{
+    QStringList words = session.openWords();
+    words.append(QString());
+    if (!grid.FindAll(words))
+        return false;
+    session.allShown();
+    return true;
+}
+
+/// The player ticks a word on the list with the grid's selection.
+inline bool tickWord(WordGrid& grid, GameSession& session, const QString& word)
+{
+    const bool matches = grid.LockSelection(word);
+    const GameSession::Tick verdict = session.playerTicks(entryOf(session, word), matches);
+    return verdict == GameSession::Tick::Accepted || verdict == GameSession::Tick::Ended;
 }

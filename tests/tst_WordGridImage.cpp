@@ -37,10 +37,12 @@ private slots:
         w.grid.setCircleMode(0);
         w.grid.setSurfaceScale(2);
         w.grid.LoadGrid(*saved, true, 15, 15);
+        GameSession session;
+        playWords(session, w.grid, *saved, 15, 15, {QStringLiteral("KELMORA"), QStringLiteral("SEARCH")});
         w.grid.setCircleMode(1);
         drag(w.grid, 3, 5, 3, 10);
         QCOMPARE(selectedText(w.grid), QStringLiteral("SEARCH"));
-        QVERIFY(w.grid.LockSelection(QStringLiteral("SEARCH")));
+        QVERIFY(tickWord(w.grid, session, QStringLiteral("SEARCH")));
 
         const QImage img = w.grid.renderFront();
         QCOMPARE(img.size(), QSize(660, 660));
@@ -91,40 +93,44 @@ private slots:
         QFETCH(bool, giveUp);
         TestEnv env;
         const QStringList rows = {"XXXXXXXX", "XKELMORX", "XXXXXXXX", "XXCATXXX", "XXXXXXXX"};
-        const auto make = [&](GridControls& w) {
+        const auto make = [&](GridControls& w, GameSession& session) {
             w.grid.setForeColor(0x202020);
             w.grid.setCellBackColor(0xFFFFFF);
             w.grid.setCellSelColorOld(0x3CB371);
             w.grid.setCircleMode(circleMode);
             w.grid.setSurfaceScale(1);
             loadRows(w.grid, rows);
+            playWords(session, w.grid, *snapshotOf(rows), 8, 5,
+                      {QStringLiteral("KELMOR"), QStringLiteral("CAT")});
             // A word found beside it, so the picture holds both kinds.
             drag(w.grid, 3, 2, 3, 4);
-            QVERIFY(w.grid.LockSelection(QStringLiteral("CAT")));
+            QVERIFY(tickWord(w.grid, session, QStringLiteral("CAT")));
         };
-        const auto tickKelmor = [&](GridControls& w) {
+        const auto tickKelmor = [&](GridControls& w, GameSession& session) {
             if (backwards)
                 drag(w.grid, 1, 6, 1, 1);
             else
                 drag(w.grid, 1, 1, 1, 6);
-            QVERIFY(w.grid.LockSelection(QStringLiteral("KELMOR")));
+            QVERIFY(tickWord(w.grid, session, QStringLiteral("KELMOR")));
         };
         const auto picture = [](const GridControls& w) {
             return w.grid.renderFront().convertToFormat(QImage::Format_RGB32);
         };
 
         GridControls found;
-        make(found);
-        tickKelmor(found);
+        GameSession foundGame;
+        make(found, foundGame);
+        tickKelmor(found, foundGame);
         const QImage foundPicture = picture(found);
 
         GridControls hinted;
-        make(hinted);
+        GameSession hintedGame;
+        make(hinted, hintedGame);
         const QImage before = picture(hinted);
         if (giveUp)
-            QVERIFY(hinted.grid.FindAll({QStringLiteral("KELMOR"), QString()}));
+            QVERIFY(showAll(hinted.grid, hintedGame));
         else
-            QVERIFY(hinted.grid.FindWord(QStringLiteral("KELMOR")));
+            QVERIFY(showWord(hinted.grid, hintedGame, QStringLiteral("KELMOR")));
         QCOMPARE(hinted.grid.hintMarkCount(), 1);
         const QImage shown = picture(hinted);
         QVERIFY(shown != before); // the hint is to be seen
@@ -143,11 +149,94 @@ private slots:
         // The found word's mark is untouched by the hint.
         QCOMPARE(shown.copy(0, 3 * 22 - 3, 8 * 22, 22 + 6), foundPicture.copy(0, 3 * 22 - 3, 8 * 22, 22 + 6));
 
-        tickKelmor(hinted);
+        tickKelmor(hinted, hintedGame);
         QCOMPARE(hinted.grid.hintMarkCount(), 0);
         QCOMPARE(hinted.grid.FoundCircles()->Count(), found.grid.FoundCircles()->Count());
         QCOMPARE(picture(hinted), foundPicture);
         QCOMPARE(hinted.grid.backSurface(), found.grid.backSurface());
+    }
+
+    // The game decides which marks are hints: a mark over a word the session
+    // revealed is dashed until the player ticks it, a grid with no session
+    // has none, and a saved game reopened (grid and session from the same
+    // save, in either order) shows its hint again, drawn as before the save.
+    void sessionHintsSurviveASave_data()
+    {
+        QTest::addColumn<int>("circleMode");
+        QTest::addColumn<bool>("sessionFirst"); // the session is opened before the grid is loaded
+        QTest::newRow("outline, grid first") << 0 << false;
+        QTest::newRow("outline, session first") << 0 << true;
+        QTest::newRow("fill, grid first") << 1 << false;
+        QTest::newRow("fill, session first") << 1 << true;
+    }
+    void sessionHintsSurviveASave()
+    {
+        QFETCH(int, circleMode);
+        QFETCH(bool, sessionFirst);
+        TestEnv env;
+        const QStringList rows = {"XXXXXXXX", "XKELMORX", "XXXXXXXX", "XXCATXXX", "XXXXXXXX"};
+        const QStringList words = {QStringLiteral("KELMOR"), QStringLiteral("CAT")};
+        const auto setUp = [&](GridControls& w) {
+            w.grid.setCellSelColorOld(0x3CB371);
+            w.grid.setCircleMode(circleMode);
+            w.grid.setSurfaceScale(1);
+        };
+        const auto picture = [](const GridControls& w) {
+            return w.grid.renderFront().convertToFormat(QImage::Format_RGB32);
+        };
+        const auto lastMark = [](const GridControls& w) {
+            return w.grid.FoundCircles()->Item(w.grid.FoundCircles()->Count());
+        };
+
+        // Without a session a shown word's mark is no hint.
+        GridControls bare;
+        setUp(bare);
+        loadRows(bare.grid, rows);
+        QVERIFY(bare.grid.FindWord(QStringLiteral("KELMOR")));
+        QVERIFY(!bare.grid.isHintMark(lastMark(bare)));
+        QCOMPARE(bare.grid.hintMarkCount(), 0);
+
+        GridControls played;
+        GameSession game;
+        setUp(played);
+        loadRows(played.grid, rows);
+        playWords(game, played.grid, *snapshotOf(rows), 8, 5, words);
+        drag(played.grid, 3, 2, 3, 4);
+        QVERIFY(tickWord(played.grid, game, QStringLiteral("CAT")));
+        QVERIFY(!played.grid.isHintMark(lastMark(played))); // the player's own find
+        QVERIFY(showWord(played.grid, game, QStringLiteral("KELMOR")));
+        QVERIFY(played.grid.isHintMark(lastMark(played)));
+        QCOMPARE(played.grid.hintMarkCount(), 1);
+        const QImage hinted = picture(played);
+        QVERIFY(hinted != picture(bare)); // dashed, not the solid mark of a bare grid
+
+        // Saved and opened again.
+        const GridDataPtr saved = played.grid.GetGridValues();
+        const WordTable savedWords = game.savedWords();
+        GridControls reopened;
+        GameSession again;
+        setUp(reopened);
+        reopened.grid.setSession(&again);
+        if (sessionFirst)
+            again.startOpened(savedWords, *saved, 8, 5, 0, 60);
+        reopened.grid.LoadGrid(*saved, true, 8, 5);
+        if (!sessionFirst)
+            again.startOpened(savedWords, *saved, 8, 5, 0, 60);
+        QCOMPARE(again.revealedEntries(), QList<int>{entryOf(again, QStringLiteral("KELMOR"))});
+        QCOMPARE(reopened.grid.hintMarkCount(), 1);
+        QVERIFY(reopened.grid.isHintMark(lastMark(reopened)));
+        QCOMPARE(picture(reopened), hinted);
+
+        // The player's tick settles it: one mark, drawn as the player's, in both games.
+        for (auto [w, session] : {std::pair{&played, &game}, std::pair{&reopened, &again}}) {
+            drag(w->grid, 1, 6, 1, 1);
+            QVERIFY(tickWord(w->grid, *session, QStringLiteral("KELMOR")));
+            QCOMPARE(w->grid.hintMarkCount(), 0);
+            QCOMPARE(w->grid.FoundCircles()->Count(), 2);
+            QVERIFY(!w->grid.isHintMark(lastMark(*w)));
+        }
+        QCOMPARE(picture(reopened), picture(played));
+        QVERIFY(picture(played) != hinted);
     }
 };
 

@@ -156,16 +156,21 @@ private slots:
         TestEnv env;
         GridControls w;
         setColours(w.grid);
-        loadRows(w.grid, QStringList(15, QString(15, u'Q')));
+        const QStringList rows(15, QString(15, u'Q'));
+        loadRows(w.grid, rows);
+        GameSession session;
+        playWords(session, w.grid, *snapshotOf(rows), 15, 15, {QStringLiteral("QQQQ"), QStringLiteral("Q")});
         const QImage empty = w.grid.backSurface().copy();
         QVERIFY(inkIn(empty, 5, 5, kWhite) > 5); // letters are drawn
         drag(w.grid, 1, 1, 1, 4);
-        QVERIFY(w.grid.LockSelection(QStringLiteral("QQQQ")));
-        w.grid.FindWord(QStringLiteral("Q")); // one letter: a full circle around (11, 11)
+        QVERIFY(tickWord(w.grid, session, QStringLiteral("QQQQ")));
+        QVERIFY(showWord(w.grid, session, QStringLiteral("Q"))); // one letter: a full circle around (11, 11)
+        QCOMPARE(w.grid.hintMarkCount(), 1);
         // Ticked by the player, the hint's dashed circle becomes a found one.
         drag(w.grid, 0, 0, 0, 0);
-        QVERIFY(w.grid.LockSelection(QStringLiteral("Q")));
+        QVERIFY(tickWord(w.grid, session, QStringLiteral("Q")));
         QCOMPARE(w.grid.hintMarkCount(), 0);
+        QCOMPARE(w.grid.FoundCircles()->Count(), 2);
         for (const QImage& img : {w.grid.backSurface(), w.grid.renderFront()}) {
             // Side line 1 of a mark to the right runs 9 pixels above the centres.
             QVERIFY2(near(px(img, 60, 23), kSelOld), qPrintable(describe(px(img, 60, 23))));

@@ -225,6 +225,7 @@ frmMain::frmMain(QWidget* parent)
     setCentralWidget(central);
 
     m_grid = new WordGrid(this);
+    m_grid->setSession(&m_session);
     connect(m_grid, &WordGrid::selectionFinished, this, &frmMain::gridSelectionFinished);
     buildControls(central);
     buildMenus();

@@ -44,11 +44,9 @@ class CGridData {
 public:
     CCellsInfo& Cells() { return m_cells; }
     const CCellsInfo& Cells() const { return m_cells; }
-    void setCells(CCellsInfo cells) { m_cells = std::move(cells); }
 
     CCirclesInfo& Circles() { return m_circles; }
     const CCirclesInfo& Circles() const { return m_circles; }
-    void setCircles(CCirclesInfo circles) { m_circles = std::move(circles); }
 
     qint32 CellsPerRow() const { return m_cellsPerRow; }
     void setCellsPerRow(qint32 n) { m_cellsPerRow = n; }

@@ -4,7 +4,9 @@
 #include "gridview/WordGrid.h"
 #include "widgets/Announcer.h"
 
+#include <QAccessible>
 #include <QAccessibleWidget>
+#include <QStringList>
 
 #include <algorithm>
 
@@ -177,3 +179,129 @@ void setGridAccessibilityListener(GridAccessibilityListener listener)
 bool gridAccessibilityHeard() { return accessibleEventsHeard(); }
 
 void sendGridAccessibilityEvent(QAccessibleEvent* event) { sendAccessibleEvent(event); }
+
+namespace {
+
+QString letterName(const QString& caption) { return caption.isEmpty() ? WordGrid::tr("blank") : caption; }
+
+} // namespace
+
+QString GridAccessibility::name() const
+{
+    if (!model.gridCells() || model.columns() <= 0 || model.rows() <= 0)
+        return WordGrid::tr("Letter grid, empty");
+    const cell* c = model.cellAtRowColumn(cursor.row, cursor.column);
+    return WordGrid::tr("Letter grid, %1, row %2, column %3")
+        .arg(letterName(c ? c->Caption : QString()))
+        .arg(cursor.row + 1)
+        .arg(cursor.column + 1);
+}
+
+QString GridAccessibility::text() const
+{
+    const qint32 rows = model.rows(), columns = model.columns();
+    if (!model.gridCells() || rows <= 0 || columns <= 0)
+        return {};
+    QString out;
+    out.reserve(rows * (columns + 1));
+    for (qint32 r = 0; r < rows; ++r) {
+        if (r > 0)
+            out += u'\n';
+        for (qint32 col = 0; col < columns; ++col) {
+            const cell* c = model.cellAtRowColumn(r, col);
+            // One character a cell keeps every offset on its cell.
+            out += c && !c->Caption.isEmpty() ? c->Caption.at(0) : QChar(u' ');
+        }
+    }
+    return out;
+}
+
+qint32 GridAccessibility::cursorOffset() const
+{
+    return model.columns() > 0 ? cursor.row * (model.columns() + 1) + cursor.column : 0;
+}
+
+namespace {
+
+/// Letters spelled one by one, so a reader says each instead of guessing a word.
+QString spelledCells(const GridModel& m, qint32 row, qint32 column, qint32 dr, qint32 dc)
+{
+    QStringList letters;
+    for (; row >= 0 && column >= 0 && row < m.rows() && column < m.columns(); row += dr, column += dc) {
+        const cell* c = m.cellAtRowColumn(row, column);
+        letters << letterName(c ? c->Caption : QString());
+    }
+    return letters.join(u' ');
+}
+
+} // namespace
+
+QString GridAccessibility::rowReading() const
+{
+    if (!model.gridCells() || model.columns() <= 0)
+        return WordGrid::tr("Letter grid, empty");
+    return WordGrid::tr("Row %1: %2")
+        .arg(QString::number(cursor.row + 1), spelledCells(model, cursor.row, 0, 0, 1));
+}
+
+QString GridAccessibility::columnReading() const
+{
+    if (!model.gridCells() || model.rows() <= 0)
+        return WordGrid::tr("Letter grid, empty");
+    return WordGrid::tr("Column %1: %2")
+        .arg(QString::number(cursor.column + 1), spelledCells(model, 0, cursor.column, 1, 0));
+}
+
+void GridAccessibility::announce(const QString& text)
+{
+    spoken = text;
+    if (!w.front || !gridAccessibilityHeard())
+        return;
+    QAccessibleEvent e(w.front.data(), QAccessible::DescriptionChanged);
+    sendGridAccessibilityEvent(&e);
+}
+
+QString GridAccessibility::description() const { return spoken.isEmpty() ? selectionReading() : spoken; }
+
+QString GridAccessibility::selectionReading() const
+{
+    const Cells* selected = model.selectedCells();
+    if (!selected || !model.newCircle() || selected->Count() == 0)
+        return WordGrid::tr("No letters selected");
+    const QString word = model.selectedLetters();
+    QStringList spelled;
+    for (const CellPtr& c : *selected)
+        spelled << letterName(c->Caption);
+    const cell& first = **selected->begin();
+    const cell& last = **(selected->end() - 1);
+    const GridModel& m = model;
+    // One arg() call: a chained one would read a "%1" in the letters as a place for the next number.
+    return WordGrid::tr("Selected %1: %2, from row %3, column %4 to row %5, column %6")
+        .arg(word, spelled.join(u' '), QString::number(m.rowOf(first) + 1),
+             QString::number(m.columnOf(first) + 1), QString::number(m.rowOf(last) + 1),
+             QString::number(m.columnOf(last) + 1));
+}
+
+QString GridAccessibility::selectedLetters() const { return model.selectedLetters(); }
+
+void GridAccessibility::notify(bool cursorChanged, bool selectionChanged)
+{
+    if (selectionChanged)
+        spoken.clear();
+    if (!w.front || !gridAccessibilityHeard())
+        return;
+    if (cursorChanged) {
+        // The caret event carries its own offset, taken now: keys that come in
+        // a burst each tell their own cell, whenever the reader asks.
+        QAccessibleTextCursorEvent caret(w.front.data(), cursorOffset());
+        sendGridAccessibilityEvent(&caret);
+        QAccessibleEvent e(w.front.data(), QAccessible::NameChanged);
+        sendGridAccessibilityEvent(&e);
+    }
+    if (selectionChanged) {
+        QAccessibleEvent e(w.front.data(), QAccessible::DescriptionChanged);
+        sendGridAccessibilityEvent(&e);
+        QAccessibleValueChangeEvent v(w.front.data(), selectedLetters());
+        sendGridAccessibilityEvent(&v);
+    }
+}

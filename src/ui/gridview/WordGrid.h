@@ -4,6 +4,7 @@
 #include "grid/CCircle.h"
 #include "grid/Cells.h"
 #include "grid/GridModel.h"
+#include "gridview/GridSurface.h"
 #include "puzzle/CGridData.h"
 
 #include <QImage>
@@ -11,49 +12,23 @@
 #include <QObject>
 #include <QPoint>
 #include <QRegion>
+#include <QSet>
 #include <QStringList>
 #include <QWidget>
 
+#include <memory>
+
+class GameSession;
 class QPainter;
 class QPushButton;
 class QScrollBar;
-class WordGrid;
 
-/// The front surface: the widget inside the viewport that shows the grid
-/// and receives the mouse. Its coordinates are the grid's pixels: the cell in
-/// column c and row r spans (22c, 22r) to (22c + 22, 22r + 22) and has its
-/// centre at WordGrid::CellCentre(r, c) = (22c + 11, 22r + 11), so a test can
-/// drag with QTest::mousePress / mouseMove on this widget at those points.
-/// Zoomed, 22 becomes the zoom's cell side (WordGrid::cellCentreAt).
-/// It also takes the keyboard: the arrow keys move a cursor cell and Space
-/// or Enter anchors a selection that the cursor then drags.
-class GridSurface : public QWidget {
-    Q_OBJECT
-public:
-    explicit GridSurface(QWidget* parent = nullptr);
-    /// The grid view that draws on this surface, or null.
-    WordGrid* grid() const { return m_grid; }
-
-protected:
-    void paintEvent(QPaintEvent* event) override;
-    void mousePressEvent(QMouseEvent* event) override;
-    void mouseMoveEvent(QMouseEvent* event) override;
-    void mouseReleaseEvent(QMouseEvent* event) override;
-    void wheelEvent(QWheelEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    void focusInEvent(QFocusEvent* event) override;
-    void focusOutEvent(QFocusEvent* event) override;
-
-private:
-    friend class WordGrid;
-    WordGrid* m_grid = nullptr;
-};
-
-/// The grid view: layout, scrolling, painting, the mouse, the keyboard and
-/// what a screen reader hears. The rules (cells, selection, locking, the word
-/// finder and the snapshot) are its GridModel's; the routines below that
-/// carry them keep their names and hand them on. It owns no window; the main
-/// window hands it its controls with SetControls.
+/// The grid view. The rules (cells, selection, locking, the word finder and
+/// the snapshot) are its GridModel's; drawing is its GridRenderer's,
+/// scrolling and zoom its GridViewport's, the mouse and the keys its
+/// GridInput's and what a screen reader hears its GridAccessibility's. The
+/// routines below keep their names and hand them on. It owns no window; the
+/// main window hands it its controls with SetControls.
 class WordGrid : public QObject {
     Q_OBJECT
 public:
@@ -69,6 +44,9 @@ public:
     void LoadGrid(const CGridData& data, bool bSavedGrid, qint32 X, qint32 Y);
     void ClearGrid();
     void Refresh();
+    /// The game whose hints the grid shows: a mark over the word of an entry a
+    /// hint revealed is drawn dashed until the player ticks it. Null: no hints.
+    void setSession(const GameSession* session);
 
     // Colours are 0x00BBGGRR.
     qint32 ForeColor() const;
@@ -143,7 +121,8 @@ public:
     const CCircles* FoundCircles() const;
     const cell* AnchorCell() const;
     const CCircle* NewCircle() const;
-    /// A mark a hint made that the player has not ticked since (drawn dashed).
+    /// A mark over the word of an entry the session says a hint revealed, not
+    /// the player's own locked run (drawn dashed).
     bool isHintMark(const CCircle* mark) const;
     qint32 hintMarkCount() const;
     /// The rules under this view.
@@ -197,39 +176,13 @@ signals:
     /// time, on a selection that can still be locked.
     void selectionFinished();
 
-protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
 private:
     friend class GridSurface;
     void applyZoom(qint32 percent, QPoint viewportAnchor);
-    void surfaceMousePress(QMouseEvent* event);
-    void surfaceMouseMove(QMouseEvent* event);
-    void surfaceMouseRelease(QMouseEvent* event);
-    bool surfaceKeyPress(QKeyEvent* event);
-    void surfaceFocus(bool in, Qt::FocusReason reason);
-    void showCursor(bool shown);
-    void repaintCursor();
-    QRect cursorRect() const;
-    void paintCursor(QPainter& p, const QRegion& region) const;
-    void scrollCursorIntoView();
-    void keyAnchor();
-    void keyExtend();
-    void keyClear();
-    void notifyAccessibility(bool cursorChanged, bool selectionChanged);
-    bool viewportWheel(QWheelEvent* event);
-    void hScrollChanged(int value);
-    void vScrollChanged(int value);
-    void autoScrollTick();
-    void updateAutoScroll();
-    void stopAutoScroll();
-    QPointF edgePointOnSurface() const;
-    void followPointer();
-    void copyToFront();
-    void ResizeControls();
-    void SetScrollBars(bool hEnabled, bool vEnabled, qint32 hMax, qint32 vMax);
     void DrawCircles();
-    void GetSelectedCells();
+    QSet<const CCircle*> hintsOfSession() const;
+    void sessionRevealed(int index);
+    void sessionTicked(int index);
 
     struct Impl;
     std::unique_ptr<Impl> d;
