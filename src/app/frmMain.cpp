@@ -24,19 +24,19 @@
 #include "settings/SettingsStore.h"
 #include "settings/frmProperties.h"
 #include "widgets/Announcer.h"
+#include "widgets/DecorationBand.h"
 #include "widgets/PlainLabel.h"
+#include "widgets/TwipsLayout.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -96,113 +96,12 @@ QFont faceFont(const QString& family, double points, bool bold)
 
 QFont sansSerif(double points, bool bold) { return faceFont(QStringLiteral("MS Sans Serif"), points, bold); }
 
-void placeTwips(QWidget* w, qint32 left, qint32 top, qint32 width, qint32 height)
-{
-    w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), std::max(0, TwipsToPixels(width)),
-                   std::max(0, TwipsToPixels(height)));
-}
-
-void moveTwips(QWidget* w, qint32 left, qint32 top) { w->move(TwipsToPixels(left), TwipsToPixels(top)); }
-
 QLabel* makeLabel(const QString& text, const QFont& font, QWidget* parent)
 {
     QLabel* l = plainLabel(text, parent);
     l->setFont(font);
     return l;
 }
-
-// The window's white is the palette's paper colour (white in a light
-// palette), so the window follows the desktop's light, dark or high-contrast
-// colours; the role is inherited, so the labels on it take the paper's text.
-void paintPaper(QWidget* w)
-{
-    w->setBackgroundRole(QPalette::Base);
-    w->setAutoFillBackground(true);
-}
-
-// The picture band stays pale whatever the palette, so the texts on it are
-// dark whatever the palette: the palette's text would vanish on it in a dark
-// scheme. Time and clock keep their white boxes.
-void inkOnBand(QWidget* w, bool whiteBox)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, Qt::black);
-    if (whiteBox)
-        p.setColor(QPalette::Window, Qt::white);
-    w->setPalette(p);
-    w->setForegroundRole(QPalette::WindowText);
-    if (whiteBox) {
-        w->setBackgroundRole(QPalette::Window);
-        w->setAutoFillBackground(true);
-    }
-}
-
-// The decoration along the top edge: pale letter tiles with two found-word
-// outlines, so the headings above the grid sit on a hint of the game.
-QPixmap drawImage1()
-{
-    const QSize size(TwipsToPixels(7200), TwipsToPixels(5010));
-    QPixmap pix(size);
-    pix.fill(Qt::white);
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, size.height());
-    sky.setColorAt(0, QColor(0xEE, 0xF4, 0xFB));
-    sky.setColorAt(0.35, Qt::white);
-    p.fillRect(pix.rect(), sky);
-
-    constexpr int cell = 22;
-    const QString letters = QStringLiteral("KELMORAWORDSEARCHFINDHIDDENLETTERSGRID");
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(12);
-    f.setBold(true);
-    p.setFont(f);
-    RandomSource r(0x4B454C4DULL);
-    const QColor tints[] = {QColor(0xC9, 0xDC, 0xF2), QColor(0xD3, 0xEB, 0xCE), QColor(0xF4, 0xDD, 0xC4),
-                            QColor(0xE6, 0xD3, 0xEE)};
-    for (int row = 0; row * cell < size.height(); ++row) {
-        // Tiles fade out downwards, where the list and the grid cover the picture.
-        const int alpha = std::max(0, 200 - row * 70);
-        if (alpha == 0)
-            break;
-        for (int col = 0; col * cell < size.width(); ++col) {
-            if (r.below(5) == 0)
-                continue;
-            QColor tint = tints[r.below(4)];
-            tint.setAlpha(alpha);
-            const QRectF box(col * cell + 2, row * cell + 2, cell - 4, cell - 4);
-            p.setPen(Qt::NoPen);
-            p.setBrush(tint);
-            p.drawRoundedRect(box, 4, 4);
-            p.setPen(QColor(0x8A, 0xA0, 0xBC, alpha / 3));
-            p.drawText(box, Qt::AlignCenter, QString(letters.at(r.below(int(letters.size())))));
-        }
-    }
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0x6C, 0xB0, 0x6C, 140), 2));
-    p.drawRoundedRect(QRectF(3 * cell + 1, 1, 6 * cell - 2, cell - 2), 10, 10);
-    p.setPen(QPen(QColor(0xD0, 0x7A, 0xC0, 110), 2));
-    p.drawRoundedRect(QRectF(13 * cell + 1, cell + 1, 5 * cell - 2, cell - 2), 10, 10);
-    return pix;
-}
-
-/// A picture that shows in full colour although it is disabled (a disabled
-/// label would grey it out).
-class Decoration : public QWidget {
-public:
-    Decoration(const QPixmap& pixmap, QWidget* parent)
-        : QWidget(parent)
-        , m_pixmap(pixmap)
-    {
-    }
-
-protected:
-    // Tiled: the last copy is stretched to the right edge of a wide window.
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawTiledPixmap(rect(), m_pixmap); }
-
-private:
-    QPixmap m_pixmap;
-};
 
 /// Doubles "&" so that a category name shows as typed in a menu.
 QString menuText(const QString& caption)
@@ -243,9 +142,9 @@ frmMain::~frmMain()
 
 void frmMain::buildControls(QWidget* central)
 {
-    const QPixmap art = drawImage1();
+    const QPixmap art = DecorationBand::picture();
     for (int i = 0; i < 3; ++i) {
-        auto* image = new Decoration(art, central);
+        auto* image = new DecorationBand(art, central);
         image->setEnabled(false);
         image->setAttribute(Qt::WA_TransparentForMouseEvents);
         placeTwips(image, i * 7140, 0, 7200, 5010);
