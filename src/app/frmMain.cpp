@@ -15,6 +15,7 @@
 #include "platform/Clock.h"
 #include "platform/Connection.h"
 #include "platform/ErrorHandler.h"
+#include "platform/Logging.h"
 #include "platform/Prompts.h"
 #include "print/frmPrintOptions.h"
 #include "saved/SavedGames.h"
@@ -45,6 +46,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace {
 
@@ -126,6 +129,7 @@ frmMain::frmMain(QWidget* parent)
     connect(m_grid, &WordGrid::selectionFinished, this, &frmMain::gridSelectionFinished);
     buildControls(central);
     buildMenus();
+    connectSession();
     m_grid->setZoom(GridZoom::load());
     showZoomLimits();
     connect(m_grid, &WordGrid::zoomChanged, this, &frmMain::zoomChanged);
@@ -364,6 +368,35 @@ void frmMain::setCategoryEntry(int i, const QString& caption, const QString& tag
 QString frmMain::categoryCaption(int i) const { return mnuCategory.at(i)->property("caption").toString(); }
 QString frmMain::categoryTag(int i) const { return mnuCategory.at(i)->data().toString(); }
 
+void frmMain::connectSession()
+{
+    // The clock as last shown: paused and then running again is a resume, a
+    // game started in between is not.
+    auto shown = std::make_shared<GameSession::ClockState>(GameSession::ClockState::Stopped);
+    connect(&m_session, &GameSession::gameStarted, this, [this, shown] {
+        *shown = GameSession::ClockState::Stopped;
+        trap(QStringLiteral("frmMain.fillWordLists()"), [this] { fillWordLists(); });
+    });
+    connect(&m_session, &GameSession::gameAbandoned, this, [this] {
+        trap(QStringLiteral("frmMain.fillWordLists()"), [this] {
+            fillWordLists();
+            showProgress();
+        });
+    });
+    connect(&m_session, &GameSession::clockChanged, this, [this, shown](GameSession::ClockState state) {
+        const GameSession::ClockState before = std::exchange(*shown, state);
+        trap(QStringLiteral("frmMain.showClock()"), [&] { showClock(state, before); });
+    });
+    connect(&m_session, &GameSession::progressChanged, this,
+            [this] { trap(QStringLiteral("frmMain.showProgress()"), [this] { showProgress(); }); });
+    connect(&m_session, &GameSession::entryTicked, this,
+            [this](int i) { trap(QStringLiteral("frmMain.showTicked(%1)").arg(i), [&] { showTicked(i); }); });
+    connect(&m_session, &GameSession::tickRefused, this,
+            [this] { trap(QStringLiteral("frmMain.showRefused()"), [this] { showRefused(); }); });
+    connect(&m_session, &GameSession::gameEnded, this,
+            [this] { trap(QStringLiteral("frmMain.endGame()"), [this] { endGame(); }); });
+}
+
 void frmMain::attachGrid()
 {
     m_grid->SetControls(PicContainer, Picture1, &Picture2, VScroll1, HScroll1, cmdCorner, &Line1);
@@ -447,12 +480,14 @@ void frmMain::centreMessage()
             l->move((fraPaused->width() - l->width()) / 2, (fraPaused->height() - l->height()) / 2);
 }
 
-void frmMain::SetFrameMode(int intFrameMode)
+void frmMain::SetFrameMode(FrameMode mode)
 {
-    m_frameMode = intFrameMode;
+    if (m_frameMode != int(mode))
+        qCDebug(lcUi) << "frame mode" << mode;
+    m_frameMode = int(mode);
     // The covered grid takes no keys, as it takes no clicks.
-    Picture1->setFocusPolicy(intFrameMode == 3 ? Qt::StrongFocus : Qt::NoFocus);
-    if (intFrameMode == 3) {
+    Picture1->setFocusPolicy(mode == FrameMode::Playing ? Qt::StrongFocus : Qt::NoFocus);
+    if (mode == FrameMode::Playing) {
         fraPaused->hide();
         QWidget* focused = focusWidget();
         if (!focused || focused == Picture1 || !focused->isVisible() || focused->focusPolicy() == Qt::NoFocus)
@@ -461,9 +496,9 @@ void frmMain::SetFrameMode(int intFrameMode)
     }
     if (Picture1->hasFocus())
         lstWords->setFocus(Qt::OtherFocusReason);
-    QLabel* shown = intFrameMode == 0 ? lblPauseMessage
-        : intFrameMode == 1           ? lblWaitMessage
-                                      : lblOpeningMessage;
+    QLabel* shown = mode == FrameMode::Paused ? lblPauseMessage
+        : mode == FrameMode::Loading          ? lblWaitMessage
+                                              : lblOpeningMessage;
     for (QLabel* l : {lblPauseMessage, lblWaitMessage, lblOpeningMessage})
         l->setVisible(l == shown);
     fraPaused->setGeometry(TwipsToPixels(m_grid->Left()), TwipsToPixels(m_grid->Top()),
@@ -661,6 +696,8 @@ bool frmMain::NewGame() { return NewGame(m_session.categoryID(), m_session.categ
 
 bool frmMain::NewGame(qint32 lngCategoryID, bool blnNumbers)
 {
+    qCDebug(lcUi) << "new game requested: category" << lngCategoryID << "size" << gDefaultX << "x"
+                  << gDefaultY;
     if (lngCategoryID == 0) {
         MsgBox(tr("Please select a category first!"), Prompts::Buttons::Ok, Prompts::Icon::Warning,
                tr("Start New Game"));
@@ -695,7 +732,7 @@ bool frmMain::NewGame(qint32 lngCategoryID, bool blnNumbers)
     return true;
 }
 
-void frmMain::restoreGrid(const GridDataPtr& previous, int frameMode)
+void frmMain::restoreGrid(const GridDataPtr& previous, FrameMode frameMode)
 {
     if (!previous) {
         abandonGame();
@@ -714,14 +751,12 @@ void frmMain::restoreGrid(const GridDataPtr& previous, int frameMode)
 void frmMain::abandonGame()
 {
     m_session.abandon();
-    showClock();
-    fillWordLists();
     try {
         m_grid->ClearGrid();
     } catch (...) {
         ErrorHandler::logCurrent(QStringLiteral("frmMain.ClearGrid()"));
     }
-    SetFrameMode(2);
+    SetFrameMode(FrameMode::NoGame);
 }
 
 void frmMain::Generate(const WordTable& Words, qint32 lngXMax, qint32 lngYMax, bool blnNumbers)
@@ -731,12 +766,10 @@ void frmMain::Generate(const WordTable& Words, qint32 lngXMax, qint32 lngYMax, b
     const GridDataPtr snapshot = PuzzleSnapshot(puzzle);
     // The game keeps the mode and size it is built with, whatever the defaults become.
     m_session.startNew(Words, std::move(puzzle), lngXMax, lngYMax, gWordMode);
-    fillWordLists();
     // A size no grid can have is the grid view's to refuse, with its own message.
     m_grid->LoadGrid(*snapshot, false, lngXMax, lngYMax);
 
-    SetFrameMode(3);
-    showClock();
+    SetFrameMode(FrameMode::Playing);
     // A new game starts on the grid for keyboard players too.
     if (isVisible())
         Picture1->setFocus(Qt::OtherFocusReason);
@@ -772,7 +805,6 @@ void frmMain::fillWordLists()
     lstDefinitions->setAccessibleName(wordsMode ? tr("Definitions") : tr("Words"));
     setWordListExtent();
     showNotFitted();
-    showProgress();
 }
 
 void frmMain::showNotFitted()
@@ -819,46 +851,38 @@ double frmMain::gameSeconds() const { return m_session.elapsed(); }
 bool frmMain::isRunning() const { return m_session.running(); }
 bool frmMain::isPaused() const { return m_session.paused(); }
 
-void frmMain::showClock()
+void frmMain::showClock(GameSession::ClockState state, GameSession::ClockState before)
 {
-    if (m_session.running())
+    using State = GameSession::ClockState;
+    if (state == State::Running)
         Timer1->start();
     else
         Timer1->stop();
-    mnuGamePause->setEnabled(m_session.running() || m_session.paused());
-    mnuGamePause->setText(m_session.paused() ? unpauseCaption() : pauseCaption());
+    mnuGamePause->setEnabled(state == State::Running || state == State::Paused);
+    // A game ended while paused stays covered, and says so, until a new one replaces it.
+    const bool paused = state == State::Paused || (state == State::Ended && before == State::Paused);
+    mnuGamePause->setText(paused ? unpauseCaption() : pauseCaption());
+    // The last timer tick may be most of a second old. Without a game the last time stays.
+    if (state != State::Stopped)
+        lblTime->setText(formatSeconds(m_session.elapsed()));
+    if (state == State::Paused) {
+        SetFrameMode(FrameMode::Paused);
+        announce(this,
+                 tr("Game paused at %1 seconds. Press F5 to go on.").arg(formatSeconds(m_session.elapsed())));
+    } else if (state == State::Running && before == State::Paused) {
+        SetFrameMode(FrameMode::Playing);
+        announce(this, tr("Game resumed at %1 seconds.").arg(formatSeconds(m_session.elapsed())));
+    }
 }
 
-void frmMain::startClock(double dblElapsed)
-{
-    m_session.startClock(dblElapsed);
-    showClock();
-}
-
-void frmMain::pauseGame()
-{
-    m_session.pause();
-    showClock();
-    lblTime->setText(formatSeconds(m_session.elapsed()));
-    SetFrameMode(0);
-    announce(this,
-             tr("Game paused at %1 seconds. Press F5 to go on.").arg(formatSeconds(m_session.elapsed())));
-}
-
-void frmMain::resumeGame()
-{
-    m_session.resume();
-    showClock();
-    SetFrameMode(3);
-    announce(this, tr("Game resumed at %1 seconds.").arg(formatSeconds(m_session.elapsed())));
-}
+void frmMain::startClock(double dblElapsed) { m_session.startClock(dblElapsed); }
 
 void frmMain::pauseCommand()
 {
     if (m_session.paused())
-        resumeGame();
-    else if (m_session.running())
-        pauseGame();
+        m_session.resume();
+    else
+        m_session.pause();
 }
 
 void frmMain::mnuGamePause_Click()
@@ -960,8 +984,7 @@ bool frmMain::saveCommand()
                    tr("Save Grid"));
             return;
         }
-        if (m_session.running())
-            pauseGame();
+        m_session.pause();
         frmSave& form = SaveForm();
         form.CategoryID = m_session.categoryID();
         form.Time = m_session.elapsed();
@@ -988,9 +1011,9 @@ void frmMain::mnuFileOpen_Click()
         if (form.Canceled)
             return;
         // Kept so that a load that fails part-way puts the game in progress back.
-        const int previousFrameMode = m_frameMode;
+        const auto previousFrameMode = FrameMode(m_frameMode);
         const GridDataPtr previousGrid = m_session.hasGame() ? m_grid->GetGridValues() : GridDataPtr();
-        SetFrameMode(1);
+        SetFrameMode(FrameMode::Loading);
         const double time = form.Time;
         const WordTable words = form.Words;
         const GridDataPtr grid = form.Grid;
@@ -1004,7 +1027,6 @@ void frmMain::mnuFileOpen_Click()
             throw;
         }
         m_session.startOpened(words, *grid, x, y, gWordMode, time);
-        fillWordLists();
         if (!selectCategoryEntry(categoryID)) {
             // Its category has been deleted since: the game keeps its own key.
             showCategoryTicks(0);
@@ -1013,9 +1035,9 @@ void frmMain::mnuFileOpen_Click()
         }
         gDefaultX = x;
         gDefaultY = y;
-        SetFrameMode(3);
-        showClock();
-        lblTime->setText(formatSeconds(time));
+        SetFrameMode(FrameMode::Playing);
+        qCDebug(lcUi) << "saved game opened: category" << categoryID << "size" << x << "x" << y << "at"
+                      << time << "s";
     });
 }
 
@@ -1135,31 +1157,35 @@ void frmMain::lstWords_ItemCheck(int item)
             m_quietTicks = true;
             setTickInCode(item, m_session.entry(item).ticked());
             m_quietTicks = before;
-            showProgress();
         });
         if (entry->checkState() != Qt::Checked || m_session.entry(item).ticked() || m_session.ended())
             return; // a tick, once given, cannot be taken back by the player
-        const bool matches = m_grid->LockSelection(m_session.entry(item).word);
-        const GameSession::Tick verdict = m_session.playerTicks(item, matches);
-        if (verdict != GameSession::Tick::Ignored)
-            playSound(verdict == GameSession::Tick::Refused     ? GameSounds::Sound::Refused
-                          : verdict == GameSession::Tick::Ended ? GameSounds::Sound::Finished
-                                                                : GameSounds::Sound::Found);
-        if (verdict == GameSession::Tick::Refused) {
-            MsgBox(tr("Sorry that word is not found."), Prompts::Buttons::Ok, Prompts::Icon::Warning,
-                   tr("Kelmora"));
-            return;
-        }
-        const QListWidgetItem* other = lstDefinitions->item(item);
-        txtDefinition->setPlainText(other ? other->text() : QString());
-        // The player's own tick stays: the list tells it, and the grid says what was found.
-        tellTick(lstWords, item);
-        m_grid->announce(tr("Found %1, %2 of %3")
-                             .arg(m_session.entry(item).word, QString::number(m_session.foundCount()),
-                                  QString::number(m_session.placedCount())));
-        if (verdict == GameSession::Tick::Ended)
-            endGame();
+        // The session tells the verdict: showTicked, showRefused and endGame answer it.
+        m_session.playerTicks(item, m_grid->LockSelection(m_session.entry(item).word));
     });
+}
+
+void frmMain::showTicked(int i)
+{
+    playSound(m_session.allTicked() ? GameSounds::Sound::Finished : GameSounds::Sound::Found);
+    // The player's own tick stays, and the list tells it; a tick made elsewhere is put in.
+    const QListWidgetItem* entry = lstWords->item(i);
+    const bool tickedInList = entry && entry->checkState() == Qt::Checked;
+    setTickInCode(i, true);
+    if (tickedInList)
+        tellTick(lstWords, i);
+    const QListWidgetItem* other = lstDefinitions->item(i);
+    txtDefinition->setPlainText(other ? other->text() : QString());
+    // The grid says what was found.
+    m_grid->announce(tr("Found %1, %2 of %3")
+                         .arg(m_session.entry(i).word, QString::number(m_session.foundCount()),
+                              QString::number(m_session.placedCount())));
+}
+
+void frmMain::showRefused()
+{
+    playSound(GameSounds::Sound::Refused);
+    MsgBox(tr("Sorry that word is not found."), Prompts::Buttons::Ok, Prompts::Icon::Warning, tr("Kelmora"));
 }
 
 void frmMain::playSound(GameSounds::Sound sound)
@@ -1194,12 +1220,7 @@ void frmMain::gridSelectionFinished()
 
 void frmMain::endGame()
 {
-    // A game ended while paused stays covered until a new one replaces it.
-    Timer1->stop();
-    mnuGamePause->setEnabled(false);
     const FastestTimeEntry filed = *m_session.fastestTime();
-    // The last timer tick may be most of a second old: show the time as filed.
-    lblTime->setText(formatSeconds(filed.time));
     announce(this, tr("All words found in %1 seconds. The game is over.").arg(formatSeconds(filed.time)));
     emit gameEnded(filed.categoryID, filed.width, filed.height, filed.mode, filed.time);
     frmScores& scores = ScoresForm();
@@ -1218,7 +1239,6 @@ void frmMain::mnuHelpFindWord_Click()
         const QString word = upperKeepSharpS(*answer);
         if (m_grid->FindWord(word)) {
             m_session.wordShown(word);
-            showProgress(); // a word shown is not found until the player ticks it
             announce(this,
                      tr("%1 is shown in the grid; %2 seconds are added to your time.")
                          .arg(word, formatSeconds(GameSession::kPenaltySeconds)));
@@ -1246,7 +1266,6 @@ void frmMain::mnuHelpFindAll_Click()
         }
         if (allFound) {
             m_session.allShown();
-            showProgress(); // a word shown is not found until the player ticks it
             announce(this,
                      tr("Every word is shown in the grid; %1 seconds are added to your time.")
                          .arg(formatSeconds(GameSession::kPenaltySeconds * (words.size() - 1))));
