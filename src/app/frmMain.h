@@ -219,6 +219,9 @@ private:
     void buildMenus();
     void layoutControls();
     void centreMessage();
+    // Menu captions the game's state changes back to.
+    static QString pauseCaption();
+    static QString noCategoriesCaption();
     /// Follows the session's signals, once, for the window's life.
     void connectSession();
     /// Updates lblProgress from the session and the timer's visibility.
