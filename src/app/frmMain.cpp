@@ -6,18 +6,12 @@
 #include "app/modMain.h"
 #include "data/WordCase.h"
 #include "data/WordLibrary.h"
-#include "data/frmWords.h"
-#include "extras/frmAbout.h"
-#include "extras/frmHelp.h"
-#include "extras/frmSplash.h"
-#include "extras/frmTip.h"
 #include "grid/GridZoom.h"
 #include "platform/Clock.h"
 #include "platform/Connection.h"
 #include "platform/ErrorHandler.h"
+#include "platform/Logging.h"
 #include "platform/Prompts.h"
-#include "print/frmPrintOptions.h"
-#include "print/rptSearch.h"
 #include "saved/SavedGames.h"
 #include "saved/frmSave.h"
 #include "scores/frmScores.h"
@@ -25,19 +19,18 @@
 #include "settings/Settings.h"
 #include "settings/frmProperties.h"
 #include "widgets/Announcer.h"
+#include "widgets/DecorationBand.h"
 #include "widgets/PlainLabel.h"
+#include "widgets/TwipsLayout.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QLinearGradient>
 #include <QListWidget>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScopeGuard>
@@ -46,11 +39,12 @@
 
 #include <algorithm>
 #include <cmath>
+#include <memory>
+#include <utility>
 
 namespace {
 
 // Captions that change with the game's state, in the player's language.
-QString pauseCaption() { return frmMain::tr("&Pause"); }
 QString unpauseCaption() { return frmMain::tr("Un&pause"); }
 QString hideTimerCaption() { return frmMain::tr("Hide Timer"); }
 QString showTimerCaption() { return frmMain::tr("Show Timer"); }
@@ -74,8 +68,6 @@ void tellTick(QListWidget* list, int row)
     e.setChild(row);
     sendAccessibleEvent(&e);
 }
-QString noCategoriesCaption() { return frmMain::tr("No Categories Available"); }
-
 // The layout rules were written for the outer size of a classic window. We
 // measure the client area and add that window's frame (4-pixel borders, a
 // caption and a menu bar), so the rules leave the same margins whether or not
@@ -97,120 +89,11 @@ QFont faceFont(const QString& family, double points, bool bold)
 
 QFont sansSerif(double points, bool bold) { return faceFont(QStringLiteral("MS Sans Serif"), points, bold); }
 
-void placeTwips(QWidget* w, qint32 left, qint32 top, qint32 width, qint32 height)
-{
-    w->setGeometry(TwipsToPixels(left), TwipsToPixels(top), std::max(0, TwipsToPixels(width)),
-                   std::max(0, TwipsToPixels(height)));
-}
-
-void moveTwips(QWidget* w, qint32 left, qint32 top) { w->move(TwipsToPixels(left), TwipsToPixels(top)); }
-
 QLabel* makeLabel(const QString& text, const QFont& font, QWidget* parent)
 {
     QLabel* l = plainLabel(text, parent);
     l->setFont(font);
     return l;
-}
-
-// The window's white is the palette's paper colour (white in a light
-// palette), so the window follows the desktop's light, dark or high-contrast
-// colours; the role is inherited, so the labels on it take the paper's text.
-void paintPaper(QWidget* w)
-{
-    w->setBackgroundRole(QPalette::Base);
-    w->setAutoFillBackground(true);
-}
-
-// The picture band stays pale whatever the palette, so the texts on it are
-// dark whatever the palette: the palette's text would vanish on it in a dark
-// scheme. Time and clock keep their white boxes.
-void inkOnBand(QWidget* w, bool whiteBox)
-{
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, Qt::black);
-    if (whiteBox)
-        p.setColor(QPalette::Window, Qt::white);
-    w->setPalette(p);
-    w->setForegroundRole(QPalette::WindowText);
-    if (whiteBox) {
-        w->setBackgroundRole(QPalette::Window);
-        w->setAutoFillBackground(true);
-    }
-}
-
-// The decoration along the top edge: pale letter tiles with two found-word
-// outlines, so the headings above the grid sit on a hint of the game.
-QPixmap drawImage1()
-{
-    const QSize size(TwipsToPixels(7200), TwipsToPixels(5010));
-    QPixmap pix(size);
-    pix.fill(Qt::white);
-    QPainter p(&pix);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient sky(0, 0, 0, size.height());
-    sky.setColorAt(0, QColor(0xEE, 0xF4, 0xFB));
-    sky.setColorAt(0.35, Qt::white);
-    p.fillRect(pix.rect(), sky);
-
-    constexpr int cell = 22;
-    const QString letters = QStringLiteral("KELMORAWORDSEARCHFINDHIDDENLETTERSGRID");
-    QFont f(QStringLiteral("DejaVu Sans"));
-    f.setPixelSize(12);
-    f.setBold(true);
-    p.setFont(f);
-    RandomSource r(0x4B454C4DULL);
-    const QColor tints[] = {QColor(0xC9, 0xDC, 0xF2), QColor(0xD3, 0xEB, 0xCE), QColor(0xF4, 0xDD, 0xC4),
-                            QColor(0xE6, 0xD3, 0xEE)};
-    for (int row = 0; row * cell < size.height(); ++row) {
-        // Tiles fade out downwards, where the list and the grid cover the picture.
-        const int alpha = std::max(0, 200 - row * 70);
-        if (alpha == 0)
-            break;
-        for (int col = 0; col * cell < size.width(); ++col) {
-            if (r.below(5) == 0)
-                continue;
-            QColor tint = tints[r.below(4)];
-            tint.setAlpha(alpha);
-            const QRectF box(col * cell + 2, row * cell + 2, cell - 4, cell - 4);
-            p.setPen(Qt::NoPen);
-            p.setBrush(tint);
-            p.drawRoundedRect(box, 4, 4);
-            p.setPen(QColor(0x8A, 0xA0, 0xBC, alpha / 3));
-            p.drawText(box, Qt::AlignCenter, QString(letters.at(r.below(int(letters.size())))));
-        }
-    }
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0x6C, 0xB0, 0x6C, 140), 2));
-    p.drawRoundedRect(QRectF(3 * cell + 1, 1, 6 * cell - 2, cell - 2), 10, 10);
-    p.setPen(QPen(QColor(0xD0, 0x7A, 0xC0, 110), 2));
-    p.drawRoundedRect(QRectF(13 * cell + 1, cell + 1, 5 * cell - 2, cell - 2), 10, 10);
-    return pix;
-}
-
-/// A picture that shows in full colour although it is disabled (a disabled
-/// label would grey it out).
-class Decoration : public QWidget {
-public:
-    Decoration(const QPixmap& pixmap, QWidget* parent)
-        : QWidget(parent)
-        , m_pixmap(pixmap)
-    {
-    }
-
-protected:
-    // Tiled: the last copy is stretched to the right edge of a wide window.
-    void paintEvent(QPaintEvent*) override { QPainter(this).drawTiledPixmap(rect(), m_pixmap); }
-
-private:
-    QPixmap m_pixmap;
-};
-
-/// Doubles "&" so that a category name shows as typed in a menu.
-QString menuText(const QString& caption)
-{
-    QString t = caption;
-    t.replace(u'&', QStringLiteral("&&"));
-    return t;
 }
 
 } // namespace
@@ -229,6 +112,7 @@ frmMain::frmMain(QWidget* parent)
     connect(m_grid, &WordGrid::selectionFinished, this, &frmMain::gridSelectionFinished);
     buildControls(central);
     buildMenus();
+    connectSession();
     m_grid->setZoom(GridZoom::load());
     showZoomLimits();
     connect(m_grid, &WordGrid::zoomChanged, this, &frmMain::zoomChanged);
@@ -245,9 +129,9 @@ frmMain::~frmMain()
 
 void frmMain::buildControls(QWidget* central)
 {
-    const QPixmap art = drawImage1();
+    const QPixmap art = DecorationBand::picture();
     for (int i = 0; i < 3; ++i) {
-        auto* image = new Decoration(art, central);
+        auto* image = new DecorationBand(art, central);
         image->setEnabled(false);
         image->setAttribute(Qt::WA_TransparentForMouseEvents);
         placeTwips(image, i * 7140, 0, 7200, 5010);
@@ -393,130 +277,34 @@ void frmMain::buildControls(QWidget* central)
     Q_SET_OBJECT_NAME(Timer1);
 }
 
-void frmMain::buildMenus()
+void frmMain::connectSession()
 {
-    auto add = [this](QMenu* menu, const QString& caption, void (frmMain::*slot)(),
-                      const QKeySequence& key = {}) {
-        QAction* a = menu->addAction(caption);
-        if (!key.isEmpty())
-            a->setShortcut(key);
-        connect(a, &QAction::triggered, this, slot);
-        return a;
-    };
-
-    mnuGame = menuBar()->addMenu(tr("&Game"));
-    mnuFileNew = add(mnuGame, tr("&New"), &frmMain::mnuFileNew_Click, Qt::Key_F2);
-    mnuFileCustom = add(mnuGame, tr("&Custom..."), &frmMain::mnuFileCustom_Click);
-    mnuFileCustom->setEnabled(false);
-    mnuFileOpen =
-        add(mnuGame, tr("&Open..."), &frmMain::mnuFileOpen_Click, QKeySequence(Qt::CTRL | Qt::Key_O));
-    mnuFileSave =
-        add(mnuGame, tr("&Save..."), &frmMain::mnuFileSave_Click, QKeySequence(Qt::CTRL | Qt::Key_S));
-    mnuGame->addSeparator();
-    mnuGamePause = add(mnuGame, pauseCaption(), &frmMain::mnuGamePause_Click, Qt::Key_F5);
-    mnuGamePause->setEnabled(false);
-    mnuGame->addSeparator();
-    mnuFileMode = mnuGame->addMenu(tr("&Mode"));
-    mnuFileModeWords = add(mnuFileMode, tr("&Words"), &frmMain::mnuFileModeWords_Click);
-    mnuFileModeWords->setCheckable(true);
-    mnuFileModeWords->setChecked(true);
-    mnuFileModeDefs = add(mnuFileMode, tr("&Definitions"), &frmMain::mnuFileModeDefs_Click);
-    mnuFileModeDefs->setCheckable(true);
-    mnuGame->addSeparator();
-    mnuProperties = add(mnuGame, tr("P&roperties..."), &frmMain::mnuProperties_Click);
-    mnuGame->addSeparator();
-    mnuFilePrint = add(mnuGame, tr("Pr&int..."), &frmMain::mnuFilePrint_Click);
-    mnuGame->addSeparator();
-    mnuFileTimes = add(mnuGame, tr("&Fastest Times..."), &frmMain::mnuFileTimes_Click);
-    mnuGame->addSeparator();
-    mnuFileExit = add(mnuGame, tr("E&xit"), &frmMain::mnuFileExit_Click, QKeySequence(Qt::CTRL | Qt::Key_Q));
-
-    mnuView = menuBar()->addMenu(tr("&View"));
-    // Ctrl+= too: on many keyboards + is a shifted =.
-    mnuViewZoomIn = add(mnuView, tr("Zoom &In"), &frmMain::mnuViewZoomIn_Click);
-    mnuViewZoomIn->setShortcuts(
-        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-    mnuViewZoomOut =
-        add(mnuView, tr("Zoom &Out"), &frmMain::mnuViewZoomOut_Click, QKeySequence(Qt::CTRL | Qt::Key_Minus));
-    mnuViewActualSize = add(mnuView, tr("&Actual Size"), &frmMain::mnuViewActualSize_Click,
-                            QKeySequence(Qt::CTRL | Qt::Key_0));
-    mnuView->addSeparator();
-    mnuViewFit = add(mnuView, tr("&Fit to Window"), &frmMain::mnuViewFit_Click);
-
-    mnuCategories = menuBar()->addMenu(tr("&Categories"));
-    mnuCategoriesUpdate =
-        add(mnuCategories, tr("&Add/Edit Categories..."), &frmMain::mnuCategoriesUpdate_Click);
-    mnuCategories->addSeparator();
-    addCategoryEntry();
-    setCategoryEntry(0, noCategoriesCaption(), QString(), QStringLiteral("False"), false);
-
-    mnuHelp = menuBar()->addMenu(tr("&Help"));
-    mnuHelpFindWord = add(mnuHelp, tr("Find &Word..."), &frmMain::mnuHelpFindWord_Click);
-    mnuHelpFindAll = add(mnuHelp, tr("I &Give up! Find all."), &frmMain::mnuHelpFindAll_Click);
-    mnuHelp->addSeparator();
-    mnuHelpContents = add(mnuHelp, tr("&Contents..."), &frmMain::mnuHelpContents_Click, Qt::Key_F1);
-    mnuHelp->addSeparator();
-    // Whatever "Show Tips at Startup" says: the only way back once it is unticked.
-    mnuHelpTip = add(mnuHelp, tr("&Tip of the Day..."), &frmMain::mnuHelpTip_Click);
-    mnuAbout = add(mnuHelp, tr("&About"), &frmMain::mnuAbout_Click);
-
-    // Named as in the code, so tests and tools find them.
-    Q_SET_OBJECT_NAME(mnuGame);
-    Q_SET_OBJECT_NAME(mnuFileNew);
-    Q_SET_OBJECT_NAME(mnuFileCustom);
-    Q_SET_OBJECT_NAME(mnuFileOpen);
-    Q_SET_OBJECT_NAME(mnuFileSave);
-    Q_SET_OBJECT_NAME(mnuGamePause);
-    Q_SET_OBJECT_NAME(mnuFileMode);
-    Q_SET_OBJECT_NAME(mnuFileModeWords);
-    Q_SET_OBJECT_NAME(mnuFileModeDefs);
-    Q_SET_OBJECT_NAME(mnuProperties);
-    Q_SET_OBJECT_NAME(mnuFilePrint);
-    Q_SET_OBJECT_NAME(mnuFileTimes);
-    Q_SET_OBJECT_NAME(mnuFileExit);
-    Q_SET_OBJECT_NAME(mnuView);
-    Q_SET_OBJECT_NAME(mnuViewZoomIn);
-    Q_SET_OBJECT_NAME(mnuViewZoomOut);
-    Q_SET_OBJECT_NAME(mnuViewActualSize);
-    Q_SET_OBJECT_NAME(mnuViewFit);
-    Q_SET_OBJECT_NAME(mnuCategories);
-    Q_SET_OBJECT_NAME(mnuCategoriesUpdate);
-    Q_SET_OBJECT_NAME(mnuHelp);
-    Q_SET_OBJECT_NAME(mnuHelpFindWord);
-    Q_SET_OBJECT_NAME(mnuHelpFindAll);
-    Q_SET_OBJECT_NAME(mnuHelpContents);
-    Q_SET_OBJECT_NAME(mnuHelpTip);
-    Q_SET_OBJECT_NAME(mnuAbout);
-}
-
-QAction* frmMain::addCategoryEntry()
-{
-    QAction* a = mnuCategories->addAction(QString());
-    a->setCheckable(true);
-    connect(a, &QAction::triggered, this, [this, a] {
-        const int i = int(mnuCategory.indexOf(a));
-        if (i >= 0)
-            mnuCategory_Click(i);
+    // The clock as last shown: paused and then running again is a resume, a
+    // game started in between is not.
+    auto shown = std::make_shared<GameSession::ClockState>(GameSession::ClockState::Stopped);
+    connect(&m_session, &GameSession::gameStarted, this, [this, shown] {
+        *shown = GameSession::ClockState::Stopped;
+        trap(QStringLiteral("frmMain.fillWordLists()"), [this] { fillWordLists(); });
     });
-    mnuCategory.append(a);
-    mnuCategoryNumbers.append(QStringLiteral("False"));
-    return a;
+    connect(&m_session, &GameSession::gameAbandoned, this, [this] {
+        trap(QStringLiteral("frmMain.fillWordLists()"), [this] {
+            fillWordLists();
+            showProgress();
+        });
+    });
+    connect(&m_session, &GameSession::clockChanged, this, [this, shown](GameSession::ClockState state) {
+        const GameSession::ClockState before = std::exchange(*shown, state);
+        trap(QStringLiteral("frmMain.showClock()"), [&] { showClock(state, before); });
+    });
+    connect(&m_session, &GameSession::progressChanged, this,
+            [this] { trap(QStringLiteral("frmMain.showProgress()"), [this] { showProgress(); }); });
+    connect(&m_session, &GameSession::entryTicked, this,
+            [this](int i) { trap(QStringLiteral("frmMain.showTicked(%1)").arg(i), [&] { showTicked(i); }); });
+    connect(&m_session, &GameSession::tickRefused, this,
+            [this] { trap(QStringLiteral("frmMain.showRefused()"), [this] { showRefused(); }); });
+    connect(&m_session, &GameSession::gameEnded, this,
+            [this] { trap(QStringLiteral("frmMain.endGame()"), [this] { endGame(); }); });
 }
-
-void frmMain::setCategoryEntry(int i, const QString& caption, const QString& tag, const QString& numbers,
-                               bool ticked)
-{
-    QAction* a = mnuCategory.at(i);
-    a->setText(menuText(caption));
-    a->setProperty("caption", caption);
-    a->setData(tag);
-    a->setChecked(ticked);
-    a->setVisible(true);
-    mnuCategoryNumbers[i] = numbers;
-}
-
-QString frmMain::categoryCaption(int i) const { return mnuCategory.at(i)->property("caption").toString(); }
-QString frmMain::categoryTag(int i) const { return mnuCategory.at(i)->data().toString(); }
 
 void frmMain::attachGrid()
 {
@@ -601,12 +389,14 @@ void frmMain::centreMessage()
             l->move((fraPaused->width() - l->width()) / 2, (fraPaused->height() - l->height()) / 2);
 }
 
-void frmMain::SetFrameMode(int intFrameMode)
+void frmMain::SetFrameMode(FrameMode mode)
 {
-    m_frameMode = intFrameMode;
+    if (m_frameMode != int(mode))
+        qCDebug(lcUi) << "frame mode" << mode;
+    m_frameMode = int(mode);
     // The covered grid takes no keys, as it takes no clicks.
-    Picture1->setFocusPolicy(intFrameMode == 3 ? Qt::StrongFocus : Qt::NoFocus);
-    if (intFrameMode == 3) {
+    Picture1->setFocusPolicy(mode == FrameMode::Playing ? Qt::StrongFocus : Qt::NoFocus);
+    if (mode == FrameMode::Playing) {
         fraPaused->hide();
         QWidget* focused = focusWidget();
         if (!focused || focused == Picture1 || !focused->isVisible() || focused->focusPolicy() == Qt::NoFocus)
@@ -615,9 +405,9 @@ void frmMain::SetFrameMode(int intFrameMode)
     }
     if (Picture1->hasFocus())
         lstWords->setFocus(Qt::OtherFocusReason);
-    QLabel* shown = intFrameMode == 0 ? lblPauseMessage
-        : intFrameMode == 1           ? lblWaitMessage
-                                      : lblOpeningMessage;
+    QLabel* shown = mode == FrameMode::Paused ? lblPauseMessage
+        : mode == FrameMode::Loading          ? lblWaitMessage
+                                              : lblOpeningMessage;
     for (QLabel* l : {lblPauseMessage, lblWaitMessage, lblOpeningMessage})
         l->setVisible(l == shown);
     fraPaused->setGeometry(TwipsToPixels(m_grid->Left()), TwipsToPixels(m_grid->Top()),
@@ -627,16 +417,6 @@ void frmMain::SetFrameMode(int intFrameMode)
     fraPaused->raise();
     fraPaused->repaint();
 }
-
-void frmMain::setWordModeTicks(int mode)
-{
-    mnuFileModeWords->setChecked(mode == 0);
-    mnuFileModeDefs->setChecked(mode != 0);
-}
-
-void frmMain::showSplash() { ShowSplash(); }
-void frmMain::showTipOfTheDay() { ShowTipOfTheDay(this, false); }
-void frmMain::mnuHelpTip_Click() { ShowTipOfTheDay(this, true); }
 
 bool frmMain::event(QEvent* event)
 {
@@ -659,8 +439,8 @@ void frmMain::closeWithoutQuestions()
 bool frmMain::mayClose()
 {
     // A finished game, or one unchanged since it was saved or opened, is not lost by closing.
-    if (m_noQuestions || !m_session.hasGame() || m_session.ended() || !(m_session.running() || m_session.paused())
-        || !m_session.changedSinceSave())
+    if (m_noQuestions || !m_session.hasGame() || m_session.ended()
+        || !(m_session.running() || m_session.paused()) || !m_session.changedSinceSave())
         return true;
     switch (MsgBox(tr("Save the game in progress?"), Prompts::Buttons::YesNoCancel, Prompts::Icon::Question,
                    tr("Kelmora"))) {
@@ -748,53 +528,14 @@ frmMain::CategoryCheck frmMain::checkCategory(qint32 lngCategoryID, QString& nam
     return result;
 }
 
-bool frmMain::selectCategoryEntry(qint32 lngCategoryID)
-{
-    int match = -1;
-    for (int i = 0; i < mnuCategory.size(); ++i)
-        if (!categoryTag(i).isEmpty() && categoryTag(i).toInt() == lngCategoryID)
-            match = i;
-    if (match < 0)
-        return false;
-    showCategoryTicks(lngCategoryID);
-    lblCategory->setText(categoryCaption(match));
-    m_session.setCategory(lngCategoryID, Settings::truthFromText(mnuCategoryNumbers.at(match)));
-    return true;
-}
-
-void frmMain::showCategoryTicks(qint32 lngCategoryID)
-{
-    for (int i = 0; i < mnuCategory.size(); ++i)
-        mnuCategory.at(i)->setChecked(lngCategoryID != 0 && categoryTag(i) == QString::number(lngCategoryID));
-}
-
-void frmMain::mnuCategory_Click(int index)
-{
-    trap(QStringLiteral("frmMain.mnuCategory_Click(%1)").arg(index), [&] {
-        if (index < 0 || index >= mnuCategory.size())
-            return;
-        if (categoryTag(index).isEmpty()) {
-            mnuCategory.at(index)->setChecked(false); // the trigger's own toggle
-            return;
-        }
-        const QString previousCaption = lblCategory->text();
-        for (int i = 0; i < mnuCategory.size(); ++i)
-            mnuCategory.at(i)->setChecked(i == index);
-        lblCategory->setText(categoryCaption(index));
-        if (!NewGame(categoryTag(index).toInt(), Settings::truthFromText(mnuCategoryNumbers.at(index)))) {
-            // No new game: the game in progress keeps its own category.
-            showCategoryTicks(m_session.categoryID());
-            lblCategory->setText(previousCaption);
-        }
-    });
-}
-
 // ---- New game and the generator -----------------------------------------------
 
 bool frmMain::NewGame() { return NewGame(m_session.categoryID(), m_session.categoryNumbers()); }
 
 bool frmMain::NewGame(qint32 lngCategoryID, bool blnNumbers)
 {
+    qCDebug(lcUi) << "new game requested: category" << lngCategoryID << "size" << gDefaultX << "x"
+                  << gDefaultY;
     if (lngCategoryID == 0) {
         MsgBox(tr("Please select a category first!"), Prompts::Buttons::Ok, Prompts::Icon::Warning,
                tr("Start New Game"));
@@ -829,7 +570,7 @@ bool frmMain::NewGame(qint32 lngCategoryID, bool blnNumbers)
     return true;
 }
 
-void frmMain::restoreGrid(const GridDataPtr& previous, int frameMode)
+void frmMain::restoreGrid(const GridDataPtr& previous, FrameMode frameMode)
 {
     if (!previous) {
         abandonGame();
@@ -848,14 +589,12 @@ void frmMain::restoreGrid(const GridDataPtr& previous, int frameMode)
 void frmMain::abandonGame()
 {
     m_session.abandon();
-    showClock();
-    fillWordLists();
     try {
         m_grid->ClearGrid();
     } catch (...) {
         ErrorHandler::logCurrent(QStringLiteral("frmMain.ClearGrid()"));
     }
-    SetFrameMode(2);
+    SetFrameMode(FrameMode::NoGame);
 }
 
 void frmMain::Generate(const WordTable& Words, qint32 lngXMax, qint32 lngYMax, bool blnNumbers)
@@ -865,12 +604,10 @@ void frmMain::Generate(const WordTable& Words, qint32 lngXMax, qint32 lngYMax, b
     const GridDataPtr snapshot = PuzzleSnapshot(puzzle);
     // The game keeps the mode and size it is built with, whatever the defaults become.
     m_session.startNew(Words, std::move(puzzle), lngXMax, lngYMax, gWordMode);
-    fillWordLists();
     // A size no grid can have is the grid view's to refuse, with its own message.
     m_grid->LoadGrid(*snapshot, false, lngXMax, lngYMax);
 
-    SetFrameMode(3);
-    showClock();
+    SetFrameMode(FrameMode::Playing);
     // A new game starts on the grid for keyboard players too.
     if (isVisible())
         Picture1->setFocus(Qt::OtherFocusReason);
@@ -906,7 +643,6 @@ void frmMain::fillWordLists()
     lstDefinitions->setAccessibleName(wordsMode ? tr("Definitions") : tr("Words"));
     setWordListExtent();
     showNotFitted();
-    showProgress();
 }
 
 void frmMain::showNotFitted()
@@ -953,51 +689,38 @@ double frmMain::gameSeconds() const { return m_session.elapsed(); }
 bool frmMain::isRunning() const { return m_session.running(); }
 bool frmMain::isPaused() const { return m_session.paused(); }
 
-void frmMain::showClock()
+void frmMain::showClock(GameSession::ClockState state, GameSession::ClockState before)
 {
-    if (m_session.running())
+    using State = GameSession::ClockState;
+    if (state == State::Running)
         Timer1->start();
     else
         Timer1->stop();
-    mnuGamePause->setEnabled(m_session.running() || m_session.paused());
-    mnuGamePause->setText(m_session.paused() ? unpauseCaption() : pauseCaption());
+    mnuGamePause->setEnabled(state == State::Running || state == State::Paused);
+    // A game ended while paused stays covered, and says so, until a new one replaces it.
+    const bool paused = state == State::Paused || (state == State::Ended && before == State::Paused);
+    mnuGamePause->setText(paused ? unpauseCaption() : pauseCaption());
+    // The last timer tick may be most of a second old. Without a game the last time stays.
+    if (state != State::Stopped)
+        lblTime->setText(formatSeconds(m_session.elapsed()));
+    if (state == State::Paused) {
+        SetFrameMode(FrameMode::Paused);
+        announce(this,
+                 tr("Game paused at %1 seconds. Press F5 to go on.").arg(formatSeconds(m_session.elapsed())));
+    } else if (state == State::Running && before == State::Paused) {
+        SetFrameMode(FrameMode::Playing);
+        announce(this, tr("Game resumed at %1 seconds.").arg(formatSeconds(m_session.elapsed())));
+    }
 }
 
-void frmMain::startClock(double dblElapsed)
-{
-    m_session.startClock(dblElapsed);
-    showClock();
-}
-
-void frmMain::pauseGame()
-{
-    m_session.pause();
-    showClock();
-    lblTime->setText(formatSeconds(m_session.elapsed()));
-    SetFrameMode(0);
-    announce(this,
-             tr("Game paused at %1 seconds. Press F5 to go on.").arg(formatSeconds(m_session.elapsed())));
-}
-
-void frmMain::resumeGame()
-{
-    m_session.resume();
-    showClock();
-    SetFrameMode(3);
-    announce(this, tr("Game resumed at %1 seconds.").arg(formatSeconds(m_session.elapsed())));
-}
+void frmMain::startClock(double dblElapsed) { m_session.startClock(dblElapsed); }
 
 void frmMain::pauseCommand()
 {
     if (m_session.paused())
-        resumeGame();
-    else if (m_session.running())
-        pauseGame();
-}
-
-void frmMain::mnuGamePause_Click()
-{
-    trap(QStringLiteral("frmMain.mnuGamePause_Click()"), [this] { pauseCommand(); });
+        m_session.resume();
+    else
+        m_session.pause();
 }
 
 void frmMain::Timer1_Timer() { lblTime->setText(formatSeconds(m_session.elapsed())); }
@@ -1014,29 +737,7 @@ void frmMain::cmdHideTimer_Click()
     showProgress();
 }
 
-// ---- Menu commands ------------------------------------------------------------
-
-void frmMain::mnuFileNew_Click()
-{
-    trap(QStringLiteral("frmMain.mnuFileNew_Click()"), [this] { NewGame(); });
-}
-
-void frmMain::setGridSizeChooser(std::function<bool(qint32, qint32)> chooser)
-{
-    m_gridSizeChooser = std::move(chooser);
-    mnuFileCustom->setEnabled(bool(m_gridSizeChooser));
-}
-
-void frmMain::mnuFileCustom_Click()
-{
-    trap(QStringLiteral("frmMain.mnuFileCustom_Click()"), [this] {
-        if (!m_gridSizeChooser)
-            return;
-        // With no category chosen the new size only waits in gDefaultX/gDefaultY.
-        if (m_gridSizeChooser(gDefaultX, gDefaultY) && m_session.categoryID() > 0)
-            NewGame();
-    });
-}
+// ---- Word mode, save and open -------------------------------------------------
 
 void frmMain::chooseWordMode(int mode)
 {
@@ -1049,42 +750,6 @@ void frmMain::chooseWordMode(int mode)
         NewGame();
 }
 
-void frmMain::mnuFileModeWords_Click()
-{
-    trap(QStringLiteral("frmMain.mnuFileModeWords_Click()"), [this] { chooseWordMode(0); });
-}
-
-void frmMain::mnuFileModeDefs_Click()
-{
-    trap(QStringLiteral("frmMain.mnuFileModeDefs_Click()"), [this] { chooseWordMode(1); });
-}
-
-void frmMain::mnuProperties_Click()
-{
-    trap(QStringLiteral("frmMain.mnuProperties_Click()"), [this] {
-        frmProperties dialog(LoadGridSettings, this);
-        dialog.exec();
-    });
-}
-
-void frmMain::mnuAbout_Click()
-{
-    trap(QStringLiteral("frmMain.mnuAbout_Click()"), [this] {
-        frmAbout about(this);
-        about.exec();
-    });
-}
-
-void frmMain::mnuHelpContents_Click()
-{
-    trap(QStringLiteral("frmMain.mnuHelpContents_Click()"), [this] {
-        frmHelp help(this);
-        help.exec();
-    });
-}
-
-void frmMain::mnuFileSave_Click() { saveCommand(); }
-
 bool frmMain::saveCommand()
 {
     bool saved = false;
@@ -1094,8 +759,7 @@ bool frmMain::saveCommand()
                    tr("Save Grid"));
             return;
         }
-        if (m_session.running())
-            pauseGame();
+        m_session.pause();
         frmSave& form = SaveForm();
         form.CategoryID = m_session.categoryID();
         form.Time = m_session.elapsed();
@@ -1122,9 +786,9 @@ void frmMain::mnuFileOpen_Click()
         if (form.Canceled)
             return;
         // Kept so that a load that fails part-way puts the game in progress back.
-        const int previousFrameMode = m_frameMode;
+        const auto previousFrameMode = FrameMode(m_frameMode);
         const GridDataPtr previousGrid = m_session.hasGame() ? m_grid->GetGridValues() : GridDataPtr();
-        SetFrameMode(1);
+        SetFrameMode(FrameMode::Loading);
         const double time = form.Time;
         const WordTable words = form.Words;
         const GridDataPtr grid = form.Grid;
@@ -1138,7 +802,6 @@ void frmMain::mnuFileOpen_Click()
             throw;
         }
         m_session.startOpened(words, *grid, x, y, gWordMode, time);
-        fillWordLists();
         if (!selectCategoryEntry(categoryID)) {
             // Its category has been deleted since: the game keeps its own key.
             showCategoryTicks(0);
@@ -1147,57 +810,13 @@ void frmMain::mnuFileOpen_Click()
         }
         gDefaultX = x;
         gDefaultY = y;
-        SetFrameMode(3);
-        showClock();
-        lblTime->setText(formatSeconds(time));
+        SetFrameMode(FrameMode::Playing);
+        qCDebug(lcUi) << "saved game opened: category" << categoryID << "size" << x << "x" << y << "at"
+                      << time << "s";
     });
 }
 
-void frmMain::mnuFilePrint_Click()
-{
-    // A failed print is only logged: the print simply does not happen.
-    trapLogOnly(QStringLiteral("frmMain.mnuFilePrint()"), [this] {
-        // The game's own width, not a default changed since it began; no
-        // grid at all counts as no category chosen.
-        const qint32 width = m_session.width();
-        if (m_session.categoryID() == 0 || width < 1) {
-            MsgBox(tr("Please select a category first!"), Prompts::Buttons::Ok, Prompts::Icon::Warning,
-                   tr("Print Grid"));
-            return;
-        }
-        if (width > rptSearch::LetterBoxes) {
-            MsgBox(tr("The maximum is 21 columns wide. Please change the grid size."), Prompts::Buttons::Ok,
-                   Prompts::Icon::Warning, tr("Print Grid"));
-            return;
-        }
-        const GridDataPtr snapshot = m_grid->GetGridValues();
-        snapshot->setCellsPerRow(width);
-        // Only what the grid holds is printed, numbered without gaps, and the key uses the same list.
-        PrintOptionsForm().ShowOptions(lblCategory->text(), m_session.printTable(), *snapshot);
-    });
-}
-
-// ---- View menu -----------------------------------------------------------------
-
-void frmMain::mnuViewZoomIn_Click()
-{
-    trap(QStringLiteral("frmMain.mnuViewZoomIn_Click()"), [this] { m_grid->zoomIn(); });
-}
-
-void frmMain::mnuViewZoomOut_Click()
-{
-    trap(QStringLiteral("frmMain.mnuViewZoomOut_Click()"), [this] { m_grid->zoomOut(); });
-}
-
-void frmMain::mnuViewActualSize_Click()
-{
-    trap(QStringLiteral("frmMain.mnuViewActualSize_Click()"), [this] { m_grid->setZoom(GridZoom::Actual); });
-}
-
-void frmMain::mnuViewFit_Click()
-{
-    trap(QStringLiteral("frmMain.mnuViewFit_Click()"), [this] { m_grid->setZoom(m_grid->fitZoom()); });
-}
+// ---- Zoom ----------------------------------------------------------------------
 
 void frmMain::zoomChanged(qint32 percent)
 {
@@ -1205,28 +824,6 @@ void frmMain::zoomChanged(qint32 percent)
     // The zoom only looks: a store that cannot be written is logged, and play goes on.
     trapLogOnly(QStringLiteral("frmMain.zoomChanged()"), [percent] { GridZoom::save(percent); });
 }
-
-void frmMain::showZoomLimits()
-{
-    const auto steps = GridZoom::steps();
-    mnuViewZoomIn->setEnabled(m_grid->zoom() < steps.back());
-    mnuViewZoomOut->setEnabled(m_grid->zoom() > steps.front());
-}
-
-void frmMain::mnuCategoriesUpdate_Click()
-{
-    trap(QStringLiteral("frmMain.mnuCategoriesUpdate_Click()"), [this] {
-        frmWords editor([this] { LoadCategories(); }, this);
-        editor.exec();
-    });
-}
-
-void frmMain::mnuFileTimes_Click()
-{
-    trap(QStringLiteral("frmMain.mnuFileTimes_Click()"), [] { ScoresForm().show(); });
-}
-
-void frmMain::mnuFileExit_Click() { close(); }
 
 // ---- Ticking words off, hints, end of game -------------------------------------
 
@@ -1269,31 +866,35 @@ void frmMain::lstWords_ItemCheck(int item)
             m_quietTicks = true;
             setTickInCode(item, m_session.entry(item).ticked());
             m_quietTicks = before;
-            showProgress();
         });
         if (entry->checkState() != Qt::Checked || m_session.entry(item).ticked() || m_session.ended())
             return; // a tick, once given, cannot be taken back by the player
-        const bool matches = m_grid->LockSelection(m_session.entry(item).word);
-        const GameSession::Tick verdict = m_session.playerTicks(item, matches);
-        if (verdict != GameSession::Tick::Ignored)
-            playSound(verdict == GameSession::Tick::Refused     ? GameSounds::Sound::Refused
-                          : verdict == GameSession::Tick::Ended ? GameSounds::Sound::Finished
-                                                                : GameSounds::Sound::Found);
-        if (verdict == GameSession::Tick::Refused) {
-            MsgBox(tr("Sorry that word is not found."), Prompts::Buttons::Ok, Prompts::Icon::Warning,
-                   tr("Kelmora"));
-            return;
-        }
-        const QListWidgetItem* other = lstDefinitions->item(item);
-        txtDefinition->setPlainText(other ? other->text() : QString());
-        // The player's own tick stays: the list tells it, and the grid says what was found.
-        tellTick(lstWords, item);
-        m_grid->announce(tr("Found %1, %2 of %3")
-                             .arg(m_session.entry(item).word, QString::number(m_session.foundCount()),
-                                  QString::number(m_session.placedCount())));
-        if (verdict == GameSession::Tick::Ended)
-            endGame();
+        // The session tells the verdict: showTicked, showRefused and endGame answer it.
+        m_session.playerTicks(item, m_grid->LockSelection(m_session.entry(item).word));
     });
+}
+
+void frmMain::showTicked(int i)
+{
+    playSound(m_session.allTicked() ? GameSounds::Sound::Finished : GameSounds::Sound::Found);
+    // The player's own tick stays, and the list tells it; a tick made elsewhere is put in.
+    const QListWidgetItem* entry = lstWords->item(i);
+    const bool tickedInList = entry && entry->checkState() == Qt::Checked;
+    setTickInCode(i, true);
+    if (tickedInList)
+        tellTick(lstWords, i);
+    const QListWidgetItem* other = lstDefinitions->item(i);
+    txtDefinition->setPlainText(other ? other->text() : QString());
+    // The grid says what was found.
+    m_grid->announce(tr("Found %1, %2 of %3")
+                         .arg(m_session.entry(i).word, QString::number(m_session.foundCount()),
+                              QString::number(m_session.placedCount())));
+}
+
+void frmMain::showRefused()
+{
+    playSound(GameSounds::Sound::Refused);
+    MsgBox(tr("Sorry that word is not found."), Prompts::Buttons::Ok, Prompts::Icon::Warning, tr("Kelmora"));
 }
 
 void frmMain::playSound(GameSounds::Sound sound)
@@ -1328,12 +929,7 @@ void frmMain::gridSelectionFinished()
 
 void frmMain::endGame()
 {
-    // A game ended while paused stays covered until a new one replaces it.
-    Timer1->stop();
-    mnuGamePause->setEnabled(false);
     const FastestTimeEntry filed = *m_session.fastestTime();
-    // The last timer tick may be most of a second old: show the time as filed.
-    lblTime->setText(formatSeconds(filed.time));
     announce(this, tr("All words found in %1 seconds. The game is over.").arg(formatSeconds(filed.time)));
     frmScores& scores = ScoresForm();
     scores.DisplayHighScores(filed.categoryID, filed.width, filed.height, filed.mode, filed.time);
@@ -1351,7 +947,6 @@ void frmMain::mnuHelpFindWord_Click()
         const QString word = upperKeepSharpS(*answer);
         if (m_grid->FindWord(word)) {
             m_session.wordShown(word);
-            showProgress(); // a word shown is not found until the player ticks it
             announce(this,
                      tr("%1 is shown in the grid; %2 seconds are added to your time.")
                          .arg(word, formatSeconds(GameSession::kPenaltySeconds)));
@@ -1379,7 +974,6 @@ void frmMain::mnuHelpFindAll_Click()
         }
         if (allFound) {
             m_session.allShown();
-            showProgress(); // a word shown is not found until the player ticks it
             announce(this,
                      tr("Every word is shown in the grid; %1 seconds are added to your time.")
                          .arg(formatSeconds(GameSession::kPenaltySeconds * (words.size() - 1))));

@@ -36,8 +36,18 @@ public:
     /// Hands the seven controls to the grid view.
     void attachGrid();
 
+    /// What covers the grid: the pause message, the wait message, the opening
+    /// message, or nothing while the game is played.
+    enum class FrameMode {
+        Paused = 0,
+        Loading = 1, ///< a saved game is being opened
+        NoGame = 2,
+        Playing = 3,
+    };
+    Q_ENUM(FrameMode)
+    void SetFrameMode(FrameMode mode);
     /// 0 paused, 1 loading a saved game, 2 no game yet, 3 playing.
-    void SetFrameMode(int intFrameMode);
+    void SetFrameMode(int intFrameMode) { SetFrameMode(FrameMode(intFrameMode)); }
     int frameMode() const { return m_frameMode; }
     /// Ticks "Words" for mode 0 and "Definitions" otherwise.
     void setWordModeTicks(int mode);
@@ -140,6 +150,11 @@ private:
     void buildMenus();
     void layoutControls();
     void centreMessage();
+    // Menu captions the game's state changes back to.
+    static QString pauseCaption();
+    static QString noCategoriesCaption();
+    /// Follows the session's signals, once, for the window's life.
+    void connectSession();
     /// Updates lblProgress from the session and the timer's visibility.
     void showProgress();
     void placeProgress();
@@ -155,18 +170,20 @@ private:
     enum class CategoryCheck { Unreadable, Missing, Present };
     /// Whether the category is still in the database, and its name.
     CategoryCheck checkCategory(qint32 lngCategoryID, QString& name);
-    /// The timer and the pause command follow the session's clock.
-    void showClock();
+    /// The timer, the clock, the pause command and the pause cover follow the
+    /// session's clock; `before` is the state shown until now.
+    void showClock(GameSession::ClockState state, GameSession::ClockState before);
+    /// The player's accepted tick of entry i: its sound, tick, definition and announcement.
+    void showTicked(int i);
+    void showRefused();
     void showCategoryTicks(qint32 lngCategoryID);
-    void pauseGame();
-    void resumeGame();
     void endGame();
     /// With "Tick a word as soon as it is selected": ticks the open word the
     /// finished selection spells, as the player's tick in the list would.
     void gridSelectionFinished();
     void playSound(GameSounds::Sound sound);
     // Puts back a grid taken before a load that failed; no grid means no game.
-    void restoreGrid(const GridDataPtr& previous, int frameMode);
+    void restoreGrid(const GridDataPtr& previous, FrameMode frameMode);
     void abandonGame();
     void showTipOfTheDay();
     /// Keeps the zoom in the settings store and the View menu's entries in step with it.
