@@ -94,7 +94,7 @@ void Main(const StartOptions& options)
     gGrid->setHeight(7965);
     gGrid->setWidth(9015);
 
-    form.SetFrameMode(2);
+    form.SetFrameMode(frmMain::FrameMode::NoGame);
     form.setShowTipOnActivation(options.showTip);
     if (options.showWindow) {
         // Without a window manager (or with one that ignores the request) a

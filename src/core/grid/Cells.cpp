@@ -6,6 +6,7 @@
 
 #include <limits>
 #include <optional>
+#include <utility>
 
 namespace {
 QString keyOf(const QString& key) { return key.toCaseFolded(); }
@@ -86,12 +87,14 @@ void Cells::AddObject(const CellPtr& objCell, const QString& strKey)
         insert(objCell, strKey);
 }
 
-cell* Cells::Item(qint32 position) const
+const cell* Cells::Item(qint32 position) const
 {
     if (position < 1 || position > Count())
         return nullptr;
     return m_items[size_t(position - 1)].get();
 }
+
+cell* Cells::Item(qint32 position) { return const_cast<cell*>(std::as_const(*this).Item(position)); }
 
 CellPtr Cells::ItemPtr(qint32 position) const
 {
@@ -100,7 +103,9 @@ CellPtr Cells::ItemPtr(qint32 position) const
     return m_items[size_t(position - 1)];
 }
 
-cell* Cells::Item(const QString& key) const { return ItemPtr(key).get(); }
+const cell* Cells::Item(const QString& key) const { return ItemPtr(key).get(); }
+
+cell* Cells::Item(const QString& key) { return ItemPtr(key).get(); }
 
 CellPtr Cells::ItemPtr(const QString& key) const
 {

@@ -39,9 +39,11 @@ public:
     void AddObject(const CellPtr& objCell, const QString& strKey = {});
 
     /// The cell at a 1-based position, or null.
-    cell* Item(qint32 position) const;
+    const cell* Item(qint32 position) const;
+    cell* Item(qint32 position);
     /// The cell under a key, or null.
-    cell* Item(const QString& key) const;
+    const cell* Item(const QString& key) const;
+    cell* Item(const QString& key);
     CellPtr ItemPtr(qint32 position) const;
     CellPtr ItemPtr(const QString& key) const;
     bool Contains(const QString& key) const;
