@@ -3,6 +3,7 @@
 // word list database (WordLists.sdb and its -journal, -wal and -shm files).
 //   KELMORA_FAIL_AT=N          the Nth such call fails; 0 only counts
 //   KELMORA_FAIL_ERRNO=EIO     or ENOSPC: the error the failed call gives
+//   KELMORA_FAIL_STAYS=1       every call from the Nth on fails (a disk that stays full)
 //   KELMORA_FAIL_COUNT_FILE=F  the number of calls seen is written to F at exit
 // Calls on other files (the error log, stdout) pass untouched and uncounted.
 #include <dlfcn.h>
@@ -19,6 +20,7 @@
 namespace {
 
 long failAt = 0;
+bool stays = false;
 int failErrno = EIO;
 std::atomic<long> calls{0};
 std::atomic<int> fired{0};
@@ -34,6 +36,8 @@ __attribute__((constructor)) void setUp()
 {
     const char* at = getenv("KELMORA_FAIL_AT");
     failAt = at ? std::strtol(at, nullptr, 10) : 0;
+    const char* s = getenv("KELMORA_FAIL_STAYS");
+    stays = s && std::strcmp(s, "1") == 0;
     const char* e = getenv("KELMORA_FAIL_ERRNO");
     failErrno = e && std::strcmp(e, "ENOSPC") == 0 ? ENOSPC : EIO;
 }
@@ -78,9 +82,12 @@ bool failsNow(int fd, const char* what)
     if (!isDatabase(fd))
         return false;
     const long n = calls.fetch_add(1) + 1;
-    if (n != failAt)
+    if (failAt <= 0 || n < failAt || (n > failAt && !stays))
         return false;
-    fired.store(1);
+    if (fired.exchange(1) != 0) {
+        errno = failErrno;
+        return true;
+    }
     char line[96];
     const int len =
         std::snprintf(line, sizeof line, "failwrite: call %ld (%s on fd %d) fails\n", n, what, fd);

@@ -5,8 +5,9 @@
 # it opens, passes SQLite's integrity check and holds the old state or the new
 # one whole, and a run that left the old state told the player so.
 #   tests/stress/faults.sh [build folder] [step] [jobs]     (build, 1, all cores)
-# step k fails only every k-th call; jobs runs that many at once. Not part of
-# ctest: it runs a few thousand processes.
+# step k fails only every k-th call; jobs runs that many at once. "ENOSPC+"
+# fails that call and every one after it, as a disk that stays full does.
+# Not part of ctest: it runs a few thousand processes.
 set -euo pipefail
 cd "$(dirname "$0")/../.."
 build="${1:-build}"
@@ -16,7 +17,7 @@ cmake --build "$build" --target stress_Faults kelmora_failwrite --parallel "$(np
 helper="$build/tests/stress_Faults"
 shim="$(realpath "$build/tests/libkelmora_failwrite.so")"
 operations=(save import delete score edit)
-errnos=(EIO ENOSPC)
+errnos=(EIO ENOSPC ENOSPC+)
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -52,10 +53,11 @@ run_in() {
   rm -rf "$dir"
   cp -r "$template" "$dir"
   mkdir -m 700 "$dir/home"
-  local rc=0
+  local rc=0 stays=0
+  if [ "${err%+}" != "$err" ]; then stays=1; fi
   XDG_CONFIG_HOME="$dir/home" XDG_CACHE_HOME="$dir/home" XDG_RUNTIME_DIR="$dir/home" \
-    timeout 60 env LD_PRELOAD="$shim" KELMORA_FAIL_AT="$at" KELMORA_FAIL_ERRNO="$err" \
-    KELMORA_FAIL_COUNT_FILE="$dir/count" "$helper" run "$op" "$dir" "$list" >"$dir/out" 2>"$dir/err" || rc=$?
+    timeout 60 env LD_PRELOAD="$shim" KELMORA_FAIL_AT="$at" KELMORA_FAIL_ERRNO="${err%+}" \
+    KELMORA_FAIL_STAYS="$stays" KELMORA_FAIL_COUNT_FILE="$dir/count" "$helper" run "$op" "$dir" "$list" >"$dir/out" 2>"$dir/err" || rc=$?
   echo "$rc" >"$dir/rc"
 }
 
@@ -107,7 +109,7 @@ classify() {
       detail=${state#ok }
     fi
   fi
-  if [ -n "$detail" ] || [ "$outcome" = silent ]; then
+  if [ -n "$detail" ] || [ "$outcome" = silent ] || [ "$outcome" = new+told ]; then
     detail="$detail | $(grep -m1 '^failwrite:' "$dir/err" || true) | $(grep '^message' "$dir/out" | tr '\n' ' ')"
   fi
   echo "$outcome ${fired:-0} ${logged:-0} $detail" >"$work/results/$op-$err-$at"
@@ -132,7 +134,7 @@ wait
 elapsed=$((SECONDS - start))
 
 outcomes=(new new+told old+told corrupt half crashed hung silent)
-bad=0 runs=0
+bad=0 runs=0 unfired=0
 printf '%-8s %-7s %5s' operation errno runs
 printf ' %9s' "${outcomes[@]}"
 printf ' %11s\n' "told+logged"
@@ -145,9 +147,11 @@ for op in "${operations[@]}"; do
       read -r outcome fired logged detail <"$f"
       n[$outcome]=$(( ${n[$outcome]:-0} + 1 ))
       count=$((count + 1))
+      [ "$fired" = 1 ] || unfired=$((unfired + 1))
       if [ "$outcome" = old+told ] || [ "$outcome" = new+told ]; then
         [ "$logged" -gt 0 ] && told_logged=$((told_logged + 1))
       fi
+      [ "$outcome" = new+told ] && echo "$op $err at call ${f##*-}: $detail" >>"$work/notes"
       case $outcome in
         corrupt | half | crashed | hung | silent)
           bad=$((bad + 1))
@@ -162,7 +166,11 @@ for op in "${operations[@]}"; do
     unset n
   done
 done
-echo "runs: $runs (every ${step}. call, $jobs at a time) in ${elapsed} s"
+if [ -s "$work/notes" ]; then
+  echo "told of an error, yet the change was made whole:"
+  sort -t' ' -k1,1 -k2,2 -k5,5n "$work/notes" | head -n 20
+fi
+echo "runs: $runs (every ${step}. call, $jobs at a time) in ${elapsed} s; runs whose call never came: $unfired"
 if [ -s "$work/failures" ]; then
   sort -t' ' -k1,1 -k2,2 -k5,5n "$work/failures" | head -n 60 >&2
 fi

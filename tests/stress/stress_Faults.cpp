@@ -216,7 +216,7 @@ bool enterScore()
     });
     answer.start(5);
     // The main window runs the end of a game under its trap.
-    const bool ok = trap(QStringLiteral("frmMain.endGame()"),
+    const bool ok = trap(QStringLiteral("frmMain.lstWords_ItemCheck(0)"),
                          [&] { ScoresForm().DisplayHighScores(kScoreCategoryID, 15, 15, 0, 250.0); });
     DestroyScoresForm();
     return ok && asked;
