@@ -16,6 +16,8 @@
 #include "saved/frmSave.h"
 #include "support/Doubles.h"
 
+#include "StressGame.h"
+
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QLineEdit>
@@ -30,42 +32,11 @@
 
 namespace {
 
-constexpr qint32 kSize = 50;
-constexpr int kWords = 60;
-
 /// Straight to the descriptor: the script reads it after a kill, so nothing may wait in a buffer.
 void say(const QByteArray& line)
 {
     const QByteArray out = line + '\n';
     [[maybe_unused]] const ssize_t n = ::write(STDOUT_FILENO, out.constData(), size_t(out.size()));
-}
-
-SavedGame gameOf(qint64 gen, const QString& name)
-{
-    SavedGame g;
-    g.Name = name;
-    g.CategoryID = qint32(gen % 1000) + 1;
-    g.X = kSize;
-    g.Y = kSize;
-    g.Time = double(gen) + 0.25;
-    g.FoundWords = QStringLiteral("found %1").arg(gen);
-    g.AllWords = QStringLiteral("all %1").arg(gen);
-    for (int i = 0; i < kWords; ++i) // in the order the words read back
-        g.Words.append({QStringLiteral("WORD%1").arg(i, 3, 10, QLatin1Char('0')),
-                        QStringLiteral("definition %1 of %2").arg(i).arg(gen),
-                        (i + gen) % 3 == 0 ? QStringLiteral("True") : QStringLiteral("False")});
-    g.Words.append(QStringList(3, QString()));
-    auto grid = std::make_shared<CGridData>();
-    for (qint32 i = 1; i <= kSize * kSize; ++i)
-        grid->Cells().Add(i, (i + gen) % 5 == 0 ? QStringLiteral("1") : QString(),
-                          QString(QChar(char16_t(u'A' + (i * 7 + gen) % 26))));
-    const int marks = 10 + int(gen % 7);
-    for (int k = 0; k < marks; ++k) {
-        const auto centre = [](qint64 cell) { return qint32(11 + 22 * (cell % kSize)); };
-        grid->Circles().Add(centre(k + gen + 3), centre(k * 3 + gen), centre(k + gen), centre(k * 3));
-    }
-    g.Grid = std::move(grid);
-    return g;
 }
 
 /// Why the game read back is not exactly the game of its generation (empty when it is).
