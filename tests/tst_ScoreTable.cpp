@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/Schema.h"
+#include "platform/AppError.h"
 #include "platform/Connection.h"
 #include "platform/DatabaseLocation.h"
 #include "scores/ScoreStore.h"
@@ -168,6 +169,24 @@ private slots:
             QCOMPARE(readBack.rows()[i].time, table.rows()[i].time);
         QCOMPARE(db.count(otherSize), 1);
         QCOMPARE(db.count(otherMode), 1);
+    }
+
+    // The new time and the cut of the time that drops out are one change: a
+    // failed cut leaves the five times as they were.
+    void aFailedCutKeepsTheOldFive()
+    {
+        TestEnv env;
+        ScoresDb db(env);
+        const ScoreKey key{db.addCategory(QStringLiteral("Trees")), 15, 15, 0};
+        for (int i = 5; i >= 1; --i)
+            db.addScore(key, QStringLiteral("T%1").arg(i), 10.0 * i);
+        db.cn.Execute(QStringLiteral("CREATE TRIGGER no_cut BEFORE DELETE ON tblScores "
+                                     "BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
+        ScoreTable table = ScoreStore::Read(db.cn, key);
+        QVERIFY_THROWS_EXCEPTION(AppError,
+                                 ScoreStore::Enter(db.cn, key, table, {QStringLiteral("N"), QString(), 5}));
+        QCOMPARE(db.count(key), 5);
+        QCOMPARE(namesOf(ScoreStore::Read(db.cn, key)), (QStringList{"T1", "T2", "T3", "T4", "T5"}));
     }
 
     void playerName_data()

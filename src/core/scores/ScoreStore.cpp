@@ -34,6 +34,8 @@ int Enter(Connection& cn, const ScoreKey& key, ScoreTable& table, const ScoreRow
     const int place = table.enter(row);
     if (place == 0)
         return 0;
+    // The new time and the cut of the one it pushes out land together or not at all.
+    Transaction change(cn);
     Recordset rs;
     rs.Open(select(key), cn, Recordset::Mode::Updatable);
     rs.AddNew();
@@ -55,6 +57,7 @@ int Enter(Connection& cn, const ScoreKey& key, ScoreTable& table, const ScoreRow
         rs.Delete();
     }
     rs.Close();
+    change.commit();
     return place;
 }
 
