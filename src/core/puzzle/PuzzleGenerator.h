@@ -10,7 +10,7 @@
 #include <array>
 #include <vector>
 
-/// Direction codes and their steps, as stored under "Directions".
+/// Direction codes and their steps; the settings schema keeps one key per code.
 enum class Direction { Left = 0, Right, Up, Down, LeftDown, RightDown, LeftUp, RightUp };
 constexpr int kColumnStep[8] = {-1, +1, 0, 0, -1, +1, -1, +1};
 constexpr int kRowStep[8] = {0, 0, -1, +1, +1, +1, -1, -1};
