@@ -18,8 +18,6 @@ constexpr qreal Gap = 14.0;
 // rest keeps the word bank beside it on the first page.
 constexpr qreal GridShare = 0.72;
 
-QString tr(const char* text) { return QCoreApplication::translate("Worksheet", text); }
-
 struct Builder {
     const WorksheetOptions& options;
     const PageFrame& frame;
@@ -56,21 +54,25 @@ struct Builder {
         qreal y = body().top();
         QString title = puzzle.title;
         if (page.kind == WorksheetPage::Kind::Key)
-            title = title.isEmpty() ? tr("Answer Key") : tr("%1 – Answer Key").arg(puzzle.title);
+            title = title.isEmpty()
+                ? QCoreApplication::translate("Worksheet", "Answer Key")
+                : QCoreApplication::translate("Worksheet", "%1 – Answer Key").arg(puzzle.title);
         else if (continued)
-            title = tr("%1 (continued)").arg(puzzle.title);
+            title = QCoreApplication::translate("Worksheet", "%1 (continued)").arg(puzzle.title);
         if (!title.isEmpty())
             y = addText(page, y, title, WorksheetFace::Title, continued ? BodySize + 3 : TitleSize,
                         Qt::AlignHCenter);
         if (setSize > 1)
-            y = addText(page, y, tr("Puzzle %1 of %2").arg(page.puzzle + 1).arg(setSize),
-                        WorksheetFace::Subtitle, BodySize - 1, Qt::AlignHCenter);
+            y = addText(
+                page, y,
+                QCoreApplication::translate("Worksheet", "Puzzle %1 of %2").arg(page.puzzle + 1).arg(setSize),
+                WorksheetFace::Subtitle, BodySize - 1, Qt::AlignHCenter);
         if (first && options.nameLine && page.kind == WorksheetPage::Kind::Puzzle) {
             y += 8;
             const QRectF b = body();
             const qreal line = measure.lineHeight(WorksheetFace::Body, BodySize);
-            const QString name = tr("Name:");
-            const QString date = tr("Date:");
+            const QString name = QCoreApplication::translate("Worksheet", "Name:");
+            const QString date = QCoreApplication::translate("Worksheet", "Date:");
             const qreal nameWidth = measure.width(name, WorksheetFace::Body, BodySize) + 4;
             const qreal dateWidth = measure.width(date, WorksheetFace::Body, BodySize) + 4;
             const qreal dateLeft = b.left() + b.width() * 0.66;
@@ -252,8 +254,10 @@ WorksheetLayout LayoutWorksheets(const QList<WorksheetPuzzle>& puzzles, const Wo
         const std::optional<qreal> cell = WorksheetCellSize(p.width, p.height, frame);
         if (!cell) {
             layout.problem =
-                tr("A grid of %1 × %2 cannot be printed readably on this paper: its cells would be smaller "
-                   "than %3 mm. Please choose a smaller grid or larger paper.")
+                QCoreApplication::translate(
+                    "Worksheet",
+                    "A grid of %1 × %2 cannot be printed readably on this paper: its cells would be smaller "
+                    "than %3 mm. Please choose a smaller grid or larger paper.")
                     .arg(p.width)
                     .arg(p.height)
                     .arg(QString::number(MinCell * 25.4 / 72, 'f', 1));
