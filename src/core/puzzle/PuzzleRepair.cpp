@@ -47,7 +47,11 @@ CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool
     // Cells the words hold, and each word's own runs (a word listed twice, or
     // read backwards as a palindrome, is not a copy of itself).
     std::vector<char> owned(size_t(w) * size_t(h), 0);
-    std::vector<std::vector<int>> ownRuns;
+    // A run is known by its two ends, the lower first, so a word read backwards is the same run.
+    const auto runKey = [](int a, int b) {
+        return std::uint64_t(std::min(a, b)) << 32 | std::uint32_t(std::max(a, b));
+    };
+    std::vector<std::uint64_t> ownKeys;
     std::vector<QString> texts;
     for (size_t i = 0; i < words.size(); ++i) {
         const QString& word = words[i];
@@ -61,12 +65,10 @@ CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool
                 cellsOf({at.row * w + at.column, at.direction, int(word.size())}, w);
             for (int c : cells)
                 owned[size_t(c)] = 1;
-            ownRuns.push_back(cells);
+            ownKeys.push_back(runKey(cells.front(), cells.back()));
         }
     }
-    const auto isOwn = [&](const std::vector<int>& cells) {
-        return std::find(ownRuns.begin(), ownRuns.end(), cells) != ownRuns.end();
-    };
+    std::sort(ownKeys.begin(), ownKeys.end());
 
     // The fill order as the generator drew it: each row's free cells, then a
     // spare cell whose letter was dropped; groups of four share the vowel rule.
@@ -105,19 +107,26 @@ CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool
         }
     };
 
-    std::vector<std::vector<int>> byLetter(65536 / 64);
+    // Cells by their letter's low bits (a counting sort): a word's start is looked for among few.
+    constexpr int kBuckets = 64;
+    std::vector<int> bucketStart(kBuckets + 1), byLetter(size_t(w) * size_t(h));
     std::vector<int> redraw;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
-        // Cells by their letter's low bits: a word's start is looked for among few.
-        for (auto& list : byLetter)
-            list.clear();
+        std::fill(bucketStart.begin(), bucketStart.end(), 0);
         for (int i = 0; i < w * h; ++i)
-            byLetter[p.cells[size_t(i)].unicode() % byLetter.size()].push_back(i);
+            ++bucketStart[size_t(p.cells[size_t(i)].unicode() % kBuckets + 1)];
+        for (int b = 0; b < kBuckets; ++b)
+            bucketStart[size_t(b + 1)] += bucketStart[size_t(b)];
+        std::vector<int> fillAt(bucketStart.begin(), bucketStart.end() - 1);
+        for (int i = 0; i < w * h; ++i)
+            byLetter[size_t(fillAt[size_t(p.cells[size_t(i)].unicode() % kBuckets)]++)] = i;
         redraw.clear();
         int unrepairable = 0;
         for (const QString& word : texts) {
             const int reach = int(word.size()) - 1;
-            for (int start : byLetter[word.at(0).unicode() % byLetter.size()]) {
+            const int bucket = word.at(0).unicode() % kBuckets;
+            for (int b = bucketStart[size_t(bucket)]; b < bucketStart[size_t(bucket + 1)]; ++b) {
+                const int start = byLetter[size_t(b)];
                 if (p.cells[size_t(start)] != word.at(0))
                     continue;
                 const int c0 = start % w, r0 = start / w;
@@ -131,15 +140,17 @@ CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool
                         ++k;
                     if (k <= reach)
                         continue;
-                    const std::vector<int> cells = cellsOf({start, d, reach + 1}, w);
-                    if (isOwn(cells))
+                    if (std::binary_search(ownKeys.begin(), ownKeys.end(),
+                                           runKey(start, start + reach * step)))
                         continue;
                     bool fill = false;
-                    for (int cell : cells)
+                    for (int k2 = 0; k2 <= reach; ++k2) {
+                        const int cell = start + k2 * step;
                         if (!owned[size_t(cell)]) {
                             redraw.push_back(cell);
                             fill = true;
                         }
+                    }
                     unrepairable += !fill;
                 }
             }
