@@ -83,6 +83,25 @@ void BM_Generate(benchmark::State& state, const Workload& work)
     state.counters["placed"] = total ? double(placed) / double(total) : 0.0;
 }
 
+// The generator followed by the repair of second copies, as worksheets use it.
+void BM_GenerateUnique(benchmark::State& state, const Workload& work)
+{
+    std::uint64_t seed = 1;
+    long long redrawn = 0, unrepairable = 0, grids = 0;
+    RandomSource random(0);
+    for (auto _ : state) {
+        random.seed(seed++);
+        Puzzle p = GeneratePuzzle(work.words, work.width, work.height, false, kAll, random);
+        const CopyRepair repair = RepairSecondCopies(p, work.words, false, random);
+        redrawn += repair.redrawn;
+        unrepairable += repair.unrepairable;
+        ++grids;
+        benchmark::DoNotOptimize(p.cells.data());
+    }
+    state.counters["redrawn"] = grids ? double(redrawn) / double(grids) : 0.0;
+    state.counters["unrepairable"] = grids ? double(unrepairable) / double(grids) : 0.0;
+}
+
 int runShares(const std::map<std::string, Workload>& works, int grids, bool literal)
 {
     std::printf("# %s: share of words placed, seeds 1..%d, one grid per seed\n",
@@ -125,6 +144,10 @@ int main(int argc, char** argv)
     }
     for (const auto& [name, work] : works)
         benchmark::RegisterBenchmark(("BM_Generate/" + name).c_str(), BM_Generate, work);
+    for (const char* name : {"c", "d"})
+        if (works.count(name))
+            benchmark::RegisterBenchmark((std::string("BM_GenerateUnique/") + name).c_str(),
+                                         BM_GenerateUnique, works.at(name));
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv))
         return 1;

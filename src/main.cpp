@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/KelmoraApplication.h"
+#include "app/PuzzleMaker.h"
 #include "app/QuitSignals.h"
 #include "app/modMain.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFileInfo>
+#include <QGuiApplication>
 
 #include <cstdio>
 #include <cstdlib>
@@ -50,14 +52,21 @@ public:
 
     /// No display to show a window on and no platform named instead: say so
     /// rather than let the platform plugin abort.
-    static bool displayMissing(int argc, char** argv)
+    static bool platformNamed(int argc, char** argv)
     {
         for (int i = 1; i < argc; ++i) {
             const QByteArray a(argv[i]);
             if (a == "-platform" || a == "--platform" || a.startsWith("-platform=")
                 || a.startsWith("--platform="))
-                return false;
+                return true;
         }
+        return false;
+    }
+
+    static bool displayMissing(int argc, char** argv)
+    {
+        if (platformNamed(argc, argv))
+            return false;
         return qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY")
             && qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
     }
@@ -68,9 +77,16 @@ public:
         std::fputs(text.toLocal8Bit().constData(), stderr);
     }
 
+    /// A problem of a file-making command line: one line, exit 2.
+    static void refuseMaking(const QString& program, const QString& problem)
+    {
+        std::fputs(QStringLiteral("%1: %2\n").arg(program, problem).toLocal8Bit().constData(), stderr);
+    }
+
     /// Answers --help and --version and refuses what it does not know, before
-    /// any display, window or database is needed. Empty when the game starts.
-    static std::optional<int> answer(int argc, char** argv)
+    /// any display, window or database is needed. Empty when the game starts,
+    /// or when files are to be made (then making holds what).
+    static std::optional<int> answer(int argc, char** argv, std::optional<PuzzleMaker::Request>& making)
     {
         // A copy, as the application object made afterwards reads argv again.
         std::vector<char*> args(argv, argv + argc);
@@ -90,6 +106,8 @@ public:
                                              tr("Show the version and exit."));
         parser.addOption(help);
         parser.addOption(showVersion);
+        const PuzzleMaker maker;
+        maker.addOptions(parser);
         acceptQtOptions(parser);
 
         const QStringList arguments = QCoreApplication::arguments();
@@ -110,6 +128,14 @@ public:
         if (!parser.positionalArguments().isEmpty()) {
             refuse(program, tr("unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
             return 2;
+        }
+        if (maker.requested(parser)) {
+            QString problem;
+            making = maker.read(parser, problem);
+            if (!making) {
+                refuseMaking(program, problem);
+                return 2;
+            }
         }
         return std::nullopt;
     }
@@ -148,10 +174,37 @@ void handOnHeldMessages()
 
 } // namespace
 
+/// Making files says only its own result: Qt's notes on the environment
+/// (no runtime folder and the like) stay out; our categories pass when turned on.
+void makingMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (context.category && QByteArray(context.category).startsWith("kelmora"))
+        qt_message_output(type, context, message);
+}
+
+/// Files only: no window, so no display is needed or used.
+int makeFiles(int argc, char** argv, const PuzzleMaker::Request& request)
+{
+    if (!CommandLine::platformNamed(argc, argv))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    qInstallMessageHandler(makingMessages);
+    QGuiApplication app(argc, argv);
+    KelmoraApplication::installFontSubstitutes();
+    KelmoraApplication::installTranslators(QLocale());
+    QString problem;
+    const int code = PuzzleMaker::make(request, problem);
+    if (code != 0)
+        CommandLine::refuseMaking(CommandLine::programName(argc, argv), problem);
+    return code;
+}
+
 int main(int argc, char** argv)
 {
-    if (const std::optional<int> answered = CommandLine::answer(argc, argv))
+    std::optional<PuzzleMaker::Request> making;
+    if (const std::optional<int> answered = CommandLine::answer(argc, argv, making))
         return *answered;
+    if (making)
+        return makeFiles(argc, argv, *making);
     g_program = CommandLine::programName(argc, argv);
     if (CommandLine::displayMissing(argc, argv)) {
         CommandLine::noDisplay(g_program);

@@ -108,6 +108,145 @@ Try &apos;%1 --help&apos; for the options.
     </message>
 </context>
 <context>
+    <name>PuzzleMaker</name>
+    <message>
+        <source>Make the puzzle as a PDF file and exit.</source>
+        <translation>Das Rätsel als PDF-Datei erstellen und beenden.</translation>
+    </message>
+    <message>
+        <source>file</source>
+        <translation>Datei</translation>
+    </message>
+    <message>
+        <source>Make the puzzle as PNG images and exit (page 2 on goes to &lt;file&gt;-2.png and so on).</source>
+        <translation>Das Rätsel als PNG-Bilder erstellen und beenden (ab Seite 2 in &lt;Datei&gt;-2.png usw.).</translation>
+    </message>
+    <message>
+        <source>Make the puzzle as SVG images and exit (pages as for PNG).</source>
+        <translation>Das Rätsel als SVG-Bilder erstellen und beenden (Seiten wie bei PNG).</translation>
+    </message>
+    <message>
+        <source>The category to take the words from: the player&apos;s word lists, then the shipped ones.</source>
+        <translation>Die Kategorie, aus der die Wörter kommen: erst die eigenen Wortlisten, dann die mitgelieferten.</translation>
+    </message>
+    <message>
+        <source>name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Take the words from a word list file (the export&apos;s format: a category line, then word;definition lines).</source>
+        <translation>Die Wörter aus einer Wortlistendatei nehmen (Format des Exports: eine Kategoriezeile, dann Zeilen Wort;Definition).</translation>
+    </message>
+    <message>
+        <source>Grid size, 1 to 50 each way (default 15x15).</source>
+        <translation>Gittergröße, je Richtung 1 bis 50 (Standard 15x15).</translation>
+    </message>
+    <message>
+        <source>WxH</source>
+        <translation>BxH</translation>
+    </message>
+    <message>
+        <source>Print the definitions as clues instead of the words.</source>
+        <translation>Die Definitionen als Hinweise statt der Wörter drucken.</translation>
+    </message>
+    <message>
+        <source>Make this many different puzzles (default 1).</source>
+        <translation>So viele verschiedene Rätsel erstellen (Standard 1).</translation>
+    </message>
+    <message>
+        <source>N</source>
+        <translation>N</translation>
+    </message>
+    <message>
+        <source>Add each puzzle&apos;s answer key.</source>
+        <translation>Zu jedem Rätsel die Lösung beifügen.</translation>
+    </message>
+    <message>
+        <source>worksheet (default) or report.</source>
+        <translation>worksheet (Arbeitsblatt, Standard) oder report (Bericht).</translation>
+    </message>
+    <message>
+        <source>layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>The random seed: the same seed, words and size give the same puzzle.</source>
+        <translation>Der Startwert des Zufalls: gleicher Startwert, gleiche Wörter und Größe ergeben dasselbe Rätsel.</translation>
+    </message>
+    <message>
+        <source>a4 (default) or letter.</source>
+        <translation>a4 (Standard) oder letter.</translation>
+    </message>
+    <message>
+        <source>paper</source>
+        <translation>Papier</translation>
+    </message>
+    <message>
+        <source>Resolution of PNG images, 50 to 1200 (default 150).</source>
+        <translation>Auflösung der PNG-Bilder, 50 bis 1200 (Standard 150).</translation>
+    </message>
+    <message>
+        <source>give one of --print-pdf, --export-png and --export-svg.</source>
+        <translation>Bitte genau eine der Optionen --print-pdf, --export-png und --export-svg angeben.</translation>
+    </message>
+    <message>
+        <source>give one of --category and --words.</source>
+        <translation>Bitte genau eine der Optionen --category und --words angeben.</translation>
+    </message>
+    <message>
+        <source>the size &apos;%1&apos; is out of range: give WxH, each from %2 to %3.</source>
+        <translation>Die Größe „%1“ liegt außerhalb des Bereichs: Bitte BxH angeben, je von %2 bis %3.</translation>
+    </message>
+    <message>
+        <source>the count &apos;%1&apos; is out of range: give 1 to %2.</source>
+        <translation>Die Anzahl „%1“ liegt außerhalb des Bereichs: Bitte 1 bis %2 angeben.</translation>
+    </message>
+    <message>
+        <source>the seed &apos;%1&apos; is not a whole number.</source>
+        <translation>Der Startwert „%1“ ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>unknown layout &apos;%1&apos;: give worksheet or report.</source>
+        <translation>Unbekanntes Layout „%1“: Bitte worksheet oder report angeben.</translation>
+    </message>
+    <message>
+        <source>unknown paper &apos;%1&apos;: give a4 or letter.</source>
+        <translation>Unbekanntes Papier „%1“: Bitte a4 oder letter angeben.</translation>
+    </message>
+    <message>
+        <source>the resolution &apos;%1&apos; is out of range: give 50 to 1200.</source>
+        <translation>Die Auflösung „%1“ liegt außerhalb des Bereichs: Bitte 50 bis 1200 angeben.</translation>
+    </message>
+    <message>
+        <source>the report layout is made only as a PDF.</source>
+        <translation>Das Bericht-Layout gibt es nur als PDF.</translation>
+    </message>
+    <message>
+        <source>the report layout prints grids up to %1 columns wide.</source>
+        <translation>Das Bericht-Layout druckt Gitter mit höchstens %1 Spalten.</translation>
+    </message>
+    <message>
+        <source>the word file &apos;%1&apos; cannot be read.</source>
+        <translation>Die Wortdatei „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>there is no category &apos;%1&apos;.</source>
+        <translation>Es gibt keine Kategorie „%1“.</translation>
+    </message>
+    <message>
+        <source>the word lists cannot be read: %1</source>
+        <translation>Die Wortlisten können nicht gelesen werden: %1</translation>
+    </message>
+    <message>
+        <source>there are no words to hide.</source>
+        <translation>Es gibt keine Wörter zum Verstecken.</translation>
+    </message>
+    <message>
+        <source>&apos;%1&apos; cannot be written.</source>
+        <translation>„%1“ kann nicht geschrieben werden.</translation>
+    </message>
+</context>
+<context>
     <name>SavedGames</name>
     <message>
         <source>The saved grid is %1 x %2 cells; a grid is 1 to 50 cells each way.</source>
@@ -213,6 +352,37 @@ Try &apos;%1 --help&apos; for the options.
     <message>
         <source>Kelmora</source>
         <translation>Kelmora</translation>
+    </message>
+</context>
+<context>
+    <name>Worksheet</name>
+    <message>
+        <source>Answer Key</source>
+        <translation>Lösung</translation>
+    </message>
+    <message>
+        <source>%1 – Answer Key</source>
+        <translation>%1 – Lösung</translation>
+    </message>
+    <message>
+        <source>%1 (continued)</source>
+        <translation>%1 (Fortsetzung)</translation>
+    </message>
+    <message>
+        <source>Puzzle %1 of %2</source>
+        <translation>Rätsel %1 von %2</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Name:</translation>
+    </message>
+    <message>
+        <source>Date:</source>
+        <translation>Datum:</translation>
+    </message>
+    <message>
+        <source>A grid of %1 × %2 cannot be printed readably on this paper: its cells would be smaller than %3 mm. Please choose a smaller grid or larger paper.</source>
+        <translation>Ein Gitter von %1 × %2 lässt sich auf diesem Papier nicht lesbar drucken: Seine Zellen wären kleiner als %3 mm. Bitte wählen Sie ein kleineres Gitter oder größeres Papier.</translation>
     </message>
 </context>
 <context>
@@ -1026,6 +1196,38 @@ Hinweis: Für jedes Wort erhalten Sie 50 Strafsekunden.</translation>
     <message>
         <source>Cancel</source>
         <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>Layout</source>
+        <translation>Layout</translation>
+    </message>
+    <message>
+        <source>Report</source>
+        <translation>Bericht</translation>
+    </message>
+    <message>
+        <source>Worksheet</source>
+        <translation>Arbeitsblatt</translation>
+    </message>
+    <message>
+        <source>Name and date line</source>
+        <translation>Zeile für Name und Datum</translation>
+    </message>
+    <message>
+        <source>Copies of different puzzles:</source>
+        <translation>Exemplare verschiedener Rätsel:</translation>
+    </message>
+    <message>
+        <source>All answer keys at the end</source>
+        <translation>Alle Lösungen am Ende</translation>
+    </message>
+    <message>
+        <source>Print Grid</source>
+        <translation>Gitter drucken</translation>
+    </message>
+    <message>
+        <source>Kelmora</source>
+        <translation>Kelmora</translation>
     </message>
 </context>
 <context>

@@ -280,15 +280,18 @@ void frmMain::mnuFilePrint_Click()
                    tr("Print Grid"));
             return;
         }
-        if (width > rptSearch::LetterBoxes) {
+        // The report's width rule, asked once the report is chosen: the worksheet prints any grid.
+        const auto reportAllowed = [this, width] {
+            if (width <= rptSearch::LetterBoxes)
+                return true;
             MsgBox(tr("The maximum is 21 columns wide. Please change the grid size."), Prompts::Buttons::Ok,
                    Prompts::Icon::Warning, tr("Print Grid"));
-            return;
-        }
+            return false;
+        };
         const GridDataPtr snapshot = m_grid->GetGridValues();
         snapshot->setCellsPerRow(width);
         // Only what the grid holds is printed, numbered without gaps, and the key uses the same list.
-        PrintOptionsForm().ShowOptions(lblCategory->text(), m_session.printTable(), *snapshot);
+        PrintOptionsForm().ShowOptions(lblCategory->text(), m_session.printTable(), *snapshot, reportAllowed);
     });
 }
 

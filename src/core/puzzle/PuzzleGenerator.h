@@ -51,3 +51,16 @@ std::vector<QString> WordsOfTable(const WordTable& table);
 /// A fresh-grid snapshot of the puzzle: width x height cell records row by
 /// row, Index from 0, empty Tag, the cell's character as Caption, no marks.
 GridDataPtr PuzzleSnapshot(const Puzzle& puzzle);
+
+/// What the repair of second copies did.
+struct CopyRepair {
+    int redrawn = 0; ///< fill cells drawn again
+    int unrepairable = 0; ///< copies made only of other words' letters, left as they are
+};
+
+/// Draws the fill letters of every accidental second copy of a word (placed,
+/// or asked for but not placed) again, keeping the vowel rule, until no copy
+/// that holds a fill letter is left. Words of one character are left alone.
+/// The same puzzle and random state give the same result.
+CopyRepair RepairSecondCopies(Puzzle& puzzle, const std::vector<QString>& words, bool numbers,
+                              RandomSource& random);

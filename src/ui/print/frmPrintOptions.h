@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "print/Worksheet.h"
 #include "puzzle/CGridData.h"
 #include "puzzle/WordTable.h"
 
 #include <QDialog>
 #include <array>
+#include <functional>
 #include <optional>
 
 class QCheckBox;
@@ -14,6 +16,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QSpinBox;
 class rptSearch;
 
 /// "Print Options": the heading, the words-or-definitions choice and the
@@ -29,17 +32,32 @@ public:
     /// the entries and the snapshot (CellsPerRow = grid width) and opens its
     /// preview. Failures pass to the caller.
     void ShowOptions(const QString& strCategory, const WordTable& vntWords, const CGridData& Grid);
+    /// As above; with "Report" chosen, reportAllowed is asked first and a
+    /// false answer ends the command (it has told the player why).
+    void ShowOptions(const QString& strCategory, const WordTable& vntWords, const CGridData& Grid,
+                     const std::function<bool()>& reportAllowed);
+
+    /// Tests replace opening the worksheet's preview with this hook.
+    using WorksheetHook = std::function<void(const QList<WorksheetPuzzle>&, const WorksheetOptions&)>;
+    static void setWorksheetHook(WorksheetHook hook);
 
     QLabel* Label1 = nullptr;
     QLineEdit* txtHeading = nullptr;
     QGroupBox* Frame1 = nullptr;
     std::array<QRadioButton*, 2> optPrintWords{};
     QCheckBox* chkAnswerKey = nullptr;
+    QGroupBox* fraLayout = nullptr;
+    std::array<QRadioButton*, 2> optLayout{}; ///< 0 the report, 1 the worksheet
+    QCheckBox* chkNameLine = nullptr;
+    QLabel* lblCopies = nullptr;
+    QSpinBox* spnCopies = nullptr;
+    QCheckBox* chkKeysAtEnd = nullptr;
     QPushButton* cmdPreview = nullptr;
     QPushButton* cmdCancel = nullptr;
 
 private:
     void unload();
+    void showWorksheet(const QString& heading, const WordTable& vntWords, const CGridData& Grid);
 };
 
 /// The one print options dialog, created on first use.
