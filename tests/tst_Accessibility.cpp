@@ -66,6 +66,11 @@ void listen(QAccessibleEvent* event)
     QAccessibleInterface* i = event->accessibleInterface();
     if (event->type() == QAccessible::DescriptionChanged && i)
         h.description = i->text(QAccessible::Description);
+    // A notification shown is told for its window.
+    if (event->type() == QAccessible::ObjectShow && i && i->role() == QAccessible::Notification) {
+        h.object = event->object()->parent();
+        h.description = i->text(QAccessible::Name);
+    }
     if (event->type() == QAccessible::TextCaretMoved && i && i->textInterface())
         h.caret = i->textInterface()->cursorPosition();
     if (event->type() == QAccessible::StateChanged && i) {
@@ -80,7 +85,8 @@ QStringList descriptions(QObject* object)
 {
     QStringList out;
     for (const Heard& h : heard())
-        if (h.type == QAccessible::DescriptionChanged && h.object == object)
+        if ((h.type == QAccessible::DescriptionChanged || h.type == QAccessible::ObjectShow)
+            && h.object == object)
             out << h.description;
     return out;
 }
