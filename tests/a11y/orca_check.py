@@ -56,8 +56,16 @@ def typed(text):
 
 
 def spoken_lines():
+    # The module is handed one sentence at a time; a sentence that goes on starts with a blank.
+    out = []
     with open(SPEECH, encoding="utf-8", errors="replace") as f:
-        return [line.rstrip("\n") for line in f]
+        for line in f:
+            line = line.rstrip("\n")
+            if line.startswith(" ") and out:
+                out[-1] += line
+            else:
+                out.append(line)
+    return out
 
 
 class Listen:
