@@ -66,6 +66,11 @@ void listen(QAccessibleEvent* event)
     QAccessibleInterface* i = event->accessibleInterface();
     if (event->type() == QAccessible::DescriptionChanged && i)
         h.description = i->text(QAccessible::Description);
+    // A notification shown is told for its window.
+    if (event->type() == QAccessible::ObjectShow && i && i->role() == QAccessible::Notification) {
+        h.object = event->object()->parent();
+        h.description = i->text(QAccessible::Name);
+    }
     if (event->type() == QAccessible::TextCaretMoved && i && i->textInterface())
         h.caret = i->textInterface()->cursorPosition();
     if (event->type() == QAccessible::StateChanged && i) {
@@ -80,7 +85,8 @@ QStringList descriptions(QObject* object)
 {
     QStringList out;
     for (const Heard& h : heard())
-        if (h.type == QAccessible::DescriptionChanged && h.object == object)
+        if ((h.type == QAccessible::DescriptionChanged || h.type == QAccessible::ObjectShow)
+            && h.object == object)
             out << h.description;
     return out;
 }
@@ -242,6 +248,14 @@ private slots:
         // A blank cell is a space, so every offset stays on its cell.
         QCOMPARE(text->characterCount(), 14);
         QCOMPARE(text->text(0, -1), QStringLiteral("CAT \nOXEN\nWREN"));
+        // Letters without attributes are one run over the whole text, wherever
+        // asked: an empty run makes a reader drop a row's last letter.
+        for (int offset : {0, 3, 9, 13}) {
+            int start = -2, end = -2;
+            QCOMPARE(text->attributes(offset, &start, &end), QString());
+            QCOMPARE(start, 0);
+            QCOMPARE(end, 14);
+        }
         struct Line {
             int offset;
             QString text;
@@ -455,6 +469,43 @@ private slots:
         QCOMPARE(clock->textInterface()->text(0, -1), lblTime->text());
         QVERIFY(clock->valueInterface());
         QCOMPARE(clock->valueInterface()->currentValue().toDouble(), lblTime->text().toDouble());
+        int start = -2, end = -2;
+        clock->textInterface()->attributes(0, &start, &end);
+        QCOMPARE(start, 0);
+        QCOMPARE(end, int(lblTime->text().size()));
+    }
+
+    void newGameIsToldWithItsSizeAndWords_data()
+    {
+        QTest::addColumn<int>("notFitted");
+        QTest::addColumn<QString>("told");
+        QTest::newRow("some did not fit")
+            << 15 << QStringLiteral("Birds, 10 by 10, 17 words, 15 did not fit");
+        QTest::newRow("all fitted") << 0 << QStringLiteral("Birds, 10 by 10, 17 words");
+    }
+    void newGameIsToldWithItsSizeAndWords()
+    {
+        QFETCH(int, notFitted);
+        QFETCH(QString, told);
+        QCOMPARE(frmMain::newGameReading(QStringLiteral("Birds"), 10, 10, 17, notFitted), told);
+    }
+
+    void announcementsAreNotificationsShownAnew()
+    {
+        QWidget window;
+        window.show();
+        heard().clear();
+        announce(&window, QStringLiteral("Game resumed at 3 seconds."));
+        announce(&window, QStringLiteral("Game resumed at 3 seconds."));
+        // Each announcement is a notification shown again, even with the same words.
+        QCOMPARE(descriptions(&window),
+                 (QStringList{QStringLiteral("Game resumed at 3 seconds."),
+                              QStringLiteral("Game resumed at 3 seconds.")}));
+        QCOMPARE(notified(&window), QStringLiteral("Game resumed at 3 seconds."));
+        // Nothing a sighted player sees: the window's description is untouched, the notice has no size.
+        QCOMPARE(window.accessibleDescription(), QString());
+        for (QWidget* child : window.findChildren<QWidget*>())
+            QCOMPARE(child->size(), QSize(0, 0));
     }
 
     void everyControlHasItsOwnName()

@@ -22,6 +22,7 @@
 #include <QAccessibleEvent>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -1104,6 +1105,46 @@ private:
 
     std::unique_ptr<TestEnv> m_env;
     std::unique_ptr<ModalCloser> m_closer;
+
+    void soundFilesAreReadAsPcm()
+    {
+        // The shipped sounds read whole.
+        for (GameSounds::Sound sound :
+             {GameSounds::Sound::Found, GameSounds::Sound::Refused, GameSounds::Sound::Finished}) {
+            QFile file(GameSounds::fileOf(sound));
+            QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(file.fileName()));
+            const QByteArray bytes = file.readAll();
+            const std::optional<GameSounds::Pcm> pcm = GameSounds::readWave(bytes);
+            QVERIFY(pcm);
+            QCOMPARE(pcm->sampleRate, 44100);
+            QCOMPARE(pcm->channels, 1);
+            QVERIFY(pcm->samples.size() > 1000);
+            QVERIFY(pcm->samples.size() <= bytes.size() - 44);
+        }
+        // What is not 16-bit PCM, or is cut short, plays nothing.
+        const auto wave = [](quint16 bits, quint32 dataSize, int dataBytes) {
+            QByteArray b("RIFF\0\0\0\0WAVEfmt ", 16);
+            const auto le = [&b](quint32 v, int n) {
+                for (int k = 0; k < n; ++k)
+                    b.append(char((v >> (8 * k)) & 0xff));
+            };
+            le(16, 4);
+            le(1, 2);
+            le(1, 2);
+            le(8000, 4);
+            le(16000, 4);
+            le(2, 2);
+            le(bits, 2);
+            b.append("data");
+            le(dataSize, 4);
+            b.append(QByteArray(dataBytes, '\x7f'));
+            return b;
+        };
+        QCOMPARE(GameSounds::readWave(wave(16, 8, 8))->samples.size(), 8);
+        QVERIFY(!GameSounds::readWave(wave(8, 8, 8)));
+        QVERIFY(!GameSounds::readWave(wave(16, 80, 8)));
+        QVERIFY(!GameSounds::readWave(QByteArray("not a wave file at all")));
+    }
 };
 
 QTEST_MAIN(tst_frmMainPlay)

@@ -9,6 +9,7 @@
 #include "scores/frmScores.h"
 #include "settings/SettingsStore.h"
 #include "support/TestEnv.h"
+#include "widgets/Announcer.h"
 #include "widgets/GameSounds.h"
 
 #include <QAction>
@@ -154,7 +155,7 @@ private slots:
         QVERIFY(!shown.timer->isActive());
         QCOMPARE(w.frameMode(), int(frmMain::FrameMode::Paused));
         QVERIFY(shown.cover->isVisible());
-        QCOMPARE(w.accessibleDescription(), QStringLiteral("Game paused at 2 seconds. Press F5 to go on."));
+        QCOMPARE(notified(&w), QStringLiteral("Game paused at 2 seconds. Press F5 to go on."));
         m_env->clock.advance(100);
         s.resume();
         QCOMPARE(shown.pause->text(), QStringLiteral("&Pause"));
@@ -162,7 +163,7 @@ private slots:
         QVERIFY(shown.timer->isActive());
         QCOMPARE(w.frameMode(), int(frmMain::FrameMode::Playing));
         QVERIFY(!shown.cover->isVisible());
-        QCOMPARE(w.accessibleDescription(), QStringLiteral("Game resumed at 2 seconds."));
+        QCOMPARE(notified(&w), QStringLiteral("Game resumed at 2 seconds."));
 
         // A refused tick is told, sounded, and leaves the list alone.
         QCOMPARE(s.playerTicks(open[0], false), GameSession::Tick::Refused);
@@ -189,8 +190,7 @@ private slots:
         QCOMPARE(shown.time->text(), filed);
         QVERIFY(!shown.timer->isActive());
         QVERIFY(!shown.pause->isEnabled());
-        QCOMPARE(w.accessibleDescription(),
-                 QStringLiteral("All words found in %1 seconds. The game is over.").arg(filed));
+        QCOMPARE(notified(&w), QStringLiteral("All words found in %1 seconds. The game is over.").arg(filed));
         QCOMPARE(m_closer->newHighs, 1);
 
         // No game: the lists and the progress go, and the pause command rests.

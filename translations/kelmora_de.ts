@@ -1108,6 +1108,14 @@ Hinweis: Für jedes Wort erhalten Sie 50 Strafsekunden.</translation>
         <translation>Spiel bei %1 Sekunden fortgesetzt.</translation>
     </message>
     <message>
+        <source>%1, %2 by %3, %4 words, %5 did not fit</source>
+        <translation>%1, %2 mal %3, %4 Wörter, %5 passten nicht</translation>
+    </message>
+    <message>
+        <source>%1, %2 by %3, %4 words</source>
+        <translation>%1, %2 mal %3, %4 Wörter</translation>
+    </message>
+    <message>
         <source>Found %1, %2 of %3</source>
         <translation>%1 gefunden, %2 von %3</translation>
     </message>

@@ -285,6 +285,7 @@ void frmMain::connectSession()
     connect(&m_session, &GameSession::gameStarted, this, [this, shown] {
         *shown = GameSession::ClockState::Stopped;
         trap(QStringLiteral("frmMain.fillWordLists()"), [this] { fillWordLists(); });
+        trap(QStringLiteral("frmMain.announceNewGame()"), [this] { announceNewGame(); });
     });
     connect(&m_session, &GameSession::gameAbandoned, this, [this] {
         trap(QStringLiteral("frmMain.fillWordLists()"), [this] {
@@ -889,6 +890,23 @@ void frmMain::showTicked(int i)
     m_grid->announce(tr("Found %1, %2 of %3")
                          .arg(m_session.entry(i).word, QString::number(m_session.foundCount()),
                               QString::number(m_session.placedCount())));
+}
+
+QString frmMain::newGameReading(const QString& category, int width, int height, int words, int notFitted)
+{
+    if (notFitted > 0)
+        return tr("%1, %2 by %3, %4 words, %5 did not fit")
+            .arg(category, QString::number(width), QString::number(height), QString::number(words),
+                 QString::number(notFitted));
+    return tr("%1, %2 by %3, %4 words")
+        .arg(category, QString::number(width), QString::number(height), QString::number(words));
+}
+
+void frmMain::announceNewGame()
+{
+    if (m_session.hasGame())
+        announce(this, newGameReading(lblCategory->text(), m_session.width(), m_session.height(),
+                                      m_session.count(), m_session.notPlacedCount()));
 }
 
 void frmMain::showRefused()

@@ -182,6 +182,14 @@ private:
     /// finished selection spells, as the player's tick in the list would.
     void gridSelectionFinished();
     void playSound(GameSounds::Sound sound);
+    /// Tells a screen reader the new game's category, size and words.
+    void announceNewGame();
+
+public:
+    /// What a new game says: "Birds, 10 by 10, 17 words, 15 did not fit".
+    static QString newGameReading(const QString& category, int width, int height, int words, int notFitted);
+
+private:
     // Puts back a grid taken before a load that failed; no grid means no game.
     void restoreGrid(const GridDataPtr& previous, FrameMode frameMode);
     void abandonGame();

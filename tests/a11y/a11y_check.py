@@ -66,6 +66,13 @@ def on_event(event):
     # object when the event is heard, as a screen reader does.
     try:
         source = event.source
+        if event.type.startswith("object:state-changed:showing"):
+            # A notification shown says its text for its window.
+            if source.getRoleName() != "notification" or not event.detail1:
+                return
+            events.append(("object:announcement", source.parent.getRoleName(), source.parent.name, 1,
+                           source.name or ""))
+            return
         data = source.description if "accessible-description" in event.type else str(event.any_data)
         events.append((event.type, source.getRoleName(), source.name, event.detail1, data or ""))
     except Exception:
@@ -73,7 +80,8 @@ def on_event(event):
 
 
 for kind in ("object:state-changed:checked", "object:property-change:accessible-description",
-             "object:announcement", "object:text-caret-moved", "object:property-change:accessible-name"):
+             "object:announcement", "object:text-caret-moved", "object:property-change:accessible-name",
+             "object:state-changed:showing"):
     pyatspi.Registry.registerEventListener(on_event, kind)
 
 

@@ -147,8 +147,7 @@ public:
     void scrollToSubstring(int startIndex, int) override { setCursorPosition(startIndex); }
     QString attributes(int offset, int* startOffset, int* endOffset) const override
     {
-        *startOffset = *endOffset = offset;
-        return {};
+        return wholeTextRun(characterCount(), offset, startOffset, endOffset);
     }
 };
 
@@ -255,6 +254,8 @@ QString GridAccessibility::columnReading() const
 void GridAccessibility::announce(const QString& text)
 {
     spoken = text;
+    if (w.front)
+        ::notify(w.front.data(), text);
     if (!w.front || !gridAccessibilityHeard())
         return;
     QAccessibleEvent e(w.front.data(), QAccessible::DescriptionChanged);

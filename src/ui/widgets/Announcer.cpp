@@ -13,6 +13,15 @@
 
 #include <algorithm>
 
+QString wholeTextRun(int length, int offset, int* startOffset, int* endOffset)
+{
+    // One run over the whole text: an empty run makes a reader cut a line's last letter.
+    (void)offset;
+    *startOffset = 0;
+    *endOffset = std::max(0, length);
+    return {};
+}
+
 namespace {
 
 AccessibleEventListener& listenerSlot()
@@ -104,8 +113,7 @@ public:
     void scrollToSubstring(int, int) override { }
     QString attributes(int offset, int* startOffset, int* endOffset) const override
     {
-        *startOffset = *endOffset = offset;
-        return {};
+        return wholeTextRun(characterCount(), offset, startOffset, endOffset);
     }
 
     QVariant currentValue() const override { return shown().toDouble(); }
@@ -114,6 +122,55 @@ public:
     QVariant minimumValue() const override { return 0.0; }
     QVariant minimumStepSize() const override { return 1.0; }
 };
+
+/// The hidden notification a window's announcements are told through: a
+/// reader speaks a notification as it is shown.
+class Notice : public QWidget {
+public:
+    explicit Notice(QWidget* window)
+        : QWidget(window)
+    {
+        setObjectName(QStringLiteral("kelmoraNotice"));
+        setFocusPolicy(Qt::NoFocus);
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFixedSize(0, 0);
+    }
+    QString text;
+};
+
+class NoticeAccessible : public QAccessibleWidget {
+public:
+    explicit NoticeAccessible(QWidget* w)
+        : QAccessibleWidget(w, QAccessible::Notification)
+    {
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Name)
+            return static_cast<const Notice*>(widget())->text;
+        if (t == QAccessible::Description)
+            return {};
+        return QAccessibleWidget::text(t);
+    }
+};
+
+Notice* noticeOf(const QWidget* window)
+{
+    if (!window)
+        return nullptr;
+    for (QObject* child : window->children())
+        if (auto* notice = dynamic_cast<Notice*>(child))
+            return notice;
+    return nullptr;
+}
+
+QAccessibleInterface* noticeFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("QWidget") && object
+        && object->objectName() == QLatin1String("kelmoraNotice") && dynamic_cast<Notice*>(object))
+        return new NoticeAccessible(static_cast<QWidget*>(object));
+    return nullptr;
+}
 
 QAccessibleInterface* valueLabelFactory(const QString& className, QObject* object)
 {
@@ -141,25 +198,45 @@ bool accessibleEventsHeard() { return listenerSlot() != nullptr || QAccessible::
 
 void sendAccessibleEvent(QAccessibleEvent* event)
 {
-    if (AccessibleEventListener listener = listenerSlot())
+    if (AccessibleEventListener listener = listenerSlot()) {
         listener(event);
-    else
-        QAccessible::updateAccessibility(event);
+        return;
+    }
+    // Qt's bridge has nothing to send for a value change without a value.
+    if (event->type() == QAccessible::ValueChanged) {
+        QAccessibleInterface* i = event->accessibleInterface();
+        if (!i || !i->valueInterface())
+            return;
+    }
+    QAccessible::updateAccessibility(event);
 }
 
-void announce(QWidget* where, const QString& text)
+QString notified(const QWidget* window)
+{
+    const Notice* notice = noticeOf(window);
+    return notice ? notice->text : QString();
+}
+
+void notify(QWidget* where, const QString& text)
 {
     if (!where || text.isEmpty())
         return;
-    // A new description is sent by Qt itself; the same text again, or a
-    // listener, needs the event sent here (never both).
-    const bool same = where->accessibleDescription() == text;
-    where->setAccessibleDescription(text);
-    if (same || listenerSlot()) {
-        QAccessibleEvent e(where, QAccessible::DescriptionChanged);
+    installAccessibleNaming();
+    QWidget* window = where->window();
+    Notice* notice = noticeOf(window);
+    if (!notice)
+        notice = new Notice(window);
+    // Shown anew for each text: a reader speaks a notification when it appears.
+    notice->hide();
+    notice->text = text;
+    notice->show();
+    if (listenerSlot()) {
+        QAccessibleEvent e(notice, QAccessible::ObjectShow);
         sendAccessibleEvent(&e);
     }
 }
+
+void announce(QWidget* where, const QString& text) { notify(where, text); }
 
 void installAccessibleNaming()
 {
@@ -170,4 +247,5 @@ void installAccessibleNaming()
     qApp->installEventFilter(namer);
     QAccessible::installFactory(lineFactory);
     QAccessible::installFactory(valueLabelFactory);
+    QAccessible::installFactory(noticeFactory);
 }

@@ -17,10 +17,18 @@ void sendAccessibleEvent(QAccessibleEvent* event);
 bool accessibleEventsHeard();
 
 /// Says a short text to a screen reader, politely. Qt 6.4 has no announcement
-/// event, so the text becomes the window's accessible description and its
-/// change is sent, as a live region would; a later Qt can send the real
-/// announcement here instead.
+/// event; the text is told through notify(), spoken once.
 void announce(QWidget* where, const QString& text);
+
+/// Tells a screen reader a text through a notification of where's window,
+/// shown anew for each text (Orca speaks a notification as it appears).
+/// Nothing a sighted player sees changes.
+void notify(QWidget* where, const QString& text);
+/// The last text notify() told through window (tests read it).
+QString notified(const QWidget* window);
+
+/// The one attribute run of a text without attributes: the whole text.
+QString wholeTextRun(int length, int offset, int* startOffset, int* endOffset);
 
 /// Names the controls Qt leaves unnamed (the scroll bars of every scroll
 /// area, button boxes) as they are first shown. Safe to call more than once.
