@@ -46,7 +46,7 @@ void frmMain::buildPlayMenus()
         mnuGameCopyCode->setEnabled(m_recipe.has_value());
     });
 
-    mnuGameDifficulty = new QMenu(tr("D&ifficulty"), mnuGame);
+    mnuGameDifficulty = new QMenu(tr("Diffic&ulty"), mnuGame);
     for (const Difficulty::Preset& p : Difficulty::presets()) {
         QAction* a = mnuGameDifficulty->addAction(
             QCoreApplication::translate("Difficulty", Difficulty::name(p.level)));
@@ -73,17 +73,18 @@ void frmMain::buildPlayMenus()
     connect(mnuGameCopyCode, &QAction::triggered, this, &frmMain::mnuGameCopyCode_Click);
     mnuGameOpenCode = new QAction(tr("Open Puzzle Co&de..."), mnuGame);
     connect(mnuGameOpenCode, &QAction::triggered, this, &frmMain::mnuGameOpenCode_Click);
-    mnuGameStatistics = new QAction(tr("S&tatistics..."), mnuGame);
+    mnuGameStatistics = new QAction(tr("St&atistics..."), mnuGame);
     connect(mnuGameStatistics, &QAction::triggered, this, &frmMain::mnuGameStatistics_Click);
 
-    mnuGame->insertMenu(mnuProperties, mnuGameDifficulty);
-    mnuGame->insertSeparator(mnuProperties);
+    // Beside the mode, the daily and code entries above the fastest times, statistics after them.
+    const QList<QAction*> entries = mnuGame->actions();
+    const qsizetype mode = entries.indexOf(mnuFileMode->menuAction());
+    mnuGame->insertMenu(entries.value(mode + 1), mnuGameDifficulty);
     mnuGame->insertAction(mnuFileTimes, mnuGameDaily);
     mnuGame->insertAction(mnuFileTimes, mnuGameCopyCode);
     mnuGame->insertAction(mnuFileTimes, mnuGameOpenCode);
     mnuGame->insertSeparator(mnuFileTimes);
-    mnuGame->insertAction(mnuFileExit, mnuGameStatistics);
-    mnuGame->insertSeparator(mnuFileExit);
+    mnuGame->insertAction(entries.value(entries.indexOf(mnuFileTimes) + 1), mnuGameStatistics);
     showDifficultyTicks();
 
     Q_SET_OBJECT_NAME(mnuGameDifficulty);

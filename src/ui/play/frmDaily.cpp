@@ -87,7 +87,9 @@ frmDaily::frmDaily(std::function<QString()> connectionString, QWidget* parent)
 
 QString frmDaily::resultText(const PlayHistory::DayResult& r, int streak)
 {
-    const QString hints = r.hints == 0 ? tr("no hints") : tr("%n hint(s)", nullptr, r.hints);
+    const QString hints = r.hints == 0 ? tr("no hints")
+        : r.hints == 1                 ? tr("1 hint")
+                                       : tr("%1 hints").arg(r.hints);
     return QStringLiteral("Kelmora %1 · %2/%3 · %4 · %5 · %6")
         .arg(r.day.toString(Qt::ISODate))
         .arg(r.found)
