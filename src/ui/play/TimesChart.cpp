@@ -61,10 +61,15 @@ void TimesChart::paintEvent(QPaintEvent*)
     const int n = int(m_times.size());
     const double slot = double(area.width()) / n;
     const double best = *std::min_element(m_times.begin(), m_times.end());
+    // The best time in the full highlight, the others paler, in any palette.
+    const QColor strong = pal.color(QPalette::Highlight);
+    const QColor base = pal.color(QPalette::Base);
+    const QColor pale((strong.red() + base.red() * 2) / 3, (strong.green() + base.green() * 2) / 3,
+                      (strong.blue() + base.blue() * 2) / 3);
     for (int i = 0; i < n; ++i) {
         const double h = longest > 0 ? m_times[i] / longest * area.height() : 0;
         const QRectF bar(area.left() + i * slot + slot * 0.15, area.bottom() - h, slot * 0.7, h);
-        p.fillRect(bar, m_times[i] == best ? pal.color(QPalette::Link) : pal.color(QPalette::Highlight));
+        p.fillRect(bar, m_times[i] == best ? strong : pale);
     }
     p.setPen(pal.color(QPalette::Text));
     p.drawText(QRect(area.left(), area.bottom() + 4, area.width(), fm.height()), Qt::AlignLeft, tr("oldest"));
