@@ -2,10 +2,17 @@
 #include "app/KelmoraApplication.h"
 #include "app/PuzzleMaker.h"
 #include "app/QuitSignals.h"
+#include "app/frmMain.h"
 #include "app/modMain.h"
+#include "data/WordListFile.h"
+#include "platform/AppError.h"
+#include "play/DailyPuzzle.h"
+#include "puzzle/GridLimits.h"
+#include "settings/DirectionSettings.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QFileInfo>
 #include <QGuiApplication>
 
@@ -16,6 +23,152 @@
 #include <vector>
 
 namespace {
+
+/// --make-code, --daily-code and --code: puzzle codes without a window.
+struct PuzzleCodes {
+    Q_DECLARE_TR_FUNCTIONS(PuzzleCodes)
+public:
+    QCommandLineOption makeCode{QStringLiteral("make-code"),
+                                tr("Print the puzzle code of the puzzle the other options choose.")};
+    QCommandLineOption dailyCode{
+        QStringLiteral("daily-code"),
+        tr("Print the code of the puzzle of the day (today, or the day YYYY-MM-DD given after it).")};
+    QCommandLineOption code{QStringLiteral("code"), tr("Start the game on the puzzle of this code."),
+                            QStringLiteral("code")};
+    /// The puzzle choices (category, words, size, definitions, seed) are the maker's.
+    explicit PuzzleCodes(const PuzzleMaker& maker)
+        : category(maker.categoryOption())
+        , words(maker.wordsOption())
+        , size(maker.sizeOption())
+        , definitions(maker.definitionsOption())
+        , seed(maker.seedOption())
+    {
+    }
+    const QCommandLineOption& category;
+    const QCommandLineOption& words;
+    const QCommandLineOption& size;
+    const QCommandLineOption& definitions;
+    const QCommandLineOption& seed;
+
+    /// The code --code gave, checked; the game opens it once it has started.
+    static QString& startCode()
+    {
+        static QString c;
+        return c;
+    }
+
+    void add(QCommandLineParser& parser) const
+    {
+        for (const QCommandLineOption* o : {&makeCode, &dailyCode, &code})
+            parser.addOption(*o);
+    }
+
+    static int fail(const QString& program, const QString& problem)
+    {
+        std::fputs(QStringLiteral("%1: %2\n").arg(program, problem).toLocal8Bit().constData(), stderr);
+        return 2;
+    }
+
+    static int print(const QString& line)
+    {
+        std::fputs((line + u'\n').toLocal8Bit().constData(), stdout);
+        return 0;
+    }
+
+    /// What the code options answer; nothing when the game is to start.
+    std::optional<int> answer(const QCommandLineParser& parser, const QString& program) const
+    {
+        if (parser.isSet(dailyCode)) {
+            const QStringList rest = parser.positionalArguments();
+            const QDate day =
+                rest.isEmpty() ? QDate::currentDate() : QDate::fromString(rest.first(), Qt::ISODate);
+            const std::optional<PuzzleRecipe> r = day.isValid() && rest.size() <= 1
+                ? DailyPuzzle::recipe(day, ShippedWords::libraryFor(QLocale()))
+                : std::nullopt;
+            if (!r)
+                return fail(program,
+                            tr("there is no puzzle for the day '%1' (YYYY-MM-DD, %2 to %3).")
+                                .arg(rest.value(0), DailyPuzzle::firstDay().toString(Qt::ISODate),
+                                     DailyPuzzle::lastDay().toString(Qt::ISODate)));
+            return print(EncodePuzzleCode(*r));
+        }
+        if (parser.isSet(makeCode))
+            return make(parser, program);
+        if (parser.isSet(code)) {
+            DecodedCode d = DecodePuzzleCode(parser.value(code));
+            if (d.problem == CodeProblem::Damaged)
+                return fail(program, tr("this is not a puzzle code, or it was changed or cut short."));
+            if (d.problem == CodeProblem::Newer)
+                return fail(program, tr("this puzzle code was made by a newer version of Kelmora."));
+            if (DailyPuzzle::resolve(d.recipe) != DailyPuzzle::Missing::None)
+                return fail(program,
+                            tr("the words of this puzzle code are not part of this version of Kelmora."));
+            startCode() = parser.value(code);
+        }
+        return std::nullopt;
+    }
+
+    int make(const QCommandLineParser& parser, const QString& program) const
+    {
+        qint32 width = 15, height = 15; // as the maker's files
+        if (parser.isSet(size)) {
+            const QStringList parts = parser.value(size).split(u'x', Qt::KeepEmptyParts, Qt::CaseInsensitive);
+            bool okW = false, okH = false;
+            width = parts.value(0).toInt(&okW);
+            height = parts.size() == 2 ? parts.value(1).toInt(&okH) : width;
+            if (parts.size() == 1)
+                okH = okW;
+            if (!okW || !okH || width < kMinGridSize || width > kMaxGridSize || height < kMinGridSize
+                || height > kMaxGridSize)
+                return fail(program,
+                            tr("the size '%1' is no grid size (1 to 50, N or WxH).").arg(parser.value(size)));
+        }
+        bool seedOk = true;
+        const quint64 seedValue = parser.isSet(seed) ? parser.value(seed).toULongLong(&seedOk)
+                                                     : quint64(QDateTime::currentMSecsSinceEpoch());
+        if (!seedOk)
+            return fail(program, tr("the seed '%1' is no whole number.").arg(parser.value(seed)));
+        WordTable table;
+        QString name;
+        bool numbers = false;
+        if (parser.isSet(words)) {
+            try {
+                const WordListFile file = WordListFile::read(parser.value(words), QStringLiteral(";"), true);
+                name = file.categoryName;
+                QList<WordListEntry> entries;
+                for (const WordListEntry& e : file.words)
+                    if (!e.word.isEmpty())
+                        entries.append(e);
+                table = makeWordTable(entries.size() + 1, 3);
+                for (qsizetype i = 0; i < entries.size(); ++i) {
+                    table[i][1] = entries[i].word;
+                    table[i][2] = entries[i].definition;
+                }
+            } catch (const AppError& e) {
+                return fail(program, tr("cannot read the word list '%1'.").arg(parser.value(words)));
+            }
+            if (table.size() <= 1)
+                return fail(program, tr("the word list '%1' holds no words.").arg(parser.value(words)));
+        } else if (parser.isSet(category)) {
+            const ShippedWords::Library library = ShippedWords::libraryFor(QLocale());
+            const ShippedWords::Category* c = ShippedWords::find(library, parser.value(category));
+            if (!c)
+                c = ShippedWords::find(library == ShippedWords::German ? ShippedWords::English
+                                                                       : ShippedWords::German,
+                                       parser.value(category));
+            if (!c)
+                return fail(program, tr("there is no shipped category '%1'.").arg(parser.value(category)));
+            name = c->name;
+            table = c->words;
+            numbers = c->numbers;
+        } else
+            return fail(program, tr("--make-code needs --category or --words."));
+        const PuzzleRecipe r =
+            DailyPuzzle::recipeOf(name, table, numbers, width, height, parser.isSet(definitions) ? 1 : 0,
+                                  ReadAllowedDirections(), RandomSource(seedValue).state());
+        return print(EncodePuzzleCode(r));
+    }
+};
 
 struct CommandLine {
     Q_DECLARE_TR_FUNCTIONS(CommandLine)
@@ -109,6 +262,8 @@ public:
         const PuzzleMaker maker;
         maker.addOptions(parser);
         acceptQtOptions(parser);
+        const PuzzleCodes codes(maker);
+        codes.add(parser);
 
         const QStringList arguments = QCoreApplication::arguments();
         const QString program =
@@ -125,6 +280,8 @@ public:
             std::fputs(tr("Kelmora %1\n").arg(version).toLocal8Bit().constData(), stdout);
             return 0;
         }
+        if (const std::optional<int> answered = codes.answer(parser, program))
+            return *answered;
         if (!parser.positionalArguments().isEmpty()) {
             refuse(program, tr("unexpected argument '%1'.").arg(parser.positionalArguments().constFirst()));
             return 2;
@@ -230,5 +387,7 @@ int main(int argc, char** argv)
         return 1;
     if (endRequested)
         return 0;
+    if (!PuzzleCodes::startCode().isEmpty())
+        MainForm().openPuzzleCode(PuzzleCodes::startCode());
     return app.exec();
 }

@@ -113,8 +113,28 @@ private slots:
         QCOMPARE(top, (QStringList{"Game", "View", "Categories", "Help"}));
         // Every entry has an access key, none twice in one menu.
         QCOMPARE(captions(mnuGame),
-                 (QStringList{"&New", "&Custom...", "&Open...", "&Save...", "-", "&Pause", "-", "&Mode", "-",
-                              "P&roperties...", "-", "Pr&int...", "-", "&Fastest Times...", "-", "E&xit"}));
+                 (QStringList{"&New",
+                              "&Custom...",
+                              "&Open...",
+                              "&Save...",
+                              "-",
+                              "&Pause",
+                              "-",
+                              "&Mode",
+                              "Diffic&ulty",
+                              "-",
+                              "P&roperties...",
+                              "-",
+                              "Pr&int...",
+                              "-",
+                              "&Today's Puzzle...",
+                              "Cop&y Puzzle Code",
+                              "Open Puzzle Co&de...",
+                              "-",
+                              "&Fastest Times...",
+                              "St&atistics...",
+                              "-",
+                              "E&xit"}));
         QCOMPARE(captions(mnuFileMode), (QStringList{"&Words", "&Definitions"}));
         QCOMPARE(captions(mnuHelp),
                  (QStringList{"Find &Word...", "I &Give up! Find all.", "-", "&Contents...", "-",

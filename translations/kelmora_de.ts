@@ -90,6 +90,29 @@ Try &apos;%1 --help&apos; for the options.
     </message>
 </context>
 <context>
+    <name>Difficulty</name>
+    <message>
+        <source>&amp;Easy</source>
+        <translation>&amp;Leicht</translation>
+    </message>
+    <message>
+        <source>&amp;Medium</source>
+        <translation>&amp;Mittel</translation>
+    </message>
+    <message>
+        <source>&amp;Hard</source>
+        <translation>&amp;Schwer</translation>
+    </message>
+    <message>
+        <source>E&amp;xpert</source>
+        <translation>E&amp;xperte</translation>
+    </message>
+    <message>
+        <source>&amp;Custom</source>
+        <translation>&amp;Eigene</translation>
+    </message>
+</context>
+<context>
     <name>ErrorHandler</name>
     <message>
         <source>There was an error! Continue anyway?</source>
@@ -247,6 +270,81 @@ Try &apos;%1 --help&apos; for the options.
     </message>
 </context>
 <context>
+    <name>PuzzleCodes</name>
+    <message>
+        <source>Print the puzzle code of the puzzle the other options choose.</source>
+        <translation>Den Rätselcode des Rätsels ausgeben, das die anderen Optionen wählen.</translation>
+    </message>
+    <message>
+        <source>Print the code of the puzzle of the day (today, or the day YYYY-MM-DD given after it).</source>
+        <translation>Den Code des Tagesrätsels ausgeben (heute oder der danach angegebene Tag JJJJ-MM-TT).</translation>
+    </message>
+    <message>
+        <source>Start the game on the puzzle of this code.</source>
+        <translation>Das Spiel mit dem Rätsel dieses Codes starten.</translation>
+    </message>
+    <message>
+        <source>A shipped category for --make-code.</source>
+        <translation>Eine mitgelieferte Kategorie für --make-code.</translation>
+    </message>
+    <message>
+        <source>A word list file for --make-code.</source>
+        <translation>Eine Wortlistendatei für --make-code.</translation>
+    </message>
+    <message>
+        <source>Grid size for --make-code: N or WxH (default 20).</source>
+        <translation>Gittergröße für --make-code: N oder BxH (Standard 20).</translation>
+    </message>
+    <message>
+        <source>The puzzle lists definitions (--make-code).</source>
+        <translation>Das Rätsel listet Definitionen (--make-code).</translation>
+    </message>
+    <message>
+        <source>Seed of the grid for --make-code.</source>
+        <translation>Startwert des Gitters für --make-code.</translation>
+    </message>
+    <message>
+        <source>there is no puzzle for the day &apos;%1&apos; (YYYY-MM-DD, %2 to %3).</source>
+        <translation>für den Tag „%1“ gibt es kein Rätsel (JJJJ-MM-TT, %2 bis %3).</translation>
+    </message>
+    <message>
+        <source>this is not a puzzle code, or it was changed or cut short.</source>
+        <translation>das ist kein Rätselcode, oder er wurde verändert oder gekürzt.</translation>
+    </message>
+    <message>
+        <source>this puzzle code was made by a newer version of Kelmora.</source>
+        <translation>dieser Rätselcode stammt von einer neueren Version von Kelmora.</translation>
+    </message>
+    <message>
+        <source>the words of this puzzle code are not part of this version of Kelmora.</source>
+        <translation>die Wörter dieses Rätselcodes gehören nicht zu dieser Version von Kelmora.</translation>
+    </message>
+    <message>
+        <source>the size &apos;%1&apos; is no grid size (1 to 50, N or WxH).</source>
+        <translation>„%1“ ist keine Gittergröße (1 bis 50, N oder BxH).</translation>
+    </message>
+    <message>
+        <source>the seed &apos;%1&apos; is no whole number.</source>
+        <translation>der Startwert „%1“ ist keine ganze Zahl.</translation>
+    </message>
+    <message>
+        <source>cannot read the word list &apos;%1&apos;.</source>
+        <translation>die Wortliste „%1“ kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>the word list &apos;%1&apos; holds no words.</source>
+        <translation>die Wortliste „%1“ enthält keine Wörter.</translation>
+    </message>
+    <message>
+        <source>there is no shipped category &apos;%1&apos;.</source>
+        <translation>es gibt keine mitgelieferte Kategorie „%1“.</translation>
+    </message>
+    <message>
+        <source>--make-code needs --category or --words.</source>
+        <translation>--make-code braucht --category oder --words.</translation>
+    </message>
+</context>
+<context>
     <name>SavedGames</name>
     <message>
         <source>The saved grid is %1 x %2 cells; a grid is 1 to 50 cells each way.</source>
@@ -286,6 +384,25 @@ Try &apos;%1 --help&apos; for the options.
     <message>
         <source>Cannot read %1: %2</source>
         <translation>%1 kann nicht gelesen werden: %2</translation>
+    </message>
+</context>
+<context>
+    <name>TimesChart</name>
+    <message>
+        <source>Finishing times of the last games</source>
+        <translation>Zeiten der letzten Spiele</translation>
+    </message>
+    <message>
+        <source>No finished games yet</source>
+        <translation>Noch keine beendeten Spiele</translation>
+    </message>
+    <message>
+        <source>oldest</source>
+        <translation>älteste</translation>
+    </message>
+    <message>
+        <source>newest</source>
+        <translation>neueste</translation>
     </message>
 </context>
 <context>
@@ -422,6 +539,81 @@ Try &apos;%1 --help&apos; for the options.
     <message>
         <source>Close</source>
         <translation>Schließen</translation>
+    </message>
+</context>
+<context>
+    <name>frmDaily</name>
+    <message>
+        <source>Today&apos;s Puzzle</source>
+        <translation>Rätsel des Tages</translation>
+    </message>
+    <message>
+        <source>Fastest times of the day:</source>
+        <translation>Bestzeiten des Tages:</translation>
+    </message>
+    <message>
+        <source>Days played:</source>
+        <translation>Gespielte Tage:</translation>
+    </message>
+    <message>
+        <source>&amp;Copy Result</source>
+        <translation>Ergebnis &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>no hints</source>
+        <translation>ohne Hilfe</translation>
+    </message>
+    <message>
+        <source>streak %1</source>
+        <translation>Serie %1</translation>
+    </message>
+    <message>
+        <source>%1, %2 × %3</source>
+        <translation>%1, %2 × %3</translation>
+    </message>
+    <message>
+        <source>Your history could not be read.</source>
+        <translation>Ihr Verlauf konnte nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>Not finished yet.</source>
+        <translation>Noch nicht gelöst.</translation>
+    </message>
+    <message>
+        <source>Days in a row: %1</source>
+        <translation>Tage in Folge: %1</translation>
+    </message>
+    <message>
+        <source>&amp;Play Again</source>
+        <translation>&amp;Nochmal spielen</translation>
+    </message>
+    <message>
+        <source>&amp;Play</source>
+        <translation>&amp;Spielen</translation>
+    </message>
+    <message>
+        <source>No times yet</source>
+        <translation>Noch keine Zeiten</translation>
+    </message>
+    <message>
+        <source>%1  %2  %3/%4</source>
+        <translation>%1  %2  %3/%4</translation>
+    </message>
+    <message>
+        <source>No days played yet</source>
+        <translation>Noch keine Tage gespielt</translation>
+    </message>
+    <message>
+        <source>1 hint</source>
+        <translation>1 Hilfe</translation>
+    </message>
+    <message>
+        <source>%1 hints</source>
+        <translation>%1 Hilfen</translation>
     </message>
 </context>
 <context>
@@ -1131,6 +1323,82 @@ Hinweis: Für jedes Wort erhalten Sie 50 Strafsekunden.</translation>
         <source>Every word is shown in the grid; %1 seconds are added to your time.</source>
         <translation>Alle Wörter werden im Gitter gezeigt; Ihrer Zeit werden %1 Sekunden hinzugefügt.</translation>
     </message>
+    <message>
+        <source>Diffic&amp;ulty</source>
+        <translation>Sch&amp;wierigkeit</translation>
+    </message>
+    <message>
+        <source>&amp;Today&apos;s Puzzle...</source>
+        <translation>Tages&amp;rätsel...</translation>
+    </message>
+    <message>
+        <source>Cop&amp;y Puzzle Code</source>
+        <translation>Rätselcode &amp;kopieren</translation>
+    </message>
+    <message>
+        <source>Open Puzzle Co&amp;de...</source>
+        <translation>Rätselcode ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>St&amp;atistics...</source>
+        <translation>St&amp;atistik...</translation>
+    </message>
+    <message>
+        <source>Difficulty %1: the next game is %2 × %2.</source>
+        <translation>Schwierigkeit %1: das nächste Spiel hat %2 × %2.</translation>
+    </message>
+    <message>
+        <source>Today: %1</source>
+        <translation>Heute: %1</translation>
+    </message>
+    <message>
+        <source>Shared puzzle</source>
+        <translation>Geteiltes Rätsel</translation>
+    </message>
+    <message>
+        <source>This is not a puzzle code, or it was changed or cut short.
+Please copy the whole code again.</source>
+        <translation>Das ist kein Rätselcode, oder er wurde verändert oder gekürzt.
+Bitte kopieren Sie den ganzen Code noch einmal.</translation>
+    </message>
+    <message>
+        <source>This puzzle code was made by a newer version of Kelmora.
+Please update Kelmora to open it.</source>
+        <translation>Dieser Rätselcode stammt von einer neueren Version von Kelmora.
+Bitte aktualisieren Sie Kelmora, um ihn zu öffnen.</translation>
+    </message>
+    <message>
+        <source>The word list &quot;%1&quot; of this puzzle code is not part of this version of Kelmora.</source>
+        <translation>Die Wortliste „%1“ dieses Rätselcodes gehört nicht zu dieser Version von Kelmora.</translation>
+    </message>
+    <message>
+        <source>This puzzle code was made with another version of the word list &quot;%1&quot;.</source>
+        <translation>Dieser Rätselcode wurde mit einer anderen Fassung der Wortliste „%1“ erstellt.</translation>
+    </message>
+    <message>
+        <source>Open Puzzle Code</source>
+        <translation>Rätselcode öffnen</translation>
+    </message>
+    <message>
+        <source>The puzzle code is on the clipboard.</source>
+        <translation>Der Rätselcode ist in der Zwischenablage.</translation>
+    </message>
+    <message>
+        <source>Please paste the puzzle code here:</source>
+        <translation>Bitte fügen Sie hier den Rätselcode ein:</translation>
+    </message>
+    <message>
+        <source>There is no puzzle for this day.</source>
+        <translation>Für diesen Tag gibt es kein Rätsel.</translation>
+    </message>
+    <message>
+        <source>Today&apos;s Puzzle</source>
+        <translation>Rätsel des Tages</translation>
+    </message>
+    <message>
+        <source>You found every word in %1.</source>
+        <translation>Sie haben alle Wörter in %1 gefunden.</translation>
+    </message>
 </context>
 <context>
     <name>frmNewHigh</name>
@@ -1564,6 +1832,93 @@ Hinweis: Für jedes Wort erhalten Sie 50 Strafsekunden.</translation>
     <message>
         <source>Introduction</source>
         <translation>Einführung</translation>
+    </message>
+</context>
+<context>
+    <name>frmStatistics</name>
+    <message>
+        <source>Statistics</source>
+        <translation>Statistik</translation>
+    </message>
+    <message>
+        <source>Category</source>
+        <translation>Kategorie</translation>
+    </message>
+    <message>
+        <source>Size</source>
+        <translation>Größe</translation>
+    </message>
+    <message>
+        <source>Mode</source>
+        <translation>Modus</translation>
+    </message>
+    <message>
+        <source>Started</source>
+        <translation>Begonnen</translation>
+    </message>
+    <message>
+        <source>Finished</source>
+        <translation>Gelöst</translation>
+    </message>
+    <message>
+        <source>Best</source>
+        <translation>Beste</translation>
+    </message>
+    <message>
+        <source>Median</source>
+        <translation>Median</translation>
+    </message>
+    <message>
+        <source>Last</source>
+        <translation>Letzte</translation>
+    </message>
+    <message>
+        <source>Hints</source>
+        <translation>Hilfen</translation>
+    </message>
+    <message>
+        <source>Finishing times of the last 30 games of the chosen row:</source>
+        <translation>Zeiten der letzten 30 Spiele der gewählten Zeile:</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Statistics...</source>
+        <translation>Statistik &amp;zurücksetzen...</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Your statistics could not be read, so none are shown.
+Your games and word lists are not affected.</source>
+        <translation>Ihre Statistik konnte nicht gelesen werden und wird daher nicht gezeigt.
+Ihre Spiele und Wortlisten sind davon nicht betroffen.</translation>
+    </message>
+    <message>
+        <source>All games</source>
+        <translation>Alle Spiele</translation>
+    </message>
+    <message>
+        <source>Shared puzzle</source>
+        <translation>Geteiltes Rätsel</translation>
+    </message>
+    <message>
+        <source>Words</source>
+        <translation>Wörter</translation>
+    </message>
+    <message>
+        <source>Definitions</source>
+        <translation>Definitionen</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to forget every game and every day played?
+Fastest times are kept.</source>
+        <translation>Möchten Sie wirklich alle Spiele und alle gespielten Tage vergessen?
+Die Bestzeiten bleiben erhalten.</translation>
+    </message>
+    <message>
+        <source>Reset Statistics</source>
+        <translation>Statistik zurücksetzen</translation>
     </message>
 </context>
 <context>

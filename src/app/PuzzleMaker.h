@@ -44,6 +44,13 @@ public:
     /// Makes the files; returns 0, or 2 with the reason in problem and nothing written.
     static int make(const Request& request, QString& problem);
 
+    /// The puzzle choices that the code commands share with the maker.
+    const QCommandLineOption& categoryOption() const { return m_category; }
+    const QCommandLineOption& wordsOption() const { return m_words; }
+    const QCommandLineOption& sizeOption() const { return m_size; }
+    const QCommandLineOption& definitionsOption() const { return m_definitions; }
+    const QCommandLineOption& seedOption() const { return m_seed; }
+
 private:
     QCommandLineOption m_pdf, m_png, m_svg, m_category, m_words, m_size, m_definitions, m_count, m_answers,
         m_layout, m_seed, m_paper, m_dpi;

@@ -601,6 +601,7 @@ void frmMain::abandonGame()
 void frmMain::Generate(const WordTable& Words, qint32 lngXMax, qint32 lngYMax, bool blnNumbers)
 {
     const DirectionSet allowed = ReadAllowedDirections();
+    notePlainGame(allowed);
     Puzzle puzzle = GeneratePuzzle(WordsOfTable(Words), lngXMax, lngYMax, blnNumbers, allowed, m_random);
     const GridDataPtr snapshot = PuzzleSnapshot(puzzle);
     // The game keeps the mode and size it is built with, whatever the defaults become.
@@ -947,6 +948,8 @@ void frmMain::gridSelectionFinished()
 
 void frmMain::endGame()
 {
+    if (endPlayGame())
+        return;
     const FastestTimeEntry filed = *m_session.fastestTime();
     announce(this, tr("All words found in %1 seconds. The game is over.").arg(formatSeconds(filed.time)));
     frmScores& scores = ScoresForm();

@@ -4,14 +4,17 @@
 #include "game/GameSession.h"
 #include "gridview/WordGrid.h"
 #include "platform/Twips.h"
+#include "puzzle/PuzzleCode.h"
 #include "puzzle/PuzzleGenerator.h"
 #include "puzzle/WordTable.h"
 #include "widgets/GameSounds.h"
 
+#include <QDate>
 #include <QMainWindow>
 #include <functional>
 #include <optional>
 
+class PlayRecorder;
 class QAction;
 class QFrame;
 class QLabel;
@@ -108,6 +111,14 @@ public:
     /// desktop or a terminal told it to end.
     void closeWithoutQuestions();
 
+    /// Starts a game on a puzzle whose words are at hand; `day` is valid for
+    /// the puzzle of the day. The chosen category stays for the next new game.
+    void startPuzzle(const PuzzleRecipe& recipe, const QDate& day = {});
+    /// Opens a code as a new game; false (and a message) when it cannot be played.
+    bool openPuzzleCode(const QString& code);
+    /// The code of the game in progress; nothing for an opened saved game.
+    std::optional<QString> currentPuzzleCode() const;
+
     /// The category name of entry i, as shown (without the doubled "&").
     QString categoryCaption(int i) const;
     /// The CategoryID of entry i as decimal text; empty for the placeholder.
@@ -139,6 +150,11 @@ public slots:
     void cmdHideTimer_Click();
     void Timer1_Timer();
     void lstWords_ItemCheck(int item);
+    void mnuGameDifficulty_Click(int level);
+    void mnuGameDaily_Click();
+    void mnuGameCopyCode_Click();
+    void mnuGameOpenCode_Click();
+    void mnuGameStatistics_Click();
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -204,6 +220,15 @@ private:
     QAction* addCategoryEntry();
     void setCategoryEntry(int i, const QString& caption, const QString& tag, const QString& numbers,
                           bool ticked);
+    // Difficulty, the puzzle of the day, puzzle codes and statistics (frmMainPlay.cpp).
+    void buildPlayMenus();
+    void showDifficultyTicks();
+    /// Before a game from the chosen category: what its code and history need.
+    void notePlainGame(const DirectionSet& allowed);
+    /// The end of a puzzle-of-the-day or code game; false for any other game.
+    bool endPlayGame();
+    void showDaily(const QDate& day);
+    QString sessionCategoryName() const;
 
     // Tests find the controls by name; the probe reads what is no single control.
     friend class frmMainProbe;
@@ -284,4 +309,17 @@ private:
     RandomSource m_random;
     GameSounds m_sounds;
     std::function<bool(qint32, qint32)> m_gridSizeChooser;
+
+    QMenu* mnuGameDifficulty = nullptr;
+    QList<QAction*> mnuDifficulty;
+    QAction* mnuGameDaily = nullptr;
+    QAction* mnuGameCopyCode = nullptr;
+    QAction* mnuGameOpenCode = nullptr;
+    QAction* mnuGameStatistics = nullptr;
+    PlayRecorder* m_recorder = nullptr;
+    /// What rebuilds the game in progress, and whether it is a day's or a code's game.
+    std::optional<PuzzleRecipe> m_recipe;
+    bool m_recipePending = false;
+    bool m_playGame = false;
+    QDate m_playDay;
 };

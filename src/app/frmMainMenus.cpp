@@ -132,6 +132,7 @@ void frmMain::buildMenus()
     Q_SET_OBJECT_NAME(mnuHelpContents);
     Q_SET_OBJECT_NAME(mnuHelpTip);
     Q_SET_OBJECT_NAME(mnuAbout);
+    buildPlayMenus();
 }
 
 QAction* frmMain::addCategoryEntry()

@@ -2,6 +2,7 @@
 #include "data/Schema.h"
 
 #include "platform/Connection.h"
+#include "platform/Logging.h"
 
 #include <QStringList>
 
@@ -77,4 +78,65 @@ void Schema::create(Connection& connection)
     for (const QString& sql : statements)
         connection.Execute(sql);
     t.commit();
+}
+
+int Schema::version(Connection& connection)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("PRAGMA user_version;"), connection, Recordset::Mode::ReadOnlyPass);
+    const int v = rs.IsEOF() ? 0 : rs.Field(QStringLiteral("user_version")).toInt();
+    rs.Close();
+    return v;
+}
+
+namespace {
+bool historyTablesPresent(Connection& connection)
+{
+    Recordset rs;
+    rs.Open(QStringLiteral("SELECT count(*) AS n FROM sqlite_master WHERE type = 'table' "
+                           "AND name IN ('tblHistory', 'tblDaily');"),
+            connection, Recordset::Mode::ReadOnlyPass);
+    const int n = rs.IsEOF() ? 0 : rs.Field(QStringLiteral("n")).toInt();
+    rs.Close();
+    return n == 2;
+}
+}
+
+// The history keeps the category's name: a shared or daily puzzle has no key
+// in this file, and a deleted category's games still count.
+void Schema::upgrade(Connection& connection)
+{
+    const int before = version(connection);
+    if (before >= kLatestVersion && historyTablesPresent(connection))
+        return;
+    const QStringList statements = {
+        QStringLiteral("CREATE TABLE IF NOT EXISTS tblHistory ("
+                       "GameID INTEGER PRIMARY KEY AUTOINCREMENT, "
+                       "Started TEXT NOT NULL DEFAULT '', "
+                       "Category TEXT NOT NULL DEFAULT '' COLLATE UNOCASE, "
+                       "X INTEGER NOT NULL DEFAULT 0, "
+                       "Y INTEGER NOT NULL DEFAULT 0, "
+                       "Mode INTEGER NOT NULL DEFAULT 0, "
+                       "Day TEXT NOT NULL DEFAULT '', "
+                       "Finished INTEGER NOT NULL DEFAULT 0, "
+                       "Time REAL NOT NULL DEFAULT 0, "
+                       "Hints INTEGER NOT NULL DEFAULT 0, "
+                       "Found INTEGER NOT NULL DEFAULT 0, "
+                       "Placed INTEGER NOT NULL DEFAULT 0)"),
+        QStringLiteral(
+            "CREATE INDEX IF NOT EXISTS ixHistoryRow ON tblHistory (Category, X, Y, Mode, GameID)"),
+        QStringLiteral("CREATE TABLE IF NOT EXISTS tblDaily ("
+                       "Day TEXT PRIMARY KEY, "
+                       "GameID INTEGER NOT NULL DEFAULT 0, "
+                       "Time REAL NOT NULL DEFAULT 0, "
+                       "Hints INTEGER NOT NULL DEFAULT 0, "
+                       "Found INTEGER NOT NULL DEFAULT 0, "
+                       "Placed INTEGER NOT NULL DEFAULT 0)"),
+        QStringLiteral("PRAGMA user_version = %1").arg(kLatestVersion),
+    };
+    Transaction t(connection);
+    for (const QString& sql : statements)
+        connection.Execute(sql);
+    t.commit();
+    qCDebug(lcDb) << "schema upgraded from version" << before << "to" << kLatestVersion;
 }
