@@ -295,6 +295,38 @@ private slots:
         QCOMPARE(words(), (QStringList{"ANT", "DOG"}));
     }
 
+    // A delete the database refuses keeps the entry, whether the Delete key or
+    // the Delete button asked for it, and the list still matches the database.
+    void failedDeleteKeepsTheEntry_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Delete key") << true;
+        QTest::newRow("Delete button") << false;
+    }
+    void failedDeleteKeepsTheEntry()
+    {
+        QFETCH(bool, byKey);
+        const qint32 pets = addCategory(QStringLiteral("Pets"));
+        addWord(pets, QStringLiteral("CAT"));
+        addWord(pets, QStringLiteral("DOG"));
+        cn.Execute(QStringLiteral("CREATE TRIGGER keepWords BEFORE DELETE ON tblWords "
+                                  "BEGIN SELECT RAISE(ABORT, 'The word is locked'); END;"));
+        auto w = editor();
+        chooseCategory(*w, QStringLiteral("Pets"));
+        chooseWord(*w, 0);
+        if (byKey) {
+            QTest::keyClick(w->lstWords, Qt::Key_Delete);
+        } else {
+            env->prompts.queueAnswer(Prompts::Answer::Yes); // delete it
+            w->cmdDeleteWord_Click();
+        }
+        QCOMPARE(env->prompts.texts().last(), QStringLiteral("There was an error! Continue anyway?"));
+        QVERIFY(env->errorLog().contains(QStringLiteral("The word is locked")));
+        QCOMPARE(wordsOf(pets).size(), 2);
+        QCOMPARE(w->lstWords->count(), 2);
+        QCOMPARE(w->lstWords->item(0)->data(frmWords::WordRole).toString(), QStringLiteral("CAT"));
+    }
+
     void addCategoryAsksWhenNameExists()
     {
         addCategory(QStringLiteral("Birds"), QStringLiteral("old"), true);

@@ -208,13 +208,8 @@ bool frmWords::eventFilter(QObject* watched, QEvent* event)
         }
         if (!std::exchange(m_deletePressed, false))
             return true;
-        if (QListWidgetItem* item = lstWords->currentItem(); item && item->isSelected()) {
-            DeleteWord(item->data(KeyRole).toInt());
-            delete item;
-            // Nothing moves up into the selection, so a stray press deletes nothing more.
-            lstWords->setCurrentItem(nullptr);
-            lstWords->clearSelection();
-        }
+        if (QListWidgetItem* item = lstWords->currentItem(); item && item->isSelected())
+            removeWordEntry(item);
         return true;
     }
     if (watched == txtDefinition && event->type() == QEvent::FocusIn)
@@ -340,10 +335,21 @@ qint32 frmWords::UpdateCategory(qint32 lngCategoryID, const QString& strName, co
     return key;
 }
 
-void frmWords::DeleteWord(qint32 wordKey)
+bool frmWords::DeleteWord(qint32 wordKey)
 {
-    trap(QStringLiteral("frmWords.DeleteWord(%1)").arg(wordKey),
-         [&] { WordLibrary::DeleteWord(m_cn, wordKey); });
+    return trap(QStringLiteral("frmWords.DeleteWord(%1)").arg(wordKey),
+                [&] { WordLibrary::DeleteWord(m_cn, wordKey); });
+}
+
+void frmWords::removeWordEntry(QListWidgetItem* item)
+{
+    // The entry goes only with its row: after a failed delete the list still tells the truth.
+    if (!DeleteWord(item->data(KeyRole).toInt()))
+        return;
+    delete item;
+    // Nothing moves up into the selection, so a stray press deletes nothing more.
+    lstWords->setCurrentItem(nullptr);
+    lstWords->clearSelection();
 }
 
 void frmWords::DeleteCategory(qint32 categoryKey)
@@ -423,8 +429,7 @@ void frmWords::cmdDeleteWord_Click()
                Prompts::Icon::Question, tr("Kelmora"))
         != Prompts::Answer::Yes)
         return;
-    DeleteWord(item->data(KeyRole).toInt());
-    LoadWordsList(category);
+    removeWordEntry(item);
 }
 
 void frmWords::cmdAddCategory_Click()
