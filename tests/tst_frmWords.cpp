@@ -6,6 +6,7 @@
 #include "data/frmWords.h"
 #include "platform/Connection.h"
 #include "support/TestEnv.h"
+#include "widgets/BusyWait.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <csignal>
@@ -46,6 +48,25 @@ public:
 private:
     rlimit m_old{};
     void (*m_oldHandler)(int) = nullptr;
+};
+
+/// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    PaintCounter(QWidget* widget, std::function<void()> painted)
+        : m_painted(std::move(painted))
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted();
+        return false;
+    }
+
+private:
+    std::function<void()> m_painted;
 };
 
 struct WordRow {
@@ -325,6 +346,46 @@ private slots:
         QCOMPARE(wordsOf(pets).size(), 2);
         QCOMPARE(w->lstWords->count(), 2);
         QCOMPARE(w->lstWords->item(0)->data(frmWords::WordRole).toString(), QStringLiteral("CAT"));
+    }
+
+    // Another program holds the file: the editor waits for it with the busy
+    // pointer and goes on painting, and the delete goes through once it is free.
+    void busyDatabaseKeepsTheEditorPainted()
+    {
+        const qint32 pets = addCategory(QStringLiteral("Pets"));
+        addWord(pets, QStringLiteral("CAT"));
+        addWord(pets, QStringLiteral("DOG"));
+        auto w = editor();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        chooseCategory(*w, QStringLiteral("Pets"));
+        chooseWord(*w, 0);
+        BusyWait::install();
+        Connection other;
+        other.Open(gConnectionString);
+        other.Execute(QStringLiteral("BEGIN IMMEDIATE;"));
+        int paintsWhileWaiting = 0;
+        bool busyPointer = false;
+        bool waiting = true;
+        PaintCounter counter(w->lstWords->viewport(), [&] { paintsWhileWaiting += waiting ? 1 : 0; });
+        QTimer::singleShot(200, [&] { w->lstWords->viewport()->update(); });
+        QTimer::singleShot(500, [&] {
+            busyPointer = QGuiApplication::overrideCursor()
+                && QGuiApplication::overrideCursor()->shape() == Qt::BusyCursor;
+            other.Execute(QStringLiteral("ROLLBACK;"));
+        });
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(w->lstWords, Qt::Key_Delete);
+        waiting = false;
+        const qint64 waited = clock.elapsed();
+        BusyWait::uninstall();
+        QVERIFY2(env->prompts.texts().isEmpty(), qPrintable(env->prompts.texts().join(u'|')));
+        QVERIFY2(waited < 5000, qPrintable(QString::number(waited)));
+        QVERIFY(paintsWhileWaiting > 0);
+        QVERIFY(busyPointer);
+        QCOMPARE(wordsOf(pets).size(), 1);
+        QCOMPARE(w->lstWords->count(), 1);
     }
 
     void addCategoryAsksWhenNameExists()
