@@ -52,6 +52,24 @@ void warn(const QString& text, const QString& title)
     MsgBox(text, Prompts::Buttons::Ok, Prompts::Icon::Warning, title);
 }
 
+/// False, with the player told why, when the name cannot be a new category's.
+bool acceptableName(const QString& trimmedName, const QString& title)
+{
+    switch (WordLibrary::checkCategoryName(trimmedName)) {
+    case WordLibrary::NameFault::Empty:
+        warn(frmWords::tr("Please specify a category name!"), title);
+        return false;
+    case WordLibrary::NameFault::TooLong:
+        warn(frmWords::tr("Please specify a category name of at most %1 characters!")
+                 .arg(WordLibrary::MaxCategoryName),
+             title);
+        return false;
+    case WordLibrary::NameFault::None:
+        break;
+    }
+    return true;
+}
+
 } // namespace
 
 frmWords::frmWords(std::function<void()> loadCategories, QWidget* parent)
@@ -231,11 +249,13 @@ void frmWords::LoadCategoriesList(qint32 selectKey)
         const QList<WordLibrary::Category> categories = WordLibrary::Categories(m_cn);
         lstNumbers.clear();
         lstDescriptions.clear();
+        storedNames.clear();
         cboCategories->clear();
         int found = -1;
         for (const WordLibrary::Category& c : categories) {
             cboCategories->addItem(c.name, c.id);
             lstDescriptions << c.description;
+            storedNames << c.name;
             lstNumbers << c.numbers;
             if (c.id == selectKey)
                 found = cboCategories->count() - 1;
@@ -434,11 +454,9 @@ void frmWords::cmdDeleteWord_Click()
 
 void frmWords::cmdAddCategory_Click()
 {
-    const QString name = cboCategories->currentText();
-    if (name.isEmpty()) {
-        warn(tr("Please specify a category name!"), tr("Add Category"));
+    const QString name = cboCategories->currentText().trimmed();
+    if (!acceptableName(name, tr("Add Category")))
         return;
-    }
     const qint32 key = AddCategory(name, txtDescription->toPlainText(), chkNumbers->isChecked());
     LoadCategoriesList(key);
 }
@@ -452,16 +470,19 @@ void frmWords::cmdUpdateCategory_Click()
         warn(tr("Please select a category to update!"), title);
         return;
     }
-    const QString name = cboCategories->currentText();
-    if (name.isEmpty()) {
-        warn(tr("Please specify a category name!"), title);
-        return;
+    QString name = cboCategories->currentText();
+    // A name stored before names had a limit stays as it is; a new one keeps to it.
+    if (name != storedNames.value(index)) {
+        name = name.trimmed();
+        if (!acceptableName(name, title))
+            return;
     }
     const QString description = txtDescription->toPlainText();
     const bool numbers = chkNumbers->isChecked();
     if (UpdateCategory(category, name, description, numbers) != 0) {
         // Keep the entry true to what was written, so reselecting it shows the new values.
         cboCategories->setItemText(index, name);
+        storedNames[index] = name;
         lstDescriptions[index] = description;
         lstNumbers[index] = numbers;
         MsgBox(tr("Category Updated."), Prompts::Buttons::Ok, Prompts::Icon::Information, title);
@@ -479,8 +500,10 @@ void frmWords::cmdChangeName_Click()
                                                   tr("Change Category Name"), cboCategories->currentText());
     if (!answer || answer->trimmed().isEmpty())
         return;
-    cboCategories->setItemText(index, *answer);
-    cboCategories->setEditText(*answer);
+    if (!acceptableName(answer->trimmed(), tr("Change Category Name")))
+        return;
+    cboCategories->setItemText(index, answer->trimmed());
+    cboCategories->setEditText(answer->trimmed());
 }
 
 void frmWords::cmdDeleteCategory_Click()

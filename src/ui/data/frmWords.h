@@ -91,6 +91,7 @@ private:
     Connection m_cn;
     // Parallel to the box entries: description and numbers flag of each category.
     QStringList lstDescriptions;
+    QStringList storedNames; // as the database holds them
     QList<bool> lstNumbers;
     bool m_deletePressed = false; // a Delete press began in the word list
 };
