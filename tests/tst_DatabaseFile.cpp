@@ -14,6 +14,8 @@
 #include <QRegularExpression>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 namespace {
 const QString kShipped = QStringLiteral(KELMORA_PROGRAM_DIR "/WordLists.shipped.sdb");
 
@@ -78,6 +80,48 @@ private slots:
         QVERIFY_THROWS_EXCEPTION(
             AppError,
             cn.Open(BuildConnectionString(env.folder(), QStringLiteral(KELMORA_DEFAULT_DB_PASSWORD))));
+    }
+
+    // The player's word lists, and the journals beside them, are the player's
+    // alone, whatever the umask: other users of the machine cannot read them.
+    void copyIsReadableByItsOwnerOnly_data()
+    {
+        QTest::addColumn<QByteArray>("password");
+        QTest::newRow("shipped password") << QByteArray();
+        QTest::newRow("configured password") << QByteArray("mine;42");
+    }
+    void copyIsReadableByItsOwnerOnly()
+    {
+        QFETCH(QByteArray, password);
+        TestEnv env;
+        QVERIFY(QFile::copy(kShipped, env.file(DatabaseFile::shippedName())));
+        QVERIFY(QFile::setPermissions(env.file(DatabaseFile::shippedName()),
+                                      QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup
+                                          | QFile::ReadOther));
+        qputenv("KELMORA_DB_PASSWORD", password);
+        const mode_t oldMask = ::umask(0);
+        const auto outcome = DatabaseFile::EnsureDatabase();
+        const auto modeOf = [](const QString& path) {
+            struct stat st { };
+            return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+        };
+        const QString db = env.file(QStringLiteral("WordLists.sdb"));
+        int dbMode = modeOf(db);
+        int walMode = -1;
+        int shmMode = -1;
+        {
+            Connection cn;
+            cn.Open(BuildConnectionString(env.folder(), DatabasePassword()));
+            cn.Execute(QStringLiteral("UPDATE tblCategories SET Description = Description;"));
+            walMode = modeOf(db + QStringLiteral("-wal"));
+            shmMode = modeOf(db + QStringLiteral("-shm"));
+        }
+        ::umask(oldMask);
+        qputenv("KELMORA_DB_PASSWORD", "");
+        QCOMPARE(outcome, DatabaseFile::Outcome::Copied);
+        QCOMPARE(dbMode, 0600);
+        QCOMPARE(walMode, 0600);
+        QCOMPARE(shmMode, 0600);
     }
 
     void nothingToCopySaysNothing()

@@ -81,6 +81,42 @@ private slots:
         QCOMPARE(TextFile::readLines(path), (QStringList{"ANIMALS", "CAT,a pet"}));
     }
 
+    // A line over the limit is left out and counted; the lines around it, their
+    // ends (also across the reader's chunks) and the encoding stay as readLines has them.
+    void longLinesAreSkippedAndCounted_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<int>("skipped");
+        const QByteArray big(200 * 1024, 'x');
+        const QByteArray edge(64 * 1024, 'y'); // exactly at the limit: kept
+        QTest::newRow("none") << QByteArray("a\r\nb\r\n") << 0;
+        QTest::newRow("in the middle") << "a\r\n" + big + "\r\nb\r\n" << 1;
+        QTest::newRow("first, after a mark") << "\xEF\xBB\xBF" + big + "\ncaf\xC3\xA9\n" << 1;
+        QTest::newRow("last, without an end") << "a\r\n" + big << 1;
+        QTest::newRow("two, LF and CR") << big + "\n" + big + "\rb" << 2;
+        QTest::newRow("at the limit") << edge + "\r\n" + edge << 0;
+        QTest::newRow("CR LF across a chunk") << QByteArray(64 * 1024 - 1, 'z') + "\r\nq\r\n" << 0;
+        QTest::newRow("Windows-1252") << "caf\xE9\r\n" + big + "\r\n" << 1;
+    }
+    void longLinesAreSkippedAndCounted()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(int, skipped);
+        TestEnv env;
+        const QString path = env.file(QStringLiteral("lines.txt"));
+        QFile f(path);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(bytes);
+        f.close();
+        QStringList expected;
+        for (const QString& line : TextFile::readLines(path))
+            if (line.toUtf8().size() <= 64 * 1024)
+                expected << line;
+        qsizetype left = -1;
+        QCOMPARE(TextFile::readLines(path, 64 * 1024, &left), expected);
+        QCOMPARE(int(left), skipped);
+    }
+
     void missingOrFolderThrows()
     {
         TestEnv env;

@@ -213,6 +213,33 @@ private slots:
     }
 
     // A read that cannot run throws, so the main window can tell "unreadable" from "missing".
+    void categoryNameRules_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("fault");
+        QTest::addColumn<QString>("shown");
+        using WordLibrary::NameFault;
+        const QString hundred(100, u'a');
+        QTest::newRow("empty") << QString() << int(NameFault::Empty) << QString();
+        QTest::newRow("short") << QStringLiteral("Birds") << int(NameFault::None) << QStringLiteral("Birds");
+        QTest::newRow("100") << hundred << int(NameFault::None) << hundred;
+        QTest::newRow("101") << hundred + u'b' << int(NameFault::TooLong)
+                             << QString(99, u'a') + QChar(0x2026);
+        QTest::newRow("5000") << QString(5000, u'c') << int(NameFault::TooLong)
+                              << QString(99, u'c') + QChar(0x2026);
+        // No half of a surrogate pair at the cut.
+        QTest::newRow("emoji at the cut") << QString(98, u'd') + QStringLiteral("\U0001F600\U0001F600")
+                                          << int(NameFault::TooLong) << QString(98, u'd') + QChar(0x2026);
+    }
+    void categoryNameRules()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, fault);
+        QFETCH(QString, shown);
+        QCOMPARE(int(WordLibrary::checkCategoryName(name)), fault);
+        QCOMPARE(WordLibrary::shownCategoryName(name), shown);
+    }
+
     void unreadableDatabaseThrows_data()
     {
         QTest::addColumn<QString>("spoil");

@@ -715,6 +715,28 @@ private slots:
         QVERIFY(!frmMainProbe::LoadingLists(w));
     }
 
+    // A settings file that refuses the zoom is told with the standard question,
+    // once however often the zoom changes; play goes on.
+    void zoomThatCannotBeKeptIsToldOnce()
+    {
+        TestEnv env;
+        frmMain& w = startWindow();
+        env.prompts.clear();
+        // A folder where the file should be: every write of the store fails.
+        const QString store = settingsFileForTests();
+        QFile::remove(store);
+        QVERIFY(QDir().mkpath(store));
+        QAction* const zoomIn = control<QAction>(w, "mnuViewZoomIn");
+        QAction* const zoomOut = control<QAction>(w, "mnuViewZoomOut");
+        for (QAction* a : {zoomIn, zoomIn, zoomOut})
+            a->trigger();
+        QDir(store).removeRecursively();
+        QCOMPARE(env.prompts.texts(), QStringList{QStringLiteral("There was an error! Continue anyway?")});
+        QCOMPARE(env.quitRequests, 0);
+        QCOMPARE(env.errorLog().count(QStringLiteral(",frmMain.zoomChanged()")), 3);
+        QVERIFY(env.errorLog().contains(QStringLiteral("The settings could not be written")));
+    }
+
     void exitClosesTheWindow()
     {
         TestEnv env;

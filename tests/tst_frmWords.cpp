@@ -1,11 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/modGlobals.h"
 #include "data/Schema.h"
+#include "data/WordLibrary.h"
 #include "data/WordListFile.h"
 #include "data/frmImport.h"
 #include "data/frmWords.h"
 #include "platform/Connection.h"
 #include "support/TestEnv.h"
+#include "widgets/BusyWait.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QProgressDialog>
 #include <QPushButton>
+#include <QTimer>
 #include <QtTest>
 
 #include <csignal>
@@ -46,6 +49,25 @@ public:
 private:
     rlimit m_old{};
     void (*m_oldHandler)(int) = nullptr;
+};
+
+/// Counts the paint events a widget gets.
+class PaintCounter : public QObject {
+public:
+    PaintCounter(QWidget* widget, std::function<void()> painted)
+        : m_painted(std::move(painted))
+    {
+        widget->installEventFilter(this);
+    }
+    bool eventFilter(QObject*, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint)
+            m_painted();
+        return false;
+    }
+
+private:
+    std::function<void()> m_painted;
 };
 
 struct WordRow {
@@ -293,6 +315,78 @@ private slots:
         chooseWord(*w, 0);
         send(QEvent::KeyRelease, false);
         QCOMPARE(words(), (QStringList{"ANT", "DOG"}));
+    }
+
+    // A delete the database refuses keeps the entry, whether the Delete key or
+    // the Delete button asked for it, and the list still matches the database.
+    void failedDeleteKeepsTheEntry_data()
+    {
+        QTest::addColumn<bool>("byKey");
+        QTest::newRow("Delete key") << true;
+        QTest::newRow("Delete button") << false;
+    }
+    void failedDeleteKeepsTheEntry()
+    {
+        QFETCH(bool, byKey);
+        const qint32 pets = addCategory(QStringLiteral("Pets"));
+        addWord(pets, QStringLiteral("CAT"));
+        addWord(pets, QStringLiteral("DOG"));
+        cn.Execute(QStringLiteral("CREATE TRIGGER keepWords BEFORE DELETE ON tblWords "
+                                  "BEGIN SELECT RAISE(ABORT, 'The word is locked'); END;"));
+        auto w = editor();
+        chooseCategory(*w, QStringLiteral("Pets"));
+        chooseWord(*w, 0);
+        if (byKey) {
+            QTest::keyClick(w->lstWords, Qt::Key_Delete);
+        } else {
+            env->prompts.queueAnswer(Prompts::Answer::Yes); // delete it
+            w->cmdDeleteWord_Click();
+        }
+        QCOMPARE(env->prompts.texts().last(), QStringLiteral("There was an error! Continue anyway?"));
+        QVERIFY(env->errorLog().contains(QStringLiteral("The word is locked")));
+        QCOMPARE(wordsOf(pets).size(), 2);
+        QCOMPARE(w->lstWords->count(), 2);
+        QCOMPARE(w->lstWords->item(0)->data(frmWords::WordRole).toString(), QStringLiteral("CAT"));
+    }
+
+    // Another program holds the file: the editor waits for it with the busy
+    // pointer and goes on painting, and the delete goes through once it is free.
+    void busyDatabaseKeepsTheEditorPainted()
+    {
+        const qint32 pets = addCategory(QStringLiteral("Pets"));
+        addWord(pets, QStringLiteral("CAT"));
+        addWord(pets, QStringLiteral("DOG"));
+        auto w = editor();
+        w->show();
+        QVERIFY(QTest::qWaitForWindowExposed(w.get()));
+        chooseCategory(*w, QStringLiteral("Pets"));
+        chooseWord(*w, 0);
+        BusyWait::install();
+        Connection other;
+        other.Open(gConnectionString);
+        other.Execute(QStringLiteral("BEGIN IMMEDIATE;"));
+        int paintsWhileWaiting = 0;
+        bool busyPointer = false;
+        bool waiting = true;
+        PaintCounter counter(w->lstWords->viewport(), [&] { paintsWhileWaiting += waiting ? 1 : 0; });
+        QTimer::singleShot(200, [&] { w->lstWords->viewport()->update(); });
+        QTimer::singleShot(500, [&] {
+            busyPointer = QGuiApplication::overrideCursor()
+                && QGuiApplication::overrideCursor()->shape() == Qt::BusyCursor;
+            other.Execute(QStringLiteral("ROLLBACK;"));
+        });
+        QElapsedTimer clock;
+        clock.start();
+        QTest::keyClick(w->lstWords, Qt::Key_Delete);
+        waiting = false;
+        const qint64 waited = clock.elapsed();
+        BusyWait::uninstall();
+        QVERIFY2(env->prompts.texts().isEmpty(), qPrintable(env->prompts.texts().join(u'|')));
+        QVERIFY2(waited < 5000, qPrintable(QString::number(waited)));
+        QVERIFY(paintsWhileWaiting > 0);
+        QVERIFY(busyPointer);
+        QCOMPARE(wordsOf(pets).size(), 1);
+        QCOMPARE(w->lstWords->count(), 1);
     }
 
     void addCategoryAsksWhenNameExists()
@@ -728,6 +822,105 @@ private slots:
         QVERIFY(env->prompts.texts().last().startsWith(
             QStringLiteral("The file could not be read, so nothing was imported.")));
         QCOMPARE(count(QStringLiteral("SELECT * FROM tblCategories;")), 0);
+    }
+
+    // Every category an import adds has a usable name and at least one word;
+    // a line over 64 KB is skipped and told.
+    void importAddsOnlyUsableCategories_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QTest::addColumn<bool>("firstRow");
+        QTest::addColumn<QString>("category"); // typed, when the first row is not the name
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("added"); // the new category's name; empty: none
+        const QByteArray huge(10 * 1024 * 1024, 'x');
+        const QString noWord =
+            QStringLiteral("The file holds no word that can be imported, so no category was added.");
+        // The preview leaves the line out, so there is nothing to import.
+        QTest::newRow("one 10 MB line") << huge << false << QStringLiteral("Huge")
+                                        << QStringLiteral("The file does not contain contents!") << QString();
+        QTest::newRow("a word and a 10 MB line")
+            << "WREN;small\r\n" + huge << false << QStringLiteral("Birds")
+            << QStringLiteral(
+                   "Word List Imported.\n\n1 word imported.\n1 line was skipped (longer than 64 KB).")
+            << QStringLiteral("Birds");
+        QTest::newRow("separator lines") << QByteArray(";\r\n;\r\n;\r\n") << true << QString()
+                                         << QStringLiteral("Please specify a category name!") << QString();
+        QTest::newRow("a 10 MB line and NUL lines")
+            << huge + QByteArray("\r\n\0\0\r\n\0\r\n", 9) << false << QStringLiteral("Nul")
+            << noWord + QStringLiteral("\n1 line was skipped (longer than 64 KB).")
+                + QStringLiteral("\n2 lines were skipped (they held control characters, such as NUL).")
+            << QString();
+        QTest::newRow("name of 101") << QByteArray("WREN;small\r\n") << false << QString(101, u'n')
+                                     << QStringLiteral(
+                                            "Please specify a category name of at most 100 characters!")
+                                     << QString();
+        QTest::newRow("name of 100") << QByteArray("WREN;small\r\n") << false << QString(100, u'n')
+                                     << QStringLiteral("Word List Imported.\n\n1 word imported.")
+                                     << QString(100, u'n');
+        QTest::newRow("name trimmed")
+            << QByteArray("  Owls  ;night birds\r\nBARN;white\r\n") << true << QString()
+            << QStringLiteral("Word List Imported.\n\n1 word imported.") << QStringLiteral("Owls");
+    }
+    void importAddsOnlyUsableCategories()
+    {
+        QFETCH(QByteArray, bytes);
+        QFETCH(bool, firstRow);
+        QFETCH(QString, category);
+        QFETCH(QString, message);
+        QFETCH(QString, added);
+        writeFile(QStringLiteral("list.txt"), bytes);
+        auto w = editor();
+        frmImport import(*w, w.get());
+        import.txtFileName->setText(env->file(QStringLiteral("list.txt")));
+        import.cmdRefresh_Click();
+        QVERIFY(import.txtContents->toPlainText().size() < 1024);
+        import.chkFirstRow->setChecked(firstRow);
+        if (firstRow)
+            import.chkFirstRow_Click();
+        else
+            import.txtCategoryName->setText(category);
+        import.cboSeperator->setEditText(QStringLiteral(";"));
+        import.cmdImport_Click();
+        QCOMPARE(env->prompts.texts().last(), message);
+        QStringList names;
+        Recordset rs;
+        rs.Open(QStringLiteral("SELECT * FROM tblCategories;"), cn, Recordset::Mode::ReadOnlyPass);
+        for (; !rs.IsEOF(); rs.MoveNext())
+            names << rs.Text(QStringLiteral("Name"));
+        QCOMPARE(names, added.isEmpty() ? QStringList() : QStringList{added});
+    }
+
+    // A new or renamed category's name in the editor: trimmed, not empty, at
+    // most 100 characters; a longer name stored before stays when it is not changed.
+    void editorCategoryNameRules()
+    {
+        const QString stored(150, u's');
+        const qint32 old = addCategory(stored, QStringLiteral("from before"));
+        auto w = editor();
+        const QString tooLong = QStringLiteral("Please specify a category name of at most 100 characters!");
+        w->cboCategories->setEditText(QString(101, u'n'));
+        w->cmdAddCategory_Click();
+        QCOMPARE(env->prompts.texts().last(), tooLong);
+        w->cboCategories->setEditText(QStringLiteral("   "));
+        w->cmdAddCategory_Click();
+        QCOMPARE(env->prompts.texts().last(), QStringLiteral("Please specify a category name!"));
+        QCOMPARE(count(QStringLiteral("SELECT * FROM tblCategories;")), 1);
+        w->cboCategories->setEditText(QStringLiteral("  Owls  "));
+        w->cmdAddCategory_Click();
+        QVERIFY(WordLibrary::FindCategory(cn, QStringLiteral("Owls")).has_value());
+        QCOMPARE(*WordLibrary::CategoryName(cn, *WordLibrary::FindCategory(cn, QStringLiteral("Owls"))),
+                 QStringLiteral("Owls"));
+
+        chooseCategory(*w, stored);
+        w->txtDescription->setPlainText(QStringLiteral("still here"));
+        w->cmdUpdateCategory_Click();
+        QCOMPARE(env->prompts.texts().last(), QStringLiteral("Category Updated."));
+        QCOMPARE(*WordLibrary::CategoryName(cn, old), stored);
+        env->prompts.queueInput(QString(101, u'r'));
+        w->cmdChangeName_Click();
+        QCOMPARE(env->prompts.texts().last(), tooLong);
+        QCOMPARE(w->cboCategories->currentText(), stored);
     }
 
     void importRefusesBadInput()

@@ -988,6 +988,26 @@ Try &apos;%1 --help&apos; for the options.
         <source>The word list was not imported; nothing was written.</source>
         <translation>Die Wortliste wurde nicht importiert; es wurde nichts geschrieben.</translation>
     </message>
+    <message>
+        <source>Please specify a category name of at most %1 characters!</source>
+        <translation>Bitte geben Sie einen Kategorienamen mit höchstens %1 Zeichen an!</translation>
+    </message>
+    <message>
+        <source>The file holds no word that can be imported, so no category was added.</source>
+        <translation>Die Datei enthält kein Wort, das importiert werden kann; es wurde keine Kategorie angelegt.</translation>
+    </message>
+    <message>
+        <source>
+%1 line was skipped (longer than 64 KB).</source>
+        <translation>
+%1 Zeile wurde übersprungen (länger als 64 KB).</translation>
+    </message>
+    <message>
+        <source>
+%1 lines were skipped (longer than 64 KB).</source>
+        <translation>
+%1 Zeilen wurden übersprungen (länger als 64 KB).</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -2156,6 +2176,10 @@ zu entfernen.
     <message>
         <source>Instructions</source>
         <translation>Anleitung</translation>
+    </message>
+    <message>
+        <source>Please specify a category name of at most %1 characters!</source>
+        <translation>Bitte geben Sie einen Kategorienamen mit höchstens %1 Zeichen an!</translation>
     </message>
 </context>
 <context>

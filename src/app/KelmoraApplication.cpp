@@ -4,6 +4,7 @@
 #include "app/modMain.h"
 #include "platform/ErrorHandler.h"
 #include "widgets/Announcer.h"
+#include "widgets/BusyWait.h"
 #include "widgets/DialogPrompts.h"
 #include "widgets/QtDialogs.h"
 #include "widgets/ReadablePalette.h"
@@ -31,9 +32,14 @@ KelmoraApplication::KelmoraApplication(int& argc, char** argv)
     // light selection is one); they are mended here, once for every window.
     keepPaletteReadable(*this);
     installTranslators(QLocale());
+    BusyWait::install();
 }
 
-KelmoraApplication::~KelmoraApplication() { ShutDown(); }
+KelmoraApplication::~KelmoraApplication()
+{
+    ShutDown();
+    BusyWait::uninstall();
+}
 
 bool KelmoraApplication::notify(QObject* receiver, QEvent* event)
 {

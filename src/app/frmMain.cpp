@@ -823,8 +823,15 @@ void frmMain::mnuFileOpen_Click()
 void frmMain::zoomChanged(qint32 percent)
 {
     showZoomLimits();
-    // The zoom only looks: a store that cannot be written is logged, and play goes on.
-    trapLogOnly(QStringLiteral("frmMain.zoomChanged()"), [percent] { GridZoom::save(percent); });
+    // A store that cannot be written is told as every other setting's is, but
+    // only the first time: each later step is just logged, so zooming on
+    // brings no box per step.
+    const QString label = QStringLiteral("frmMain.zoomChanged()");
+    const auto save = [percent] { GridZoom::save(percent); };
+    if (m_zoomFailureTold)
+        trapLogOnly(label, save);
+    else
+        m_zoomFailureTold = !trap(label, save);
 }
 
 // ---- Ticking words off, hints, end of game -------------------------------------

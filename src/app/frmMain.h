@@ -303,6 +303,7 @@ private:
     WordGrid* m_grid = nullptr;
     bool m_showTip = true;
     bool m_noQuestions = false;
+    bool m_zoomFailureTold = false; // a zoom the store refused was told this session
     int m_frameMode = -1;
     qint32 m_wordListExtent = 0;
     GameSession m_session;

@@ -5,6 +5,7 @@
 
 #include "app/modGlobals.h"
 #include "app/modMain.h"
+#include "data/WordLibrary.h"
 #include "data/frmWords.h"
 #include "extras/frmAbout.h"
 #include "extras/frmHelp.h"
@@ -153,7 +154,7 @@ void frmMain::setCategoryEntry(int i, const QString& caption, const QString& tag
                                bool ticked)
 {
     QAction* a = mnuCategory.at(i);
-    a->setText(menuText(caption));
+    a->setText(menuText(WordLibrary::shownCategoryName(caption)));
     a->setProperty("caption", caption);
     a->setData(tag);
     a->setChecked(ticked);
@@ -174,7 +175,7 @@ bool frmMain::selectCategoryEntry(qint32 lngCategoryID)
     if (match < 0)
         return false;
     showCategoryTicks(lngCategoryID);
-    lblCategory->setText(categoryCaption(match));
+    lblCategory->setText(WordLibrary::shownCategoryName(categoryCaption(match)));
     m_session.setCategory(lngCategoryID, Settings::truthFromText(mnuCategoryNumbers.at(match)));
     return true;
 }
@@ -197,7 +198,7 @@ void frmMain::mnuCategory_Click(int index)
         const QString previousCaption = lblCategory->text();
         for (int i = 0; i < mnuCategory.size(); ++i)
             mnuCategory.at(i)->setChecked(i == index);
-        lblCategory->setText(categoryCaption(index));
+        lblCategory->setText(WordLibrary::shownCategoryName(categoryCaption(index)));
         if (!NewGame(categoryTag(index).toInt(), Settings::truthFromText(mnuCategoryNumbers.at(index)))) {
             // No new game: the game in progress keeps its own category.
             showCategoryTicks(m_session.categoryID());

@@ -6,15 +6,19 @@
 
 #include <sqlite3.h>
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
 #include <QStringView>
+#include <QThread>
 
 #include <sys/stat.h>
 
 #include <atomic>
+#include <functional>
 #include <future>
 #include <vector>
 
@@ -131,6 +135,8 @@ struct Handle {
     QString password;
     FileIdentity identity;
     QHash<QString, sqlite3_stmt*> statements;
+    QElapsedTimer waiting; // since a statement on it began to wait for another program's lock
+    bool inBusyStep = false; // the interface's step runs while a statement on it waits
 
     ~Handle()
     {
@@ -142,6 +148,43 @@ struct Handle {
 };
 
 std::unique_ptr<Handle> openHandle(const QString& file, const QString& password, bool create);
+
+constexpr qint64 kBusyWaitMs = 10000;
+constexpr unsigned long kBusyRetryMs = 20;
+
+std::function<void()>& busyStep()
+{
+    static std::function<void()> step;
+    return step;
+}
+
+/// Retries a locked file for up to ten seconds. Between tries the main thread
+/// runs the interface's step, which keeps the windows painted; a wait that
+/// starts inside a step only sleeps, so steps never nest.
+int waitWhileBusy(void* handle, int tries)
+{
+    auto* h = static_cast<Handle*>(handle);
+    if (tries == 0)
+        h->waiting.start();
+    if (h->waiting.elapsed() >= kBusyWaitMs)
+        return 0;
+    static bool stepping = false;
+    const bool mainThread =
+        QCoreApplication::instance() && QThread::currentThread() == QCoreApplication::instance()->thread();
+    if (mainThread && !stepping && busyStep()) {
+        stepping = true;
+        h->inBusyStep = true;
+        try {
+            busyStep()();
+        } catch (...) {
+            // A failing step must not unwind through the engine; the wait goes on.
+        }
+        h->inBusyStep = false;
+        stepping = false;
+    }
+    QThread::msleep(kBusyRetryMs);
+    return 1;
+}
 
 /// Idle keyed handles, reused by the next Open of the same file and password.
 struct Pool {
@@ -264,7 +307,7 @@ std::unique_ptr<Handle> openHandle(const QString& file, const QString& password,
     if (sqlite3_key(h->db, key.constData(), int(key.size())) != SQLITE_OK)
         failEngine(h->db, sqlite3_errcode(h->db), file);
     ++g_keyDerivations;
-    sqlite3_busy_timeout(h->db, 10000);
+    sqlite3_busy_handler(h->db, waitWhileBusy, h.get());
 
     // A wrong key only shows on the first read.
     sqlite3_stmt* first = nullptr;
@@ -389,6 +432,10 @@ struct HandleRef {
     {
         if (!handle)
             fail(QStringLiteral("The word list database connection is closed."));
+        // Something run while this handle waits (a timer during the busy step)
+        // must not use it; the engine forbids that, so it fails as the wait would.
+        if (handle->inBusyStep)
+            failEngine(nullptr, SQLITE_BUSY, file(), sql);
         sqlite3_stmt* s = handle->statements.value(sql, nullptr);
         if (s) {
             sqlite3_reset(s);
@@ -637,6 +684,8 @@ void Connection::releaseIdleHandles()
     pool().idle.clear();
 }
 qint64 Connection::keyDerivations() { return g_keyDerivations.load(); }
+
+void Connection::setBusyStep(std::function<void()> step) { busyStep() = std::move(step); }
 
 Transaction::Transaction(Connection& connection)
     : m_connection(connection)

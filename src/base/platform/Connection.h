@@ -4,6 +4,7 @@
 #include <QString>
 #include <QVariant>
 #include <QVariantList>
+#include <functional>
 #include <memory>
 
 struct sqlite3;
@@ -69,6 +70,9 @@ public:
     static void releaseIdleHandles();
     /// The number of times a file has been keyed by this process (for tests).
     static qint64 keyDerivations();
+    /// What the main thread runs between tries while a file another program
+    /// has locked is waited for (up to ten seconds); none: the wait only sleeps.
+    static void setBusyStep(std::function<void()> step);
 
 private:
     friend class Recordset;

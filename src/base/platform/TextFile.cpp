@@ -100,6 +100,67 @@ QStringList readLines(const QString& path)
     return splitLines(decode(bytes));
 }
 
+QStringList readLines(const QString& path, qint64 maxLineBytes, qsizetype* skipped)
+{
+    const QFileInfo info(path);
+    if (!info.exists())
+        throw AppError(AppError::FileNotFound, Texts::tr("File not found: %1").arg(path));
+    if (!info.isFile())
+        throw AppError(AppError::FileAccess, Texts::tr("Not a regular file: %1").arg(path));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw AppError(AppError::FileAccess, Texts::tr("Cannot read %1: %2").arg(path, file.errorString()));
+    // The kept lines, each ended by LF, are decoded together afterwards: how a
+    // file is encoded shows only in all of it.
+    QByteArray kept;
+    QByteArray line;
+    bool tooLong = false;
+    bool afterCr = false;
+    bool first = true;
+    qsizetype left = 0;
+    const auto endLine = [&] {
+        if (tooLong)
+            ++left;
+        else
+            kept += line + '\n';
+        line.clear();
+        tooLong = false;
+    };
+    QByteArray chunk;
+    while (!(chunk = file.read(64 * 1024)).isEmpty()) {
+        qsizetype from = 0;
+        if (first && chunk.startsWith("\xEF\xBB\xBF")) {
+            kept += chunk.left(3); // the byte order mark is no part of the first line
+            from = 3;
+        }
+        first = false;
+        for (qsizetype i = from; i < chunk.size(); ++i) {
+            const char c = chunk.at(i);
+            if (c == '\n' && afterCr) {
+                afterCr = false;
+                continue;
+            }
+            afterCr = c == '\r';
+            if (c == '\r' || c == '\n') {
+                endLine();
+            } else if (!tooLong) {
+                line += c;
+                if (line.size() > maxLineBytes) {
+                    tooLong = true;
+                    line = QByteArray();
+                }
+            }
+        }
+    }
+    if (file.error() != QFileDevice::NoError)
+        throw AppError(AppError::FileAccess, Texts::tr("Cannot read %1: %2").arg(path, file.errorString()));
+    if (!line.isEmpty() || tooLong)
+        endLine();
+    if (skipped)
+        *skipped = left;
+    return splitLines(decode(kept));
+}
+
 void writeLines(const QString& path, const QStringList& lines)
 {
     QString text;

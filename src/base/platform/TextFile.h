@@ -20,6 +20,9 @@ QStringList splitLines(const QString& text);
 
 /// Reads every line of a file; throws AppError when it cannot be read.
 QStringList readLines(const QString& path);
+/// Like readLines, but a line of more than maxLineBytes bytes is left out as
+/// it is read, never held whole; skipped counts the lines left out.
+QStringList readLines(const QString& path, qint64 maxLineBytes, qsizetype* skipped);
 /// Writes the lines (each followed by CR LF) safely: a failed write leaves
 /// the old file untouched. Throws AppError on failure.
 void writeLines(const QString& path, const QStringList& lines);

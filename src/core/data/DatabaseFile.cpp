@@ -30,6 +30,11 @@ void placeCopy(const QString& shipped, const QString& target)
     QDir(stage).removeRecursively();
     if (!QDir().mkpath(stage))
         throw AppError(AppError::FileAccess, Texts::tr("the folder cannot be written"));
+    // The word lists hold the player's names and times: no one else reads them,
+    // not even while they are being set up. The engine gives its journals the
+    // file's own mode.
+    const QFile::Permissions ownerOnly = QFile::ReadOwner | QFile::WriteOwner;
+    QFile::setPermissions(stage, ownerOnly | QFile::ExeOwner);
     const QString staged = QDir(stage).filePath(QStringLiteral("WordLists.sdb"));
     struct Cleanup {
         QString folder;
@@ -39,7 +44,7 @@ void placeCopy(const QString& shipped, const QString& target)
     QFile source(shipped);
     if (!source.copy(staged))
         throw AppError(AppError::FileAccess, source.errorString());
-    QFile::setPermissions(staged, QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
+    QFile::setPermissions(staged, ownerOnly);
 
     const QString shippedPassword = QStringLiteral(KELMORA_DEFAULT_DB_PASSWORD);
     const QString configured = DatabasePassword();

@@ -35,6 +35,24 @@ qint32 saveWord(Recordset& rs, qint32 categoryID, const QString& word, const QSt
 
 } // namespace
 
+NameFault checkCategoryName(const QString& trimmedName)
+{
+    if (trimmedName.isEmpty())
+        return NameFault::Empty;
+    return trimmedName.size() > MaxCategoryName ? NameFault::TooLong : NameFault::None;
+}
+
+QString shownCategoryName(const QString& name)
+{
+    if (name.size() <= MaxCategoryName)
+        return name;
+    QString shown = name.left(MaxCategoryName - 1);
+    // A cut between the halves of a surrogate pair would leave half a character.
+    if (shown.back().isHighSurrogate())
+        shown.chop(1);
+    return shown + QChar(0x2026);
+}
+
 QList<Category> Categories(Connection& cn)
 {
     QList<Category> out;

@@ -29,6 +29,17 @@ struct Word {
     QString definition;
 };
 
+/// The longest name a new or renamed category may have. A longer name stored
+/// by an older program is kept, and shown cut short.
+constexpr qsizetype MaxCategoryName = 100;
+
+/// What is wrong with a name for a new or renamed category (already trimmed).
+enum class NameFault { None, Empty, TooLong };
+NameFault checkCategoryName(const QString& trimmedName);
+/// A category name as menus and lists show it: cut to the longest name
+/// allowed, with an ellipsis, when it is longer.
+QString shownCategoryName(const QString& name);
+
 /// Every category, by name.
 QList<Category> Categories(Connection& cn);
 /// The words of a category for a new game, in the generator's layout: one

@@ -28,9 +28,13 @@ void warn(const QString& text)
     MsgBox(text, Prompts::Buttons::Ok, Prompts::Icon::Warning, frmImport::tr("Kelmora"));
 }
 
+/// A line longer than this is no word list line: it is skipped as it is read.
+constexpr qint64 kMaxLineBytes = 64 * 1024;
+
 /// The lines of a parsed file that can be imported, and what the closing message counts.
 struct ImportRows {
     QList<WordListEntry> words;
+    int tooLong = 0; // longer than kMaxLineBytes, left out while reading
     int skipped = 0; // blank, or a word too long for the table
     int unreadable = 0; // a control character in the word or definition
     int unsplit = 0; // no separator: imported as a word without a definition
@@ -56,11 +60,14 @@ ImportRows importRows(const WordListFile& file)
     return rows;
 }
 
-QString importSummary(int imported, const ImportRows& rows, const QString& sep)
+/// The closing message's lines that tell what was left out.
+QString leftOutLines(const ImportRows& rows, const QString& sep)
 {
-    QString text = (imported == 1 ? frmImport::tr("Word List Imported.\n\n%1 word imported.")
-                                  : frmImport::tr("Word List Imported.\n\n%1 words imported."))
-                       .arg(imported);
+    QString text;
+    if (rows.tooLong > 0)
+        text += (rows.tooLong == 1 ? frmImport::tr("\n%1 line was skipped (longer than 64 KB).")
+                                   : frmImport::tr("\n%1 lines were skipped (longer than 64 KB)."))
+                    .arg(rows.tooLong);
     if (rows.skipped > 0)
         text += (rows.skipped == 1
                      ? frmImport::tr("\n%1 line was skipped (blank, or a word longer than 50 characters).")
@@ -80,6 +87,13 @@ QString importSummary(int imported, const ImportRows& rows, const QString& sep)
                 .arg(rows.unsplit)
                 .arg(sep);
     return text;
+}
+
+QString importSummary(int imported, const ImportRows& rows, const QString& sep)
+{
+    const QString text = imported == 1 ? frmImport::tr("Word List Imported.\n\n%1 word imported.")
+                                       : frmImport::tr("Word List Imported.\n\n%1 words imported.");
+    return text.arg(imported) + leftOutLines(rows, sep);
 }
 } // namespace
 
@@ -158,7 +172,7 @@ QString frmImport::checkFile(const QString& path)
 bool frmImport::fillPreview(const QString& path, QString* error)
 {
     try {
-        const QStringList lines = TextFile::readLines(path);
+        const QStringList lines = TextFile::readLines(path, kMaxLineBytes, nullptr);
         QString text;
         for (const QString& line : lines)
             text += line + QStringLiteral("\r\n");
@@ -236,18 +250,42 @@ int frmImport::cmdImport_Click()
     }
 
     // Read and check the whole file before anything is written.
+    QString name;
+    QString description;
+    WordListFile::splitLine(txtCategoryName->text().trimmed(), sep, name, description);
+    name = name.trimmed();
+    switch (WordLibrary::checkCategoryName(name)) {
+    case WordLibrary::NameFault::Empty:
+        warn(tr("Please specify a category name!"));
+        txtCategoryName->setFocus();
+        return -1;
+    case WordLibrary::NameFault::TooLong:
+        warn(
+            tr("Please specify a category name of at most %1 characters!").arg(WordLibrary::MaxCategoryName));
+        txtCategoryName->setFocus();
+        return -1;
+    case WordLibrary::NameFault::None:
+        break;
+    }
+
     QStringList lines;
+    qsizetype tooLong = 0;
     try {
-        lines = TextFile::readLines(path);
+        lines = TextFile::readLines(path, kMaxLineBytes, &tooLong);
     } catch (const AppError& e) {
         warn(tr("The file could not be read, so nothing was imported.\n%1").arg(e.description()));
         return -1;
     }
-    const ImportRows rows = importRows(WordListFile::parse(lines, sep, chkFirstRow->isChecked()));
+    ImportRows rows = importRows(WordListFile::parse(lines, sep, chkFirstRow->isChecked()));
+    rows.tooLong = int(tooLong);
     const QList<WordListEntry>& words = rows.words;
-    QString name;
-    QString description;
-    WordListFile::splitLine(txtCategoryName->text().trimmed(), sep, name, description);
+    if (words.isEmpty()) {
+        // A category without words only clutters the menu.
+        MsgBox(tr("The file holds no word that can be imported, so no category was added.")
+                   + leftOutLines(rows, sep),
+               Prompts::Buttons::Ok, Prompts::Icon::Information, tr("Kelmora"));
+        return -1;
+    }
 
     Connection& cn = m_editor.connection();
     int imported = -1;

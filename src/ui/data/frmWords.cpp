@@ -52,6 +52,24 @@ void warn(const QString& text, const QString& title)
     MsgBox(text, Prompts::Buttons::Ok, Prompts::Icon::Warning, title);
 }
 
+/// False, with the player told why, when the name cannot be a new category's.
+bool acceptableName(const QString& trimmedName, const QString& title)
+{
+    switch (WordLibrary::checkCategoryName(trimmedName)) {
+    case WordLibrary::NameFault::Empty:
+        warn(frmWords::tr("Please specify a category name!"), title);
+        return false;
+    case WordLibrary::NameFault::TooLong:
+        warn(frmWords::tr("Please specify a category name of at most %1 characters!")
+                 .arg(WordLibrary::MaxCategoryName),
+             title);
+        return false;
+    case WordLibrary::NameFault::None:
+        break;
+    }
+    return true;
+}
+
 } // namespace
 
 frmWords::frmWords(std::function<void()> loadCategories, QWidget* parent)
@@ -208,13 +226,8 @@ bool frmWords::eventFilter(QObject* watched, QEvent* event)
         }
         if (!std::exchange(m_deletePressed, false))
             return true;
-        if (QListWidgetItem* item = lstWords->currentItem(); item && item->isSelected()) {
-            DeleteWord(item->data(KeyRole).toInt());
-            delete item;
-            // Nothing moves up into the selection, so a stray press deletes nothing more.
-            lstWords->setCurrentItem(nullptr);
-            lstWords->clearSelection();
-        }
+        if (QListWidgetItem* item = lstWords->currentItem(); item && item->isSelected())
+            removeWordEntry(item);
         return true;
     }
     if (watched == txtDefinition && event->type() == QEvent::FocusIn)
@@ -236,11 +249,13 @@ void frmWords::LoadCategoriesList(qint32 selectKey)
         const QList<WordLibrary::Category> categories = WordLibrary::Categories(m_cn);
         lstNumbers.clear();
         lstDescriptions.clear();
+        storedNames.clear();
         cboCategories->clear();
         int found = -1;
         for (const WordLibrary::Category& c : categories) {
             cboCategories->addItem(c.name, c.id);
             lstDescriptions << c.description;
+            storedNames << c.name;
             lstNumbers << c.numbers;
             if (c.id == selectKey)
                 found = cboCategories->count() - 1;
@@ -340,10 +355,21 @@ qint32 frmWords::UpdateCategory(qint32 lngCategoryID, const QString& strName, co
     return key;
 }
 
-void frmWords::DeleteWord(qint32 wordKey)
+bool frmWords::DeleteWord(qint32 wordKey)
 {
-    trap(QStringLiteral("frmWords.DeleteWord(%1)").arg(wordKey),
-         [&] { WordLibrary::DeleteWord(m_cn, wordKey); });
+    return trap(QStringLiteral("frmWords.DeleteWord(%1)").arg(wordKey),
+                [&] { WordLibrary::DeleteWord(m_cn, wordKey); });
+}
+
+void frmWords::removeWordEntry(QListWidgetItem* item)
+{
+    // The entry goes only with its row: after a failed delete the list still tells the truth.
+    if (!DeleteWord(item->data(KeyRole).toInt()))
+        return;
+    delete item;
+    // Nothing moves up into the selection, so a stray press deletes nothing more.
+    lstWords->setCurrentItem(nullptr);
+    lstWords->clearSelection();
 }
 
 void frmWords::DeleteCategory(qint32 categoryKey)
@@ -423,17 +449,14 @@ void frmWords::cmdDeleteWord_Click()
                Prompts::Icon::Question, tr("Kelmora"))
         != Prompts::Answer::Yes)
         return;
-    DeleteWord(item->data(KeyRole).toInt());
-    LoadWordsList(category);
+    removeWordEntry(item);
 }
 
 void frmWords::cmdAddCategory_Click()
 {
-    const QString name = cboCategories->currentText();
-    if (name.isEmpty()) {
-        warn(tr("Please specify a category name!"), tr("Add Category"));
+    const QString name = cboCategories->currentText().trimmed();
+    if (!acceptableName(name, tr("Add Category")))
         return;
-    }
     const qint32 key = AddCategory(name, txtDescription->toPlainText(), chkNumbers->isChecked());
     LoadCategoriesList(key);
 }
@@ -447,16 +470,19 @@ void frmWords::cmdUpdateCategory_Click()
         warn(tr("Please select a category to update!"), title);
         return;
     }
-    const QString name = cboCategories->currentText();
-    if (name.isEmpty()) {
-        warn(tr("Please specify a category name!"), title);
-        return;
+    QString name = cboCategories->currentText();
+    // A name stored before names had a limit stays as it is; a new one keeps to it.
+    if (name != storedNames.value(index)) {
+        name = name.trimmed();
+        if (!acceptableName(name, title))
+            return;
     }
     const QString description = txtDescription->toPlainText();
     const bool numbers = chkNumbers->isChecked();
     if (UpdateCategory(category, name, description, numbers) != 0) {
         // Keep the entry true to what was written, so reselecting it shows the new values.
         cboCategories->setItemText(index, name);
+        storedNames[index] = name;
         lstDescriptions[index] = description;
         lstNumbers[index] = numbers;
         MsgBox(tr("Category Updated."), Prompts::Buttons::Ok, Prompts::Icon::Information, title);
@@ -474,8 +500,10 @@ void frmWords::cmdChangeName_Click()
                                                   tr("Change Category Name"), cboCategories->currentText());
     if (!answer || answer->trimmed().isEmpty())
         return;
-    cboCategories->setItemText(index, *answer);
-    cboCategories->setEditText(*answer);
+    if (!acceptableName(answer->trimmed(), tr("Change Category Name")))
+        return;
+    cboCategories->setItemText(index, answer->trimmed());
+    cboCategories->setEditText(answer->trimmed());
 }
 
 void frmWords::cmdDeleteCategory_Click()

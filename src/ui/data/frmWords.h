@@ -32,7 +32,8 @@ public:
     qint32 AddCategory(const QString& strName, const QString& strDescription, bool blnNumbers);
     qint32 UpdateCategory(qint32 lngCategoryID, const QString& strName, const QString& strDescription,
                           bool blnNumbers);
-    void DeleteWord(qint32 wordKey);
+    /// False when the word could not be deleted (the player has been told).
+    bool DeleteWord(qint32 wordKey);
     void DeleteCategory(qint32 categoryKey);
 
     /// The editor's connection, which the import window writes through.
@@ -83,12 +84,14 @@ private:
     void selectCategory(int index);
     void selectWord();
     void clearCategoryFields();
+    void removeWordEntry(QListWidgetItem* item);
     void setWordEntry(QListWidgetItem* item, qint32 key, const QString& word, const QString& definition);
 
     std::function<void()> m_loadCategories;
     Connection m_cn;
     // Parallel to the box entries: description and numbers flag of each category.
     QStringList lstDescriptions;
+    QStringList storedNames; // as the database holds them
     QList<bool> lstNumbers;
     bool m_deletePressed = false; // a Delete press began in the word list
 };
