@@ -60,7 +60,13 @@ chmod 644 "$deb"
 # compiler cache, gives the same bytes.
 rm -rf "$build"
 again=$(CCACHE_DISABLE=1 make_package "$build")
-check "a second build gives the same package, byte for byte" cmp "$deb" "$again"
+check "a second build gives the same package, byte for byte" cmp -s "$deb" "$again"
+if ! cmp -s "$deb" "$again"; then
+  mkdir -p "$work/first" "$work/second"
+  dpkg-deb -x "$deb" "$work/first"
+  dpkg-deb -x "$again" "$work/second"
+  echo "      files that differ: $(diff -rq "$work/first" "$work/second" | sed "s|$work/first/||; s| and .*||" | tr '\n' ' ')"
+fi
 
 # ---- fields and layout
 info=$(dpkg-deb -I "$deb")
