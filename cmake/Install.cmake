@@ -6,6 +6,12 @@
 # folders; the games layout of a Debian package is set there.
 include(${CMAKE_CURRENT_LIST_DIR}/InstallLayout.cmake)
 
+# One value each for the Debian package and the AppStream file.
+set(KELMORA_MAINTAINER "Kelmora developers <kelmora@example.org>" CACHE STRING
+    "Maintainer named in the Debian package; its name is the developer in the AppStream file")
+set(KELMORA_HOMEPAGE "https://github.com/kelmora/kelmora" CACHE STRING
+    "Homepage named in the package and the AppStream file (its issues and sources below it)")
+
 configure_file(${CMAKE_CURRENT_LIST_DIR}/InstallLayout.h.in
   ${CMAKE_BINARY_DIR}/generated/InstallLayout.h @ONLY)
 target_include_directories(kelmora_platform PUBLIC ${CMAKE_BINARY_DIR}/generated)
@@ -42,17 +48,49 @@ set(CMAKE_INSTALL_DEFAULT_DIRECTORY_PERMISSIONS
 set(KELMORA_DATAROOT ${CMAKE_INSTALL_DATAROOTDIR})
 
 install(TARGETS kelmora RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
+# A stripped program (cpack, --strip) loses the compiler's version notes too.
+install(CODE "
+  if(CMAKE_INSTALL_DO_STRIP)
+    set(bindir \"${CMAKE_INSTALL_BINDIR}\")
+    cmake_path(ABSOLUTE_PATH bindir BASE_DIRECTORY \"\${CMAKE_INSTALL_PREFIX}\" OUTPUT_VARIABLE bindir)
+    execute_process(COMMAND \"${CMAKE_STRIP}\" --remove-section=.comment \"\$ENV{DESTDIR}\${bindir}/kelmora\"
+      COMMAND_ERROR_IS_FATAL ANY)
+  endif()
+")
 install(DIRECTORY ${KELMORA_PROGRAM_DIR}/ DESTINATION ${KELMORA_INSTALL_SHAREDIR}
   FILE_PERMISSIONS OWNER_READ OWNER_WRITE GROUP_READ WORLD_READ
   FILES_MATCHING PATTERN "*.TXT" PATTERN "*.avi" PATTERN "*.wav" PATTERN "*.shipped.sdb"
   PATTERN "*.shipped.de.sdb" PATTERN "*.sdb.shipped")
-install(FILES ${PROJECT_SOURCE_DIR}/data/${KELMORA_APP_ID}.desktop
-  DESTINATION ${KELMORA_DATAROOT}/applications)
-install(FILES ${PROJECT_SOURCE_DIR}/data/${KELMORA_APP_ID}.metainfo.xml
-  DESTINATION ${KELMORA_DATAROOT}/metainfo)
+# The menu entry starts "kelmora" from the PATH under /usr; from any other
+# prefix (/opt, /usr/local, a Flatpak's /app) it names the program in full.
+# Decided at install time, so `cmake --install --prefix` is followed too.
+set(KELMORA_DESKTOP_SOURCE ${PROJECT_SOURCE_DIR}/data/${KELMORA_APP_ID}.desktop)
+set(KELMORA_DESKTOP_STAGED ${CMAKE_BINARY_DIR}/generated/applications/${KELMORA_APP_ID}.desktop)
+install(CODE "
+  file(READ \"${KELMORA_DESKTOP_SOURCE}\" entry)
+  if(NOT CMAKE_INSTALL_PREFIX STREQUAL \"/usr\")
+    set(bindir \"${CMAKE_INSTALL_BINDIR}\")
+    cmake_path(ABSOLUTE_PATH bindir BASE_DIRECTORY \"\${CMAKE_INSTALL_PREFIX}\" OUTPUT_VARIABLE bindir)
+    string(REPLACE \"\\nExec=kelmora\\n\" \"\\nExec=\${bindir}/kelmora\\n\" entry \"\${entry}\")
+  endif()
+  file(WRITE \"${KELMORA_DESKTOP_STAGED}\" \"\${entry}\")
+  file(INSTALL DESTINATION \"\${CMAKE_INSTALL_PREFIX}/${KELMORA_DATAROOT}/applications\" TYPE FILE
+    FILES \"${KELMORA_DESKTOP_STAGED}\")
+")
+
+# The AppStream file names the homepage and the developer the build was given.
+string(REGEX REPLACE " *<.*$" "" KELMORA_DEVELOPER_NAME "${KELMORA_MAINTAINER}")
+set(KELMORA_METAINFO ${CMAKE_BINARY_DIR}/generated/${KELMORA_APP_ID}.metainfo.xml)
+configure_file(${PROJECT_SOURCE_DIR}/data/${KELMORA_APP_ID}.metainfo.xml.in ${KELMORA_METAINFO} @ONLY)
+install(FILES ${KELMORA_METAINFO} DESTINATION ${KELMORA_DATAROOT}/metainfo)
 install(FILES ${PROJECT_SOURCE_DIR}/data/kelmora.svg
   DESTINATION ${KELMORA_DATAROOT}/icons/hicolor/scalable/apps)
 install(DIRECTORY ${KELMORA_ICON_DIR}/ DESTINATION ${KELMORA_DATAROOT}/icons/hicolor)
 install(FILES ${KELMORA_GZ_DIR}/kelmora.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
-install(FILES ${PROJECT_SOURCE_DIR}/data/copyright ${KELMORA_GZ_DIR}/changelog.gz
+install(FILES ${PROJECT_SOURCE_DIR}/data/copyright ${KELMORA_GZ_DIR}/changelog.gz ${PROJECT_SOURCE_DIR}/README.md
   DESTINATION ${CMAKE_INSTALL_DOCDIR})
+# For Debian's package checker, under /usr only.
+if(CMAKE_INSTALL_PREFIX STREQUAL "/usr")
+  install(FILES ${PROJECT_SOURCE_DIR}/data/lintian-overrides
+    DESTINATION ${KELMORA_DATAROOT}/lintian/overrides RENAME kelmora)
+endif()

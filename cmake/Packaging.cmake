@@ -4,8 +4,7 @@
 #   cmake -S . -B build-deb -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
 #     -DCMAKE_INSTALL_BINDIR=games -DCMAKE_INSTALL_DATADIR=share/games \
 #     -DKELMORA_TESTS=OFF -DKELMORA_BENCH=OFF
-set(KELMORA_MAINTAINER "Kelmora developers <kelmora@example.org>" CACHE STRING
-    "Maintainer named in the Debian package")
+# KELMORA_MAINTAINER and KELMORA_HOMEPAGE are set in cmake/Install.cmake.
 
 set(CPACK_PACKAGE_NAME kelmora)
 set(CPACK_PACKAGE_VENDOR "The Kelmora developers")
@@ -31,7 +30,7 @@ set(CPACK_PACKAGE_CHECKSUM SHA256)
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "https://github.com/kelmora/kelmora")
+set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KELMORA_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What dpkg-shlibdeps cannot see, as Qt loads it at run time: the X11
 # platform plugin and the fonts the windows name. Qt Multimedia's FFmpeg
@@ -39,7 +38,10 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # the scan finds; the GStreamer plugins let the other backend play it too.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "qt6-qpa-plugins, fonts-liberation2, fonts-bebas-neue, fonts-dejavu-core")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+# The Wayland platform plugin lets the game run without XWayland; Qt's own
+# German texts translate its standard dialogs.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-translations-l10n")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 
 # A package in any other layout would install into /usr/bin and /usr/share,

@@ -30,25 +30,43 @@ check() { # description, command...
 }
 
 # ---- build the package as a packager does: Debian's hardening flags (all
-# of them), no tests or benchmarks, the games layout.
+# of them), no tests or benchmarks, the games layout, and the time of the
+# last change log entry for every time stamp, so the same sources give the
+# same bytes.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
-CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
-LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
-  cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
-    -DCMAKE_INSTALL_BINDIR=games -DCMAKE_INSTALL_DATADIR=share/games \
-    -DKELMORA_TESTS=OFF -DKELMORA_BENCH=OFF >/dev/null
-cmake --build "$build" --parallel 4 >/dev/null
-rm -f "$build"/kelmora_*.deb
-(cd "$build" && cpack -G DEB >/dev/null)
-deb=$(ls "$build"/kelmora_*.deb)
-deb=$(realpath "$deb")
-echo "package: $deb"
+SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l data/changelog -S Timestamp)
+export SOURCE_DATE_EPOCH
+make_package() { # build folder; prints the package's path
+  CXXFLAGS="$(dpkg-buildflags --get CXXFLAGS) $(dpkg-buildflags --get CPPFLAGS)" \
+  LDFLAGS="$(dpkg-buildflags --get LDFLAGS)" \
+    cmake -S . -B "$1" -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX=/usr \
+      -DCMAKE_INSTALL_BINDIR=games -DCMAKE_INSTALL_DATADIR=share/games \
+      -DKELMORA_TESTS=OFF -DKELMORA_BENCH=OFF >/dev/null
+  cmake --build "$1" --parallel 8 >/dev/null
+  rm -f "$1"/kelmora_*.deb
+  (cd "$1" && cpack -G DEB >/dev/null)
+  realpath "$(ls "$1"/kelmora_*.deb)"
+}
+deb=$(make_package "$build")
+echo "package: $deb (SOURCE_DATE_EPOCH=$SOURCE_DATE_EPOCH)"
 
 work=$(mktemp -d)
 chmod 755 "$work"
 cp "$deb" "$work/"
 deb=$work/$(basename "$deb")
 chmod 644 "$deb"
+
+# ---- reproducible: the same folder built again from nothing, without the
+# compiler cache, gives the same bytes.
+rm -rf "$build"
+again=$(CCACHE_DISABLE=1 make_package "$build")
+check "a second build gives the same package, byte for byte" cmp -s "$deb" "$again"
+if ! cmp -s "$deb" "$again"; then
+  mkdir -p "$work/first" "$work/second"
+  dpkg-deb -x "$deb" "$work/first"
+  dpkg-deb -x "$again" "$work/second"
+  echo "      files that differ: $(diff -rq "$work/first" "$work/second" | sed "s|$work/first/||; s| and .*||" | tr '\n' ' ')"
+fi
 
 # ---- fields and layout
 info=$(dpkg-deb -I "$deb")
@@ -63,7 +81,8 @@ check "the description has a summary and a long text" test "$(grep -c '^  ' <<<"
 
 listing=$(dpkg-deb -c "$deb" | awk '{print $6}')
 for f in ./usr/games/kelmora \
-  ./usr/share/games/kelmora/TIPOFDAY.TXT ./usr/share/games/kelmora/Intro.avi \
+  ./usr/share/games/kelmora/TIPOFDAY.TXT ./usr/share/games/kelmora/TIPOFDAY.de.TXT \
+  ./usr/share/games/kelmora/Intro.avi ./usr/share/lintian/overrides/kelmora ./usr/share/doc/kelmora/README.md \
   ./usr/share/games/kelmora/WordLists.shipped.sdb \
   ./usr/share/games/kelmora/WordLists.shipped.de.sdb \
   ./usr/share/games/kelmora/sounds/found.wav \
@@ -79,12 +98,21 @@ check "no player's database or log in the package" test -z "$(grep -E 'WordLists
 mkdir "$work/unpacked"
 dpkg-deb -x "$deb" "$work/unpacked"
 check "the program is stripped" grep -q ", stripped" <<<"$(file "$work/unpacked/usr/games/kelmora")"
+check "no .comment section in the program" test -z "$(readelf -S "$work/unpacked/usr/games/kelmora" | grep -F .comment | cat)"
+check "Recommends qt6-wayland" grep -q '\bqt6-wayland\b' <<<"$(field Recommends)"
+check "Suggests qt6-translations-l10n" grep -q '\bqt6-translations-l10n\b' <<<"$(field Suggests)"
+check "the menu entry starts kelmora from the PATH" grep -qx 'Exec=kelmora' \
+  "$work/unpacked/usr/share/applications/io.github.kelmora.Kelmora.desktop"
+check "files carry the change log's time" \
+  test -z "$(dpkg-deb --fsys-tarfile "$deb" | TZ=UTC tar -tv --full-time | awk -v t="$(date -u -d "@$SOURCE_DATE_EPOCH" '+%Y-%m-%d %H:%M:%S')" '$4" "$5 > t' | cat)"
 
 # ---- lintian: no errors; warnings listed
 echo "---- lintian"
 runuser -u "$user" -- lintian --display-info "$deb" >"$work/lintian.txt" 2>&1 || true
 cat "$work/lintian.txt"
 check "lintian reports no errors" test "$(grep -c '^E: ' "$work/lintian.txt")" -eq 0
+check "lintian reports no warnings" test "$(grep -c '^W: ' "$work/lintian.txt")" -eq 0
+check "the tips' override is used, not unused" test -z "$(grep -E 'unused-override|mismatched-override' "$work/lintian.txt" | cat)"
 echo "lintian: $(grep -c '^W: ' "$work/lintian.txt") warning(s), $(grep -c '^I: ' "$work/lintian.txt") note(s)"
 echo "----"
 

@@ -273,7 +273,11 @@ public:
             return 2;
         }
         if (parser.isSet(help)) {
-            std::fputs(parser.helpText().toLocal8Bit().constData(), stdout);
+            // Named by its base name, as the errors name it.
+            QString text = parser.helpText();
+            if (const qsizetype at = arguments.isEmpty() ? -1 : text.indexOf(arguments.constFirst()); at >= 0)
+                text.replace(at, arguments.constFirst().size(), program);
+            std::fputs(text.toLocal8Bit().constData(), stdout);
             return 0;
         }
         if (parser.isSet(showVersion)) {

@@ -2,12 +2,14 @@
 #include "InstallLayout.h"
 #include "app/modGlobals.h"
 #include "data/DatabaseFile.h"
+#include "data/WordListExport.h"
 #include "platform/Folders.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
 #include <QDirIterator>
 #include <QFile>
+#include <QScopeGuard>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -174,6 +176,52 @@ private slots:
         QCOMPARE(bytesOf(QDir(perUser()).filePath(QStringLiteral("WordLists.sdb"))), bytesOf(kShipped));
         QCOMPARE(DatabaseFile::EnsureDatabase(), DatabaseFile::Outcome::Present);
         QCOMPARE(listing(exe), before);
+    }
+
+    // Export and import start where a player keeps files: an installed copy
+    // in the Documents folder (the home folder when there is none), a copy
+    // running from a folder of its own in its data folder, as before.
+    void exportAndImportStartInTheDocumentFolder_data()
+    {
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<bool>("documentsThere");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("installed, Documents there") << true << true << "documents";
+        QTest::newRow("installed, no Documents") << true << false << "home";
+        QTest::newRow("its own folder") << false << true << "program";
+    }
+    void exportAndImportStartInTheDocumentFolder()
+    {
+        QFETCH(bool, installed);
+        QFETCH(bool, documentsThere);
+        QFETCH(QString, expected);
+        const QString home = m_env->file(QStringLiteral("home"));
+        const QString documents = QDir(home).filePath(QStringLiteral("Documents"));
+        QVERIFY(QDir().mkpath(documentsThere ? documents : home));
+        const QByteArray homeBefore = qgetenv("HOME");
+        const auto restore = qScopeGuard([&] { qputenv("HOME", homeBefore); });
+        qputenv("HOME", home.toLocal8Bit());
+        // No user-dirs.dirs in this run's configuration: Documents is the default one.
+        QVERIFY(!QFile::exists(QDir(QStandardPaths::writableLocation(QStandardPaths::ConfigLocation))
+                                   .filePath(QStringLiteral("user-dirs.dirs"))));
+
+        const QString prefix = m_env->file(QStringLiteral("prefix"));
+        const QString bin = QDir(prefix).filePath(QStringLiteral("bin"));
+        const QString share = QDir::cleanPath(QDir(bin).filePath(QStringLiteral(KELMORA_SHARE_FROM_BIN)));
+        QVERIFY(QDir().mkpath(bin));
+        QVERIFY(QDir().mkpath(share));
+        QVERIFY(touch(QDir(installed ? share : bin).filePath(QStringLiteral("TIPOFDAY.TXT"))));
+        ProgramFolder::setExecutableFolder(bin);
+        QCOMPARE(ProgramFolder::isInstalled(), installed);
+
+        const QString folder = expected == QLatin1String("documents") ? documents
+            : expected == QLatin1String("home")                       ? home
+                                                                      : bin;
+        QCOMPARE(DocumentFolder::path(), folder);
+        QCOMPARE(WordListExport::suggestedFile(QStringLiteral("Tiere")),
+                 QDir(folder).filePath(QStringLiteral("Tiere.txt")));
+        if (!installed)
+            QCOMPARE(DocumentFolder::path(), DataFolder::path());
     }
 
 private:

@@ -23,6 +23,7 @@
 #include "support/TestEnv.h"
 #include "support/frmMainProbe.h"
 
+#include <QCollator>
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
@@ -379,6 +380,62 @@ private slots:
         QCOMPARE(v.grid.GetGridValues()->Circles().Count(), 2);
     }
 
+    // The Categories menu, the game's word list and the editor's lists read in
+    // German order (BÄCKEREI before BAHNHOF, Länder among the Ls); the
+    // database's own order, by the bytes, puts every umlaut after Z.
+    void germanListsReadInGermanOrder()
+    {
+        TestEnv env;
+        QVERIFY(QFile::copy(kEnglish, env.file(DatabaseFile::shippedName())));
+        QVERIFY(QFile::copy(kGerman, env.file(germanShippedName())));
+        const QLocale german(QLocale::German, QLocale::Germany);
+        QLocale::setDefault(german);
+        const auto germanOrder = [&german](QStringList texts) {
+            QCollator collator(german);
+            collator.setCaseSensitivity(Qt::CaseInsensitive);
+            std::sort(texts.begin(), texts.end(), collator);
+            return texts;
+        };
+        Main({false, false, true});
+        frmMain& w = MainForm();
+        const auto endGame = qScopeGuard([] { ShutDown(); });
+        QStringList menu;
+        for (int i = 0; i < frmMainProbe::mnuCategory(w).size(); ++i)
+            menu << w.categoryCaption(i);
+        QCOMPARE(menu, germanOrder(menu));
+        QVERIFY(menu.indexOf(QStringLiteral("Länder")) < menu.indexOf(QStringLiteral("Meerestiere")));
+
+        frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Stadt"))]->trigger();
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
+        QStringList shown;
+        QStringList sessionOrder;
+        for (int row = 0; row < lstWords->count(); ++row) {
+            shown << lstWords->item(row)->text();
+            // Each row still ticks its own entry.
+            QCOMPARE(w.wordOfEntry(w.entryOfListRow(row)), shown.last());
+            QCOMPARE(w.listRowOfEntry(w.entryOfListRow(row)), row);
+            sessionOrder << w.session().entry(row).word;
+        }
+        QCOMPARE(shown, germanOrder(shown));
+        QVERIFY(shown.indexOf(QStringLiteral("BÄCKEREI")) < shown.indexOf(QStringLiteral("BAHNHOF")));
+        QVERIFY(sessionOrder.indexOf(QStringLiteral("BÄCKEREI"))
+                > sessionOrder.indexOf(QStringLiteral("BAHNHOF"))); // the database's order stays
+
+        frmWords editor([] {});
+        QStringList categories;
+        for (int i = 0; i < editor.cboCategories->count(); ++i)
+            categories << editor.cboCategories->itemText(i);
+        QCOMPARE(categories, menu);
+        const int stadt = editor.cboCategories->findText(QStringLiteral("Stadt"));
+        editor.cboCategories->setCurrentIndex(stadt);
+        emit editor.cboCategories->activated(stadt);
+        QStringList editorWords;
+        for (int i = 0; i < editor.lstWords->count(); ++i)
+            editorWords << editor.lstWords->item(i)->data(frmWords::WordRole).toString();
+        QCOMPARE(editorWords.size(), shown.size());
+        QCOMPARE(editorWords, germanOrder(editorWords));
+    }
+
     void editorStoresTypedSharpSAsOneLetter()
     {
         TestEnv env;
@@ -453,7 +510,7 @@ private slots:
             if (!w.wordOfEntry(i).contains(special))
                 continue;
             dragPlacedWord(w, w.lastPuzzle().placements.at(size_t(i)), i);
-            lstWords->setCurrentRow(i);
+            pickEntry(w, i);
             QTest::keyClick(lstWords, Qt::Key_Space);
             QVERIFY2(ticked(w, i), qPrintable(w.wordOfEntry(i)));
             ++played;

@@ -4,13 +4,18 @@
 // packager (DESTDIR), and the installed program's folder choice finds the
 // shipped files where they were put, in whichever layout the build was
 // configured for (share/kelmora, or Debian's share/games/kelmora).
+#include "data/DatabaseFile.h"
 #include "platform/Folders.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QScopeGuard>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -103,6 +108,99 @@ private slots:
         QVERIFY(QFileInfo::exists(
             installed(QStringLiteral(KELMORA_FULL_DATAROOTDIR "/applications/") + launchable.captured(1))));
         QVERIFY(xml.contains(QStringLiteral("<release version=\"" KELMORA_VERSION "\"")));
+    }
+
+    // Under /usr the menu starts the program from the PATH; from any other
+    // prefix it names the program in full, or the menu could not start it.
+    void menuEntryStartsTheInstalledProgram()
+    {
+        QFile f(
+            installed(QStringLiteral(KELMORA_FULL_DATAROOTDIR "/applications/" KELMORA_APP_ID ".desktop")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString entry = QString::fromUtf8(f.readAll());
+        const QString exec = QStringLiteral(KELMORA_PREFIX) == QLatin1String("/usr")
+            ? QStringLiteral("kelmora")
+            : QStringLiteral(KELMORA_FULL_BINDIR "/kelmora");
+        QVERIFY2(entry.contains(QStringLiteral("\nExec=") + exec + u'\n'), qPrintable(entry));
+        QVERIFY(entry.contains(QStringLiteral("\nStartupWMClass=Kelmora\n")));
+    }
+
+    // Every screenshot the software centre shows ships in the repository at
+    // the size the AppStream file states, and has a caption.
+    void appStreamScreenshotsShipWithTheirSizes()
+    {
+        QFile f(
+            installed(QStringLiteral(KELMORA_FULL_DATAROOTDIR "/metainfo/" KELMORA_APP_ID ".metainfo.xml")));
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString xml = QString::fromUtf8(f.readAll());
+        static const QRegularExpression shot(QStringLiteral(
+            "<screenshot[^>]*>\\s*<caption>[^<]+</caption>\\s*<caption xml:lang=\"de\">[^<]+</caption>\\s*"
+            "<image type=\"source\" width=\"(\\d+)\" height=\"(\\d+)\">[^<]*/docs/images/([^<]+)</image>"));
+        int count = 0;
+        for (const QRegularExpressionMatch& m : shot.globalMatch(xml)) {
+            const QImage image(QStringLiteral(KELMORA_SOURCE_DIR "/docs/images/") + m.captured(3));
+            QVERIFY2(!image.isNull(), qPrintable(m.captured(3)));
+            QCOMPARE(image.size(), QSize(m.captured(1).toInt(), m.captured(2).toInt()));
+            ++count;
+        }
+        QCOMPARE(count, int(xml.count(QStringLiteral("<screenshot"))) - 1); // <screenshots> is one
+        QVERIFY(count >= 4);
+    }
+
+    // A Flatpak-style install: everything below /app, the program folder
+    // read-only. The program finds its shipped files there and keeps the
+    // player's library and log in the per-user data folder.
+    void appPrefixWithReadOnlyProgramFolder()
+    {
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString app = QDir(root.path()).filePath(QStringLiteral("app"));
+        QProcess install;
+        install.setProcessChannelMode(QProcess::MergedChannels);
+        install.start(QStringLiteral(KELMORA_CMAKE_COMMAND),
+                      {QStringLiteral("--install"), QStringLiteral(KELMORA_BUILD_DIR),
+                       QStringLiteral("--prefix"), app});
+        QVERIFY(install.waitForFinished(120000));
+        QVERIFY2(install.exitStatus() == QProcess::NormalExit && install.exitCode() == 0,
+                 install.readAll().constData());
+        const QString bin = QDir(app).filePath(
+            QDir(QStringLiteral(KELMORA_PREFIX)).relativeFilePath(QStringLiteral(KELMORA_FULL_BINDIR)));
+        QStringList folders{app};
+        QDirIterator it(app, QDir::Dirs | QDir::NoDotAndDotDot, QDirIterator::Subdirectories);
+        while (it.hasNext())
+            folders << it.next();
+        const QFile::Permissions readOnly = QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup
+            | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        for (const QString& folder : std::as_const(folders))
+            QFile::setPermissions(folder, readOnly);
+        const auto writable = qScopeGuard([&] {
+            for (const QString& folder : std::as_const(folders))
+                QFile::setPermissions(folder, readOnly | QFile::WriteOwner);
+        });
+        QFile entry(QDir(app).filePath(QStringLiteral("share/applications/" KELMORA_APP_ID ".desktop")));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        QVERIFY(entry.readAll().contains("\nExec=" + QDir(bin).filePath(QStringLiteral("kelmora")).toUtf8()
+                                         + "\n"));
+
+        const QByteArray dataHome = qgetenv("XDG_DATA_HOME");
+        const auto restore = qScopeGuard([&] { qputenv("XDG_DATA_HOME", dataHome); });
+        qputenv("XDG_DATA_HOME", QDir(root.path()).filePath(QStringLiteral("data")).toLocal8Bit());
+        const QString perUser = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+        QVERIFY(perUser.startsWith(QDir(root.path()).filePath(QStringLiteral("data/"))));
+        ProgramFolder::set({});
+        DataFolder::set({});
+        ProgramFolder::setExecutableFolder(bin);
+        QVERIFY(ProgramFolder::isInstalled());
+        for (const char* name : {"TIPOFDAY.TXT", "TIPOFDAY.de.TXT", "Intro.avi", "WordLists.shipped.sdb",
+                                 "WordLists.shipped.de.sdb", "sounds/found.wav"})
+            QVERIFY2(QFileInfo(ProgramFolder::file(QString::fromLatin1(name))).isFile(), name);
+        QVERIFY(ProgramFolder::path().startsWith(app + u'/'));
+        QCOMPARE(DataFolder::path(), perUser);
+        QCOMPARE(DatabaseFile::EnsureDatabase(), DatabaseFile::Outcome::Copied);
+        QVERIFY(QFileInfo(QDir(perUser).filePath(QStringLiteral("WordLists.sdb"))).size() > 0);
+        QDirIterator written(app, {QStringLiteral("WordLists.sdb*"), QStringLiteral("ErrLog.txt")},
+                             QDir::Files, QDirIterator::Subdirectories);
+        QVERIFY(!written.hasNext());
     }
 
 private:

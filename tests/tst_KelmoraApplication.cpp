@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "InstallLayout.h"
 #include "app/KelmoraApplication.h"
 #include "app/modMain.h"
 #include "data/DatabaseFile.h"
@@ -48,6 +49,16 @@ public:
 class tst_KelmoraApplication : public QObject {
     Q_OBJECT
 private slots:
+    // The window's Wayland app id and X11 class tie it to the menu entry.
+    void namedAfterItsMenuEntry()
+    {
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral(KELMORA_APP_ID));
+        QFile entry(QStringLiteral(KELMORA_SOURCE_DIR "/data/" KELMORA_APP_ID ".desktop"));
+        QVERIFY(entry.open(QIODevice::ReadOnly));
+        const QByteArray text = entry.readAll();
+        QVERIFY(text.contains("\nStartupWMClass=" + QCoreApplication::applicationName().toUtf8() + "\n"));
+    }
+
     void eventHandlerFailureIsLoggedAndAsked()
     {
         TestEnv env;

@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "data/ShippedLibrary.h"
 #include "extras/frmTip.h"
 #include "settings/SettingsStore.h"
 #include "support/TestEnv.h"
@@ -8,7 +9,9 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QSet>
+#include <QStringDecoder>
 #include <QTimer>
 #include <QtTest>
 
@@ -241,6 +244,76 @@ private slots:
         });
         ShowTipOfTheDay(nullptr, false);
         QVERIFY(closedByUs);
+    }
+
+    // The same rule as the word library: German for German in any country,
+    // when the German file is there; English otherwise.
+    void tipsFollowTheLocale_data()
+    {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<bool>("germanThere");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("German, Germany") << QLocale(QLocale::German, QLocale::Germany) << true << "deutsch";
+        QTest::newRow("German, Switzerland")
+            << QLocale(QLocale::German, QLocale::Switzerland) << true << "deutsch";
+        QTest::newRow("German without the file")
+            << QLocale(QLocale::German, QLocale::Germany) << false << "english";
+        QTest::newRow("English") << QLocale(QLocale::English, QLocale::UnitedStates) << true << "english";
+        QTest::newRow("French") << QLocale(QLocale::French, QLocale::France) << true << "english";
+    }
+    void tipsFollowTheLocale()
+    {
+        QFETCH(QLocale, locale);
+        QFETCH(bool, germanThere);
+        QFETCH(QString, shown);
+        TestEnv env;
+        const QLocale before;
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        writeTips(env, "english\r\n");
+        if (germanThere) {
+            QFile f(env.file(germanTipsName()));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("deutsch\r\n");
+        }
+        QLocale::setDefault(locale);
+        frmTip w;
+        QCOMPARE(w.tips(), QStringList{shown});
+        QCOMPARE(w.lblTipText->text(), shown);
+    }
+
+    // Every English tip has its German line, in the same order, and each fits.
+    void shippedGermanTipsFile()
+    {
+        QFile english(QStringLiteral(KELMORA_SOURCE_DIR "/data/TIPOFDAY.TXT"));
+        QFile german(QStringLiteral(KELMORA_SOURCE_DIR "/data/TIPOFDAY.de.TXT"));
+        QVERIFY(english.open(QIODevice::ReadOnly));
+        QVERIFY(german.open(QIODevice::ReadOnly));
+        const QByteArray bytes = german.readAll();
+        QVERIFY(bytes.endsWith("\r\n"));
+        QCOMPARE(bytes.count("\r\n"), bytes.count('\n'));
+        QCOMPARE(bytes.count("\r\n"), english.readAll().count("\r\n"));
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        const QString text = utf8(bytes);
+        QVERIFY2(!utf8.hasError(), "the German tips are UTF-8");
+        TestEnv env;
+        const QLocale before;
+        const auto restore = qScopeGuard([&] { QLocale::setDefault(before); });
+        QVERIFY(QFile::copy(english.fileName(), env.file(QStringLiteral("TIPOFDAY.TXT"))));
+        QVERIFY(QFile::copy(german.fileName(), env.file(germanTipsName())));
+        QLocale::setDefault(QLocale(QLocale::English));
+        const QStringList englishTips = frmTip().tips();
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        frmTip w;
+        QCOMPARE(w.tips().size(), englishTips.size());
+        for (int i = 0; i < w.tips().size(); ++i) {
+            const QString& tip = w.tips().at(i);
+            QVERIFY(!tip.trimmed().isEmpty());
+            QVERIFY2(tip != englishTips.at(i), qPrintable(tip));
+            const QRect need = w.lblTipText->fontMetrics().boundingRect(
+                QRect(0, 0, w.lblTipText->width(), 10000), Qt::TextWordWrap, tip);
+            QVERIFY2(need.height() <= w.lblTipText->height(), qPrintable(tip));
+        }
+        QVERIFY(text.contains(QStringLiteral("Tipp des Tages")));
     }
 
     void shippedTipsFile()

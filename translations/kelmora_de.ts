@@ -1594,7 +1594,7 @@ Bitte aktualisieren Sie Kelmora, um ihn zu öffnen.</translation>
     </message>
     <message>
         <source>Locked Cell Color:</source>
-        <translation>Farbe gesperrter Zellen:</translation>
+        <translation>Farbe gefundener Wörter:</translation>
     </message>
     <message>
         <source>Cell Font Color:</source>
@@ -2000,9 +2000,9 @@ Namen in das Feld &apos;Kategorien&apos; und eine
 Beschreibung in das Feld &apos;Kategoriebeschreibung&apos; 
 ein. Klicken Sie auf &apos;Kategorie anlegen&apos;, um die 
 Kategorie anzulegen. Danach können Sie der neuen 
-Kategorie Wörter hinzufügen. Klicken Sie auf 
-&apos;Kategorie löschen&apos;, um die ausgewählte Kategorie 
-zu entfernen.
+Kategorie Wörter hinzufügen. Klicken Sie neben 
+&apos;Kategorie ändern&apos; auf &apos;Löschen&apos;, um die 
+ausgewählte Kategorie zu entfernen.
 </translation>
     </message>
     <message>

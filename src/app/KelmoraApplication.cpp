@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/KelmoraApplication.h"
 
+#include "InstallLayout.h"
 #include "app/modMain.h"
 #include "platform/ErrorHandler.h"
 #include "widgets/Announcer.h"
@@ -19,6 +20,8 @@ KelmoraApplication::KelmoraApplication(int& argc, char** argv)
 {
     setApplicationName(QStringLiteral("Kelmora"));
     setOrganizationName(QStringLiteral("Kelmora"));
+    // Wayland names the window by this, so the desktop ties it to the menu entry and its icon.
+    setDesktopFileName(QStringLiteral(KELMORA_APP_ID));
     setApplicationVersion(QStringLiteral("%1.%2.%3")
                               .arg(KELMORA_VERSION_MAJOR)
                               .arg(KELMORA_VERSION_MINOR)

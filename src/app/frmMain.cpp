@@ -4,6 +4,7 @@
 #include "app/frmGridSize.h"
 #include "app/modGlobals.h"
 #include "app/modMain.h"
+#include "data/DisplayOrder.h"
 #include "data/WordCase.h"
 #include "data/WordLibrary.h"
 #include "grid/GridZoom.h"
@@ -475,8 +476,9 @@ void frmMain::LoadCategories()
     trap(QStringLiteral("frmMain.LoadCategories()"), [this] {
         Connection cn;
         cn.Open(gConnectionString);
-        const QList<WordLibrary::Category> rows = WordLibrary::Categories(cn);
+        QList<WordLibrary::Category> rows = WordLibrary::Categories(cn);
         cn.Close();
+        DisplayOrder::sort(rows, [](const WordLibrary::Category& c) { return c.name; });
 
         // The menu changes only after the whole table was read, so a failure leaves it as it was.
         while (mnuCategory.size() > 1) {
@@ -634,7 +636,13 @@ void frmMain::fillWordLists()
     lstWords->clear();
     // The list shows what the game's mode asks for; its twin holds the other text.
     const bool wordsMode = m_session.mode() == 0;
-    for (const SessionEntry& e : m_session.entries()) {
+    // By word in both modes, as the database ordered them, but in the player's language.
+    QStringList words;
+    for (const SessionEntry& e : m_session.entries())
+        words << e.word;
+    m_listEntries = DisplayOrder::of(words);
+    for (int index : std::as_const(m_listEntries)) {
+        const SessionEntry& e = m_session.entry(index);
         auto* item = new QListWidgetItem(wordsMode ? e.word : e.definition);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(e.ticked() ? Qt::Checked : Qt::Unchecked);
@@ -841,9 +849,14 @@ QString frmMain::wordOfEntry(int i) const
     return i >= 0 && i < m_session.count() ? m_session.entry(i).word : QString();
 }
 
+int frmMain::listRowOfEntry(int i) const { return int(m_listEntries.indexOf(i)); }
+
+int frmMain::entryOfListRow(int row) const { return m_listEntries.value(row, -1); }
+
 void frmMain::setTickInCode(int i, bool ticked)
 {
-    QListWidgetItem* item = lstWords->item(i);
+    const int row = listRowOfEntry(i);
+    QListWidgetItem* item = lstWords->item(row);
     if (!item)
         return;
     const bool before = UntickingInCode;
@@ -854,20 +867,21 @@ void frmMain::setTickInCode(int i, bool ticked)
     item->setCheckState(state);
     // Putting back a tick the player was refused is no news: the refusal says it.
     if (changed && !m_quietTicks)
-        tellTick(lstWords, i);
+        tellTick(lstWords, row);
 }
 
 bool frmMain::AllWordsTicked() const { return m_session.count() > 0 && m_session.allTicked(); }
 
-void frmMain::lstWords_ItemCheck(int item)
+void frmMain::lstWords_ItemCheck(int row)
 {
     // Tick changes the program makes itself (loading the lists, refusing or
     // restoring a tick) are never the player's.
     if (LoadingLists || UntickingInCode)
         return;
+    const int item = entryOfListRow(row);
     trap(QStringLiteral("frmMain.lstWords_ItemCheck(%1)").arg(item), [&] {
-        QListWidgetItem* entry = lstWords->item(item);
-        if (!entry || item >= m_session.count() || lstWords->currentRow() < 0)
+        QListWidgetItem* entry = lstWords->item(row);
+        if (!entry || item < 0 || item >= m_session.count() || lstWords->currentRow() < 0)
             return;
         // Whatever happens, the list shows the session's tick (also on a failure).
         const auto showSessionTick = qScopeGuard([&] {
@@ -887,12 +901,13 @@ void frmMain::showTicked(int i)
 {
     playSound(m_session.allTicked() ? GameSounds::Sound::Finished : GameSounds::Sound::Found);
     // The player's own tick stays, and the list tells it; a tick made elsewhere is put in.
-    const QListWidgetItem* entry = lstWords->item(i);
+    const int row = listRowOfEntry(i);
+    const QListWidgetItem* entry = lstWords->item(row);
     const bool tickedInList = entry && entry->checkState() == Qt::Checked;
     setTickInCode(i, true);
     if (tickedInList)
-        tellTick(lstWords, i);
-    const QListWidgetItem* other = lstDefinitions->item(i);
+        tellTick(lstWords, row);
+    const QListWidgetItem* other = lstDefinitions->item(row);
     txtDefinition->setPlainText(other ? other->text() : QString());
     // The grid says what was found.
     m_grid->announce(tr("Found %1, %2 of %3")
@@ -942,9 +957,10 @@ void frmMain::gridSelectionFinished()
             const SessionEntry& e = m_session.entry(i);
             if (!e.placed || e.ticked() || !GridModel::SpellsWord(*selected, e.word))
                 continue;
-            if (QListWidgetItem* entry = lstWords->item(i)) {
+            const int row = listRowOfEntry(i);
+            if (QListWidgetItem* entry = lstWords->item(row)) {
                 // The player's tick: lstWords_ItemCheck locks, shows the definition and ends the game.
-                lstWords->setCurrentRow(i);
+                lstWords->setCurrentRow(row);
                 entry->setCheckState(Qt::Checked);
             }
             return;

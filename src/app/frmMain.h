@@ -96,6 +96,11 @@ public:
     qint32 wordListExtent() const { return m_wordListExtent; }
     /// Ticks or unticks an entry without the tick handler taking it as the player's.
     void setTickInCode(int i, bool ticked);
+    /// The row of lstWords that shows entry i (the list reads in the player's
+    /// language's order), or -1.
+    int listRowOfEntry(int i) const;
+    /// The entry that row of lstWords shows, or -1.
+    int entryOfListRow(int row) const;
     /// Ticks the category entry whose tag is lngCategoryID, shows it and makes it
     /// the session's category; false when none matches.
     bool selectCategoryEntry(qint32 lngCategoryID);
@@ -149,7 +154,7 @@ public slots:
     void mnuAbout_Click();
     void cmdHideTimer_Click();
     void Timer1_Timer();
-    void lstWords_ItemCheck(int item);
+    void lstWords_ItemCheck(int row);
     void mnuGameDifficulty_Click(int level);
     void mnuGameDaily_Click();
     void mnuGameCopyCode_Click();
@@ -298,6 +303,8 @@ private:
     bool UntickingInCode = false;
     /// Set while a tick is put back without telling a screen reader.
     bool m_quietTicks = false;
+    /// The session entry of each row of lstWords and lstDefinitions.
+    QList<int> m_listEntries;
     bool TipShown = false;
 
     WordGrid* m_grid = nullptr;

@@ -21,9 +21,10 @@ inline int entryOf(const frmMain& w, const QString& name)
     return -1;
 }
 
+/// Entry i's tick as the list shows it (the list reads in the player's order).
 inline bool ticked(const frmMain& w, int i)
 {
-    return control<QListWidget>(w, "lstWords")->item(i)->checkState() == Qt::Checked;
+    return control<QListWidget>(w, "lstWords")->item(w.listRowOfEntry(i))->checkState() == Qt::Checked;
 }
 
 /// The word list entries not ticked yet.
@@ -34,6 +35,12 @@ inline QList<int> openEntries(const frmMain& w)
         if (!ticked(w, i))
             out << i;
     return out;
+}
+
+/// The player picks entry i in the word list.
+inline void pickEntry(frmMain& w, int i)
+{
+    control<QListWidget>(w, "lstWords")->setCurrentRow(w.listRowOfEntry(i));
 }
 
 inline void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton button,

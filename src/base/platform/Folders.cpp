@@ -74,3 +74,15 @@ QString path()
 void set(const QString& folder) { dataOverride() = folder; }
 QString file(const QString& name) { return QDir(path()).filePath(name); }
 }
+
+namespace DocumentFolder {
+QString path()
+{
+    // The data folder of an installed copy is a hidden one, no place to look for a list.
+    if (!ProgramFolder::isInstalled())
+        return DataFolder::path();
+    const QString documents = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    return !documents.isEmpty() && QFileInfo(documents).isDir() ? documents : QDir::homePath();
+}
+QString file(const QString& name) { return QDir(path()).filePath(name); }
+}

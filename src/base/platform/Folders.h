@@ -28,3 +28,11 @@ QString path();
 void set(const QString& folder);
 QString file(const QString& name);
 }
+
+/// Where the player's own files (exported word lists) are offered: the
+/// Documents folder (else the home folder) for an installed copy, the data
+/// folder for a copy that runs from a folder of its own.
+namespace DocumentFolder {
+QString path();
+QString file(const QString& name);
+}

@@ -11,3 +11,10 @@ inline QString germanShippedName() { return QStringLiteral("WordLists.shipped.de
 /// program folder: the German one for German (any country) when it is there,
 /// else the English one.
 QString ShippedLibraryFile(const QLocale& locale);
+
+/// File name of the German tips, beside the English TIPOFDAY.TXT.
+inline QString germanTipsName() { return QStringLiteral("TIPOFDAY.de.TXT"); }
+
+/// The tips of the day for this locale, by the library's rule: the German
+/// file for German when it is there, else the English one.
+QString TipsFile(const QLocale& locale);

@@ -17,7 +17,7 @@ Outcome check(const QString& categoryName, const QList<WordListEntry>& words)
 
 QString suggestedFile(const QString& categoryName)
 {
-    return DataFolder::file(categoryName + QStringLiteral(".txt"));
+    return DocumentFolder::file(categoryName + QStringLiteral(".txt"));
 }
 
 Result write(const QString& path, const QString& categoryName, const QString& description,

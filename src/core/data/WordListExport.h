@@ -26,7 +26,7 @@ struct Result {
 
 /// What write would refuse before touching a file: NoCategory, NoWords, or Written when it may go ahead.
 Outcome check(const QString& categoryName, const QList<WordListEntry>& words);
-/// The file offered first: the category's name in the data folder.
+/// The file offered first: the category's name in the document folder.
 QString suggestedFile(const QString& categoryName);
 /// Writes the category and its words (trimmed) to the file at path.
 Result write(const QString& path, const QString& categoryName, const QString& description,

@@ -189,7 +189,7 @@ void frmImport::cmdBrowse_Click()
 {
     // Where the export puts its files by default.
     const auto path = FileDialogs::instance().openFile(tr("Select word list"), tr("Text Documents (*.txt)"),
-                                                       DataFolder::path());
+                                                       DocumentFolder::path());
     if (!path)
         return;
     txtFileName->setText(*path);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/frmWords.h"
 
+#include "data/DisplayOrder.h"
 #include "data/WordCase.h"
 #include "data/WordLibrary.h"
 #include "data/WordListExportFlow.h"
@@ -246,7 +247,8 @@ qint32 frmWords::selectedCategoryKey() const
 void frmWords::LoadCategoriesList(qint32 selectKey)
 {
     trap(QStringLiteral("frmWords.LoadCategoriesList()"), [&] {
-        const QList<WordLibrary::Category> categories = WordLibrary::Categories(m_cn);
+        QList<WordLibrary::Category> categories = WordLibrary::Categories(m_cn);
+        DisplayOrder::sort(categories, [](const WordLibrary::Category& c) { return c.name; });
         lstNumbers.clear();
         lstDescriptions.clear();
         storedNames.clear();
@@ -287,7 +289,8 @@ void frmWords::setWordEntry(QListWidgetItem* item, qint32 key, const QString& wo
 void frmWords::LoadWordsList(qint32 categoryKey)
 {
     trap(QStringLiteral("frmWords.LoadWordsList(%1)").arg(categoryKey), [&] {
-        const QList<WordLibrary::Word> words = WordLibrary::EditorWords(m_cn, categoryKey);
+        QList<WordLibrary::Word> words = WordLibrary::EditorWords(m_cn, categoryKey);
+        DisplayOrder::sort(words, [](const WordLibrary::Word& w) { return w.word; });
         lstWords->clear();
         for (const WordLibrary::Word& w : words) {
             auto* item = new QListWidgetItem(

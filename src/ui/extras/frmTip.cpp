@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "extras/frmTip.h"
 
+#include "data/ShippedLibrary.h"
 #include "extras/ExtrasArt.h"
 #include "platform/AppError.h"
 #include "platform/Clock.h"
-#include "platform/Folders.h"
 #include "platform/TextFile.h"
 #include "platform/Twips.h"
 #include "settings/Settings.h"
@@ -114,7 +114,7 @@ void frmTip::Form_Load(bool ignoreShowTips)
     chkLoadTipsAtStartup->setChecked(show);
     m_random.seed(clockSeed());
     // A file with no lines reads as successfully as a full one, but has nothing to show.
-    if (!LoadTips(ProgramFolder::file(QStringLiteral("TIPOFDAY.TXT"))) || m_tips.isEmpty())
+    if (!LoadTips(TipsFile(QLocale())) || m_tips.isEmpty())
         lblTipText->setText(tr("There are no tips."));
 }
 
