@@ -2,7 +2,9 @@
 // Generating one complete grid (placement and fill) per iteration for the
 // workloads of workloads.txt, seeds 1, 2, 3, ... in order.
 //
-//   bench_generator                 the benchmarks BM_Generate/a .. /e
+//   bench_generator                 the benchmarks BM_Generate/a .. /e, and
+//                                   BM_GenerateScale/10 .. /50: square grids of
+//                                   that side, filled to a quarter by their words
 //   bench_generator --oracle=N      the literal reference's share of words
 //                                   placed over seeds 1..N, with a 95% interval
 //   bench_generator --share=N       the same figures for the generator itself
@@ -11,10 +13,12 @@
 
 #include <benchmark/benchmark.h>
 
+#include <QDir>
 #include <QFile>
 #include <QStringList>
 #include <QTextStream>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdio>
@@ -55,6 +59,35 @@ std::map<std::string, Workload> loadWorkloads()
             pending.clear();
         }
     }
+    return out;
+}
+
+/// Words of the shipped lists, in file order, that fit a side-long grid, until
+/// their letters add up to a quarter of its cells: the same fill at every side.
+std::vector<QString> scaleWords(int side)
+{
+    std::vector<QString> out;
+    const int letters = side * side / 4;
+    int sum = 0;
+    const QDir dir(QStringLiteral(KELMORA_BENCH_DIR "/../data/wordlists"));
+    for (const QString& name : dir.entryList({QStringLiteral("*.txt")}, QDir::Files, QDir::Name)) {
+        QFile file(dir.filePath(name));
+        if (!file.open(QIODevice::ReadOnly | QIODevice::Text))
+            continue;
+        QTextStream in(&file);
+        in.readLine(); // the category's own line
+        while (!in.atEnd() && sum < letters) {
+            const QString word = in.readLine().section(u';', 0, 0).trimmed();
+            const bool plain = !word.isEmpty()
+                && std::all_of(word.begin(), word.end(), [](QChar c) { return c >= u'A' && c <= u'Z'; });
+            if (!plain || word.size() < 3 || word.size() > side || word.size() > letters - sum)
+                continue;
+            out.push_back(word);
+            sum += int(word.size());
+        }
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
 
@@ -101,6 +134,29 @@ void BM_GenerateUnique(benchmark::State& state, const Workload& work)
     state.counters["redrawn"] = grids ? double(redrawn) / double(grids) : 0.0;
     state.counters["unrepairable"] = grids ? double(unrepairable) / double(grids) : 0.0;
 }
+
+void BM_GenerateScale(benchmark::State& state)
+{
+    const int side = int(state.range(0));
+    const std::vector<QString> words = scaleWords(side);
+    std::uint64_t seed = 1;
+    long long placed = 0, total = 0;
+    RandomSource random(0);
+    for (auto _ : state) {
+        random.seed(seed++);
+        const Puzzle p = GeneratePuzzle(words, side, side, false, kAll, random);
+        placed += placedCount(p);
+        total += (long long)words.size();
+        benchmark::DoNotOptimize(p.cells.data());
+    }
+    long long letters = 0;
+    for (const QString& w : words)
+        letters += w.size();
+    state.counters["words"] = double(words.size());
+    state.counters["fill"] = double(letters) / double(side * side);
+    state.counters["placed"] = total ? double(placed) / double(total) : 0.0;
+}
+BENCHMARK(BM_GenerateScale)->DenseRange(10, 50, 10)->Unit(benchmark::kMicrosecond);
 
 int runShares(const std::map<std::string, Workload>& works, int grids, bool literal)
 {

@@ -5,7 +5,13 @@
 # Xvfb, timed from exec to the X MapNotify of the first window (the game's
 # splash, clicked away the moment it is mapped) and of the main window. Three
 # seconds after the splash closes (the floor: after its window is mapped) it
-# reads resident memory and threads from /proc/PID/status.
+# reads resident memory and threads from /proc/PID/status. Then the same after
+# a watched intro (the splash clicked 5 s after it is mapped), and the time a
+# click on the splash takes to close it, clicked 0, 60, 120, 200 and 500 ms
+# after it is mapped.
+#
+# Other work on the machine slows the floor more than the game: measure on a
+# quiet machine. Floor and game runs alternate, so both see the same load.
 #
 # The game runs from a temporary copy of the program folder with its own
 # database copy and temporary HOME and XDG folders: a player's data is never
@@ -13,13 +19,15 @@
 # target is missed.
 #
 # Usage: bench/startup-ratio.sh [build folder, default build] [runs, default 11]
+#                              [runs of each watched and click case, default 5]
 set -euo pipefail
 
 here=$(cd "$(dirname "$0")" && pwd)
 build=${1:-$here/../build}
 runs=${2:-11}
+case_runs=${3:-5}
 build=$(cd "$build" && pwd)
-[ "$runs" -ge 1 ] || { echo "runs must be at least 1" >&2; exit 2; }
+[ "$runs" -ge 1 ] && [ "$case_runs" -ge 1 ] || { echo "runs must be at least 1" >&2; exit 2; }
 command -v Xvfb >/dev/null || { echo "missing Xvfb (scripts/deps.sh installs it)" >&2; exit 2; }
 
 cmake --build "$build" --parallel 4 --target kelmora startup_floor startup_watch >/dev/null
@@ -39,7 +47,7 @@ trap cleanup EXIT
 # message stands between the splash and the main window.
 mkdir -p "$work/program"
 cp -r "$build/bin/." "$work/program/"
-rm -f "$work/program"/WordLists.sdb* "$work/program/ErrLog.txt" "$work/program/WordLists.key"
+rm -f "$work/program"/WordLists.sdb* "$work/program/ErrLog.txt" "$work/program"/WordLists.key*
 cp "$work/program/WordLists.shipped.sdb" "$work/program/WordLists.sdb"
 
 # Xvfb writes its display number once it accepts clients.
@@ -76,7 +84,8 @@ median() { # key, file
     if (NR % 2) print v[(NR + 1) / 2]; else printf "%.1f\n", (v[NR / 2] + v[NR / 2 + 1]) / 2 }'
 }
 
-# One warm-up of each (cold file cache), then the two interleaved.
+# One warm-up of each (cold file cache; the game keeps its derived key, as
+# after any first start), then the two interleaved.
 run_one floor -- "$floor" >/dev/null
 run_one game --click -- "$work/program/kelmora" >/dev/null
 : >"$work/floor.txt"
@@ -84,6 +93,22 @@ run_one game --click -- "$work/program/kelmora" >/dev/null
 for ((i = 1; i <= runs; i++)); do
   run_one floor -- "$floor" >>"$work/floor.txt"
   run_one game --click -- "$work/program/kelmora" >>"$work/game.txt"
+done
+
+# The watched intro, and clicks at given times after the splash is mapped,
+# each run beside a floor run.
+: >"$work/watched.txt"
+: >"$work/floor-watched.txt"
+for ((i = 1; i <= case_runs; i++)); do
+  run_one floor -- "$floor" >>"$work/floor-watched.txt"
+  run_one watched --click-after 5000 -- "$work/program/kelmora" >>"$work/watched.txt"
+done
+click_delays=(0 60 120 200 500)
+for d in "${click_delays[@]}"; do
+  : >"$work/click-$d.txt"
+  for ((i = 1; i <= case_runs; i++)); do
+    run_one click --click-after "$d" --settle 300 -- "$work/program/kelmora" >>"$work/click-$d.txt"
+  done
 done
 
 f_main=$(median main_ms "$work/floor.txt")
@@ -96,29 +121,51 @@ g_rss=$(median rss_kb "$work/game.txt")
 g_hwm=$(median hwm_kb "$work/game.txt")
 g_thr=$(median threads "$work/game.txt")
 g_err=$(median stderr_lines "$work/game.txt")
+fw_rss=$(median rss_kb "$work/floor-watched.txt")
+w_rss=$(median rss_kb "$work/watched.txt")
+w_hwm=$(median hwm_kb "$work/watched.txt")
+w_thr=$(median threads "$work/watched.txt")
+w_err=$(median stderr_lines "$work/watched.txt")
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
 r_first=$(ratio "$g_first" "$f_main")
 r_main=$(ratio "$g_main" "$f_main")
 r_rss=$(ratio "$g_rss" "$f_rss")
+r_wrss=$(ratio "$w_rss" "$fw_rss")
+largest() { grep -o "$1=[0-9.]*" "$2" | cut -d= -f2 | sort -g | tail -1; }
 
 verdict() { # condition
   if awk "BEGIN { exit !($1) }"; then echo "met"; else echo "MISSED"; fi
 }
 
 echo "Start-up under Xvfb, medians of $runs runs (ms from exec to MapNotify; memory 3 s after the splash closes)"
-printf '  %-6s %10s %10s %10s %10s %8s %8s\n' "" "first_ms" "main_ms" "rss_kb" "hwm_kb" "threads" "stderr"
-printf '  %-6s %10s %10s %10s %10s %8s %8s\n' floor "$f_main" "$f_main" "$f_rss" "$f_hwm" "$f_thr" "-"
-printf '  %-6s %10s %10s %10s %10s %8s %8s\n' game "$g_first" "$g_main" "$g_rss" "$g_hwm" "$g_thr" "$g_err"
+printf '  %-8s %10s %10s %10s %10s %8s %8s\n' "" "first_ms" "main_ms" "rss_kb" "hwm_kb" "threads" "stderr"
+printf '  %-8s %10s %10s %10s %10s %8s %8s\n' floor "$f_main" "$f_main" "$f_rss" "$f_hwm" "$f_thr" "-"
+printf '  %-8s %10s %10s %10s %10s %8s %8s\n' game "$g_first" "$g_main" "$g_rss" "$g_hwm" "$g_thr" "$g_err"
+printf '  %-8s %10s %10s %10s %10s %8s %8s\n' watched "-" "-" "$w_rss" "$w_hwm" "$w_thr" "$w_err"
+echo "  (watched: the intro watched 5 s before the click, medians of $case_runs runs; floor beside them: rss_kb $fw_rss)"
+echo "A click on the splash, ms from the click to the splash's unmapping (median and largest of $case_runs)"
+checks=("$r_first <= 1.5" "$r_main <= 1.8" "$r_rss <= 2.5" "$g_thr <= 12" "$r_wrss <= 2.0" "$w_thr <= 12")
+for d in "${click_delays[@]}"; do
+  m=$(median answer_ms "$work/click-$d.txt")
+  l=$(largest answer_ms "$work/click-$d.txt")
+  v=$(verdict "$l <= 16")
+  printf '  clicked %3s ms after the map: %6s %6s  (target <= 16: %s)\n' "$d" "$m" "$l" "$v"
+  checks+=("$l <= 16")
+done
 echo "Ratios to the floor"
-v=$(verdict "$r_first <= 2.0"); echo "  splash mapped / floor main mapped   $r_first  (target <= 2.0: $v)"
-v=$(verdict "$r_main <= 2.5");  echo "  main mapped / floor main mapped     $r_main  (target <= 2.5: $v)"
+v=$(verdict "$r_first <= 1.5"); echo "  splash mapped / floor main mapped   $r_first  (target <= 1.5: $v)"
+v=$(verdict "$r_main <= 1.8");  echo "  main mapped / floor main mapped     $r_main  (target <= 1.8: $v)"
 v=$(verdict "$r_rss <= 2.5");   echo "  idle RSS / floor RSS                $r_rss  (target <= 2.5: $v)"
 v=$(verdict "$g_thr <= 12");    echo "  idle threads                        $g_thr  (target <= 12: $v)"
+v=$(verdict "$r_wrss <= 2.0");  echo "  idle RSS after watched intro / floor $r_wrss  (target <= 2.0: $v)"
+v=$(verdict "$w_thr <= 12");    echo "  idle threads after watched intro    $w_thr  (target <= 12: $v)"
 echo "Every run (floor):"
 sed 's/^/  /' "$work/floor.txt"
 echo "Every run (game):"
 sed 's/^/  /' "$work/game.txt"
-for condition in "$r_first <= 2.0" "$r_main <= 2.5" "$r_rss <= 2.5" "$g_thr <= 12"; do
+echo "Every run (watched intro):"
+sed 's/^/  /' "$work/watched.txt"
+for condition in "${checks[@]}"; do
   [ "$(verdict "$condition")" = met ] || exit 1
 done

@@ -2,10 +2,12 @@
 // Starts a program and times, from exec, the X MapNotify of its first window
 // and of its main window (the first one covering at least half the screen).
 // With --click it clicks the first window away the moment it is mapped (the
-// splash). --settle MS after the first window closes (or, without --click,
-// after the main window is mapped) it reads the program's resident memory and
-// thread count, ends the program and prints one line:
-//   first_ms=... main_ms=... rss_kb=... hwm_kb=... threads=...
+// splash); --click-after MS clicks it that long after it is mapped. --settle
+// MS after the first window closes (or, without a click, after the main window
+// is mapped) it reads the program's resident memory and thread count, ends the
+// program and prints one line:
+//   first_ms=... main_ms=... rss_kb=... hwm_kb=... threads=... answer_ms=...
+// answer_ms is the time from the click to the first window's unmapping.
 // Events are watched, never polled: SubstructureNotify on the root window.
 #include <X11/Xlib.h>
 #include <X11/extensions/XTest.h>
@@ -46,7 +48,8 @@ long statusField(pid_t pid, const char* field)
 int usage()
 {
     std::fprintf(stderr,
-                 "usage: startup_watch [--click] [--settle MS] [--timeout MS] -- program [args...]\n");
+                 "usage: startup_watch [--click] [--click-after MS] [--settle MS] [--timeout MS] -- program "
+                 "[args...]\n");
     return 2;
 }
 
@@ -55,13 +58,17 @@ int usage()
 int main(int argc, char** argv)
 {
     bool click = false;
+    double clickAfter = 0;
     double settle = 3000;
     double timeout = 30000;
     int i = 1;
     for (; i < argc; ++i) {
         if (!std::strcmp(argv[i], "--click"))
             click = true;
-        else if (!std::strcmp(argv[i], "--settle") && i + 1 < argc)
+        else if (!std::strcmp(argv[i], "--click-after") && i + 1 < argc) {
+            click = true;
+            clickAfter = std::atof(argv[++i]);
+        } else if (!std::strcmp(argv[i], "--settle") && i + 1 < argc)
             settle = std::atof(argv[++i]);
         else if (!std::strcmp(argv[i], "--timeout") && i + 1 < argc)
             timeout = std::atof(argv[++i]);
@@ -102,10 +109,24 @@ int main(int argc, char** argv)
 
     Window first = 0;
     double firstMs = -1, mainMs = -1, settleFrom = -1;
+    double clickAt = -1, clickedAt = -1, answerMs = -1; // clickAt and clickedAt: from t0
+    int clickX = 0, clickY = 0;
+    const auto sendClick = [&] {
+        XTestFakeMotionEvent(dpy, screen, clickX, clickY, CurrentTime);
+        XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
+        XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
+        XFlush(dpy);
+        clickedAt = nowMs() - t0;
+        clickAt = -1;
+    };
     const int fd = ConnectionNumber(dpy);
     bool failed = false;
     for (;;) {
-        const double now = nowMs();
+        double now = nowMs();
+        if (clickAt >= 0 && now - t0 >= clickAt) {
+            sendClick();
+            now = nowMs();
+        }
         if (settleFrom >= 0 && now - settleFrom >= settle)
             break;
         if (now - t0 > timeout) {
@@ -120,7 +141,9 @@ int main(int argc, char** argv)
             return 1;
         }
         if (!XPending(dpy)) {
-            const double until = settleFrom >= 0 ? settleFrom + settle : t0 + timeout;
+            double until = settleFrom >= 0 ? settleFrom + settle : t0 + timeout;
+            if (clickAt >= 0)
+                until = std::min(until, t0 + clickAt);
             pollfd p{fd, POLLIN, 0};
             poll(&p, 1, int(std::max(1.0, std::min(until - now, 200.0))));
             continue;
@@ -136,10 +159,11 @@ int main(int argc, char** argv)
                 first = ev.xmap.window;
                 firstMs = at;
                 if (click && !large) {
-                    XTestFakeMotionEvent(dpy, screen, wa.x + wa.width / 2, wa.y + wa.height / 2, CurrentTime);
-                    XTestFakeButtonEvent(dpy, 1, True, CurrentTime);
-                    XTestFakeButtonEvent(dpy, 1, False, CurrentTime);
-                    XFlush(dpy);
+                    clickX = wa.x + wa.width / 2;
+                    clickY = wa.y + wa.height / 2;
+                    clickAt = at + clickAfter;
+                    if (clickAfter <= 0)
+                        sendClick();
                 }
             }
             if (large && mainMs < 0) {
@@ -151,6 +175,8 @@ int main(int argc, char** argv)
                    && ((ev.type == UnmapNotify && ev.xunmap.window == first)
                        || (ev.type == DestroyNotify && ev.xdestroywindow.window == first))) {
             settleFrom = nowMs();
+            if (clickedAt >= 0)
+                answerMs = at - clickedAt;
         }
     }
 
@@ -168,7 +194,7 @@ int main(int argc, char** argv)
     XCloseDisplay(dpy);
     if (failed)
         return 1;
-    std::printf("first_ms=%.1f main_ms=%.1f rss_kb=%ld hwm_kb=%ld threads=%ld\n", firstMs, mainMs, rss, hwm,
-                threads);
+    std::printf("first_ms=%.1f main_ms=%.1f rss_kb=%ld hwm_kb=%ld threads=%ld answer_ms=%.1f\n", firstMs,
+                mainMs, rss, hwm, threads, answerMs);
     return 0;
 }

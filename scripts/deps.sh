@@ -10,7 +10,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-multimedia-dev libqt6svg6
   qt6-qpa-plugins libgl-dev
   qt6-tools-dev qt6-l10n-tools qt6-translations-l10n
-  libsqlcipher-dev sqlcipher libbenchmark-dev
+  libsqlcipher-dev sqlcipher libssl-dev libbenchmark-dev
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good gstreamer1.0-libav
   fonts-dejavu-core fonts-liberation2 fonts-bebas-neue
   xvfb xauth poppler-utils

@@ -3,6 +3,7 @@
 #include "data/Schema.h"
 #include "platform/AppError.h"
 #include "platform/Connection.h"
+#include "platform/Folders.h"
 #include "support/TestEnv.h"
 
 #include <QDir>
@@ -281,6 +282,97 @@ private slots:
         QVERIFY2(error.contains(QStringLiteral("folder")), qPrintable(error));
         QVERIFY(!error.contains(kPassword));
         QCOMPARE(bytesOf(file), before);
+    }
+
+    void derivedKeyIsKeptAndRenewed_data()
+    {
+        // What happens between the first open (which derives and keeps the key)
+        // and the second; whether the second must derive again; the password it uses.
+        QTest::addColumn<QString>("between");
+        QTest::addColumn<bool>("derivesAgain");
+        QTest::newRow("nothing: the kept key opens it") << "nothing" << false;
+        QTest::newRow("file replaced: another salt") << "replace" << true;
+        QTest::newRow("password changed by rekey") << "rekey" << true;
+        QTest::newRow("another password refused, the kept key stays") << "password" << false;
+        QTest::newRow("damaged cache") << "damage" << true;
+        QTest::newRow("cache holds a wrong key") << "wrongkey" << true;
+    }
+    void derivedKeyIsKeptAndRenewed()
+    {
+        QFETCH(QString, between);
+        QFETCH(bool, derivesAgain);
+        TestEnv env;
+        const QString cache = env.file(QStringLiteral("keys"));
+        Connection::setKeyCacheFile(cache);
+        const auto noCache = qScopeGuard([] { Connection::setKeyCacheFile({}); });
+        makeDatabase(env.folder());
+        QString password = kPassword;
+        const auto openAndCount = [&](const QString& pw) {
+            Connection::releaseIdleHandles();
+            Connection cn;
+            cn.Open(BuildConnectionString(env.folder(), pw));
+            Recordset rs;
+            rs.Open(QStringLiteral("SELECT * FROM t"), cn, Recordset::Mode::Counted);
+            return rs.RecordCount();
+        };
+        {
+            Connection cn;
+            Connection::releaseIdleHandles();
+            cn.Open(BuildConnectionString(env.folder(), password));
+            cn.Execute(QStringLiteral("INSERT INTO t (a) VALUES ('kept')"));
+        }
+        QVERIFY(QFileInfo::exists(cache));
+        QCOMPARE(QFileInfo(cache).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther),
+                 QFile::Permissions());
+        const QByteArray kept = bytesOf(cache);
+        QVERIFY(!kept.contains(kPassword.toUtf8()));
+        int rows = 1;
+
+        if (between == QLatin1String("replace")) {
+            Connection::releaseIdleHandles();
+            for (const char* f : {"WordLists.sdb", "WordLists.sdb-wal", "WordLists.sdb-shm"})
+                QFile::remove(env.file(QLatin1String(f)));
+            makeDatabase(env.folder());
+            rows = 0;
+        } else if (between == QLatin1String("rekey")) {
+            Connection cn;
+            cn.Open(BuildConnectionString(env.folder(), password));
+            password = QStringLiteral("another one");
+            cn.Rekey(password);
+        } else if (between == QLatin1String("password")) {
+            // The old key must not open the file for a password that is not its own.
+            QVERIFY(openError(BuildConnectionString(env.folder(), QStringLiteral("not it")))
+                        .contains(QStringLiteral("the password is wrong")));
+        } else if (between == QLatin1String("damage")) {
+            QFile f(cache);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write("\t\tnot a cache\n");
+        } else if (between == QLatin1String("wrongkey")) {
+            QList<QByteArray> parts = kept.trimmed().split('\t');
+            QCOMPARE(parts.size(), 4);
+            parts[3] = QByteArray(64, '7');
+            QFile f(cache);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(parts.join('\t') + '\n');
+        }
+
+        const qint64 before = Connection::keyDerivations();
+        QCOMPARE(openAndCount(password), rows);
+        QCOMPARE(Connection::keyDerivations() - before > 0, derivesAgain);
+        // Renewed where it had to be: the next open needs no derivation.
+        const qint64 renewed = Connection::keyDerivations();
+        QCOMPARE(openAndCount(password), rows);
+        QCOMPARE(Connection::keyDerivations() - renewed, 0);
+        if (between == QLatin1String("rekey"))
+            QVERIFY(openError(BuildConnectionString(env.folder(), kPassword))
+                        .contains(QStringLiteral("the password is wrong")));
+    }
+
+    void derivedKeyFollowsThePasswordSetting()
+    {
+        TestEnv env;
+        QCOMPARE(QFileInfo(DerivedKeyFile()).absolutePath(),
+                 QFileInfo(ProgramFolder::file(QStringLiteral("WordLists.key"))).absolutePath());
     }
 
     void replacedFileIsNotServedFromAStaleHandle()

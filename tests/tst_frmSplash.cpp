@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "extras/ExtrasArt.h"
 #include "extras/VideoBackend.h"
 #include "extras/frmSplash.h"
 #include "support/TestEnv.h"
@@ -6,9 +7,12 @@
 #include <QFile>
 #include <QLabel>
 #include <QMediaPlayer>
+#include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QVideoWidget>
+#include <QVideoFrame>
+#include <QVideoFrameFormat>
+#include <QVideoSink>
 #include <QWindow>
 #include <QtTest>
 
@@ -115,13 +119,142 @@ private slots:
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QVERIFY(!w.videoStarted());
         QTest::qWait(200);
-        QVERIFY(!w.Label1->isVisible()); // stays black, no invitation
+        QTRY_VERIFY(w.showsStill()); // the intro's last picture, no invitation
+        QVERIFY(!w.Label1->isVisible());
         QVERIFY(w.isVisible()); // and never closes by itself
         if (target == QLatin1String("window"))
             QTest::mouseClick(&w, Qt::LeftButton, {}, QPoint(5, 5));
         else
             QTest::mouseClick(w.Picture1, Qt::LeftButton);
         QVERIFY(!w.isVisible());
+    }
+
+    void lineOverTheVideoMatchesTheDrawnOne_data()
+    {
+        QTest::addColumn<double>("t");
+        for (double t : {0.0, 0.65, 0.72, 0.9, 1.0})
+            QTest::newRow(qPrintable(QString::number(t))) << t;
+    }
+    void lineOverTheVideoMatchesTheDrawnOne()
+    {
+        // The video leaves the line out and the splash paints it: together
+        // they must give the picture the intro always had.
+        QFETCH(double, t);
+        const QSize size(320, 240);
+        const QString line = QStringLiteral("find every hidden word");
+        QImage painted = ExtrasArt::introFrame(t, size, ExtrasArt::IntroLine::LeftOut);
+        {
+            QPainter p(&painted);
+            ExtrasArt::paintIntroLine(p, t, size, line);
+        }
+        const QImage drawn = ExtrasArt::introFrame(t, size, ExtrasArt::IntroLine::Drawn);
+        QCOMPARE(painted, drawn);
+        const bool lineShows = ExtrasArt::introFrame(t, size, ExtrasArt::IntroLine::LeftOut) != drawn;
+        QCOMPARE(lineShows, t > 0.62);
+    }
+
+    void videoTimeFollowsTheFrames_data()
+    {
+        QTest::addColumn<qint64>("us");
+        QTest::addColumn<double>("t");
+        // Where frame n starts, in microseconds.
+        const auto frame = [](int n) { return qint64(n) * 1000000 / ExtrasArt::kIntroFps; };
+        const int last = ExtrasArt::kIntroMovingFrames - 1;
+        QTest::newRow("start") << qint64(0) << 0.0;
+        QTest::newRow("inside the first frame") << frame(1) - 1 << 0.0;
+        QTest::newRow("second frame") << frame(1) + 1 << 1.0 / last;
+        QTest::newRow("before the last moving frame") << frame(last) - 1 << (last - 1.0) / last;
+        QTest::newRow("last moving frame") << frame(last) + 1 << 1.0;
+        QTest::newRow("the still end") << frame(last + 5) << 1.0;
+    }
+    void videoTimeFollowsTheFrames()
+    {
+        QFETCH(qint64, us);
+        QFETCH(double, t);
+        QCOMPARE(ExtrasArt::introTime(us), t);
+    }
+
+    void framesConvertWithoutOpenGl_data()
+    {
+        QTest::addColumn<int>("format");
+        QTest::addColumn<bool>("full");
+        QTest::addColumn<QList<int>>("yuv");
+        QTest::addColumn<QColor>("rgb");
+        using F = QVideoFrameFormat;
+        for (int f : {F::Format_YUV420P, F::Format_YV12, F::Format_YUV422P, F::Format_NV12, F::Format_NV21,
+                      F::Format_YUYV, F::Format_UYVY}) {
+            const QByteArray name = QByteArray::number(f);
+            QTest::newRow(name + " white, full range")
+                << f << true << QList<int>{255, 128, 128} << QColor(255, 255, 255);
+            QTest::newRow(name + " black, video range")
+                << f << false << QList<int>{16, 128, 128} << QColor(0, 0, 0);
+            QTest::newRow(name + " red, full range")
+                << f << true << QList<int>{76, 85, 255} << QColor(254, 0, 0);
+            QTest::newRow(name + " blue, video range")
+                << f << false << QList<int>{41, 240, 110} << QColor(0, 0, 255);
+        }
+    }
+    void framesConvertWithoutOpenGl()
+    {
+        QFETCH(int, format);
+        QFETCH(bool, full);
+        QFETCH(QList<int>, yuv);
+        QFETCH(QColor, rgb);
+        QVideoFrameFormat ff(QSize(6, 4), QVideoFrameFormat::PixelFormat(format));
+        ff.setColorRange(full ? QVideoFrameFormat::ColorRange_Full : QVideoFrameFormat::ColorRange_Video);
+        QVideoFrame frame(ff);
+        QVERIFY(frame.map(QVideoFrame::WriteOnly));
+        // Every plane filled with its component: Y in the first, U and V where the layout keeps them.
+        using F = QVideoFrameFormat;
+        const auto fill = [&](int plane, int height, auto value) {
+            for (int y = 0; y < height; ++y)
+                for (int x = 0; x < frame.bytesPerLine(plane); ++x)
+                    frame.bits(plane)[y * frame.bytesPerLine(plane) + x] = uchar(value(x));
+        };
+        switch (format) {
+        case F::Format_YUYV:
+            fill(0, 4, [&](int x) { return x % 2 == 0 ? yuv[0] : (x % 4 == 1 ? yuv[1] : yuv[2]); });
+            break;
+        case F::Format_UYVY:
+            fill(0, 4, [&](int x) { return x % 2 == 1 ? yuv[0] : (x % 4 == 0 ? yuv[1] : yuv[2]); });
+            break;
+        case F::Format_NV12:
+        case F::Format_NV21:
+            fill(0, 4, [&](int) { return yuv[0]; });
+            fill(1, 2, [&](int x) { return (x % 2 == 0) == (format == F::Format_NV12) ? yuv[1] : yuv[2]; });
+            break;
+        default: {
+            const int chromaRows = format == F::Format_YUV422P ? 4 : 2;
+            const bool swap = format == F::Format_YV12;
+            fill(0, 4, [&](int) { return yuv[0]; });
+            fill(1, chromaRows, [&](int) { return swap ? yuv[2] : yuv[1]; });
+            fill(2, chromaRows, [&](int) { return swap ? yuv[1] : yuv[2]; });
+        }
+        }
+        frame.unmap();
+        const QImage img = VideoBackend::frameImage(frame);
+        QCOMPARE(img.size(), QSize(6, 4));
+        for (const QPoint at : {QPoint(0, 0), QPoint(5, 3), QPoint(3, 1)}) {
+            const QColor got = img.pixelColor(at);
+            QVERIFY2(std::abs(got.red() - rgb.red()) <= 2 && std::abs(got.green() - rgb.green()) <= 2
+                         && std::abs(got.blue() - rgb.blue()) <= 2,
+                     qPrintable(got.name()));
+        }
+    }
+
+    void rgbFramesAndUnknownFormats()
+    {
+        QVideoFrame rgb(QVideoFrameFormat(QSize(2, 2), QVideoFrameFormat::Format_BGRX8888));
+        QVERIFY(rgb.map(QVideoFrame::WriteOnly));
+        for (int y = 0; y < 2; ++y)
+            for (int x = 0; x < 2; ++x)
+                reinterpret_cast<quint32*>(rgb.bits(0) + y * rgb.bytesPerLine(0))[x] = 0xff102030u;
+        rgb.unmap();
+        QCOMPARE(VideoBackend::frameImage(rgb).pixelColor(1, 1), QColor(0x10, 0x20, 0x30));
+        QVERIFY(VideoBackend::frameImage(QVideoFrame()).isNull());
+        QVERIFY(VideoBackend::frameImage(
+                    QVideoFrame(QVideoFrameFormat(QSize(2, 2), QVideoFrameFormat::Format_Jpeg)))
+                    .isNull());
     }
 
     void looksLikeTheSplash()
@@ -190,6 +323,8 @@ private slots:
         frmSplash w;
         w.show();
         QTest::qWait(1000);
+        QTRY_VERIFY(w.showsStill());
+        QVERIFY(!w.videoStarted());
         QVERIFY(!w.Label1->isVisible());
         QVERIFY(w.isVisible());
         QTest::mouseClick(w.Picture1, Qt::LeftButton);
@@ -208,7 +343,11 @@ private slots:
         QTRY_VERIFY(w.videoTried());
         if (w.videoStarted()) {
             QVERIFY(!w.Label1->isVisible());
+            // The frames reach the picture: the backdrop shows once it has faded in.
+            QTRY_VERIFY_WITH_TIMEOUT(QColor(w.Picture1->grab().toImage().pixel(4, 4)) != QColor(Qt::black),
+                                     10000);
             QTRY_VERIFY_WITH_TIMEOUT(w.Label1->isVisible(), 30000);
+            QVERIFY(!w.showsStill());
         } else {
             w.MMControl1_Done(); // no backend on this machine: simulate the end of the video
             QVERIFY(w.Label1->isVisible());
@@ -228,11 +367,10 @@ private slots:
         if (!w.videoStarted())
             QSKIP("no multimedia backend here: there is no video window to click");
         QTest::qWait(200);
-        const QList<QWindow*> video = w.videoWindows();
-        if (video.isEmpty())
-            QSKIP("this backend draws the video without a window of its own");
-        QVERIFY(video.first()->flags() & Qt::WindowTransparentForInput);
-        QTest::mouseClick(video.first(), Qt::LeftButton, {}, QPoint(10, 10));
+        // The frames are painted into the picture: no native window of the
+        // media stack sits on top to take the click.
+        QVERIFY(w.videoWindows().isEmpty());
+        QTest::mouseClick(w.Picture1, Qt::LeftButton, {}, QPoint(10, 10));
         QTRY_VERIFY(!w.isVisible());
     }
 
@@ -257,7 +395,7 @@ private slots:
         // Nothing of the media stack before the window is on screen: it would delay it.
         QVERIFY(!w.videoTried());
         QVERIFY(w.findChildren<QMediaPlayer*>().isEmpty());
-        QVERIFY(w.findChildren<QVideoWidget*>().isEmpty());
+        QVERIFY(w.findChildren<QVideoSink*>().isEmpty());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTRY_VERIFY(w.videoTried());
@@ -268,7 +406,7 @@ private slots:
         QVERIFY(!w.isVisible());
         // Player and video output are gone once the event loop is back, though the window lives on.
         QTRY_VERIFY(w.findChildren<QMediaPlayer*>().isEmpty());
-        QTRY_VERIFY(w.findChildren<QVideoWidget*>().isEmpty());
+        QTRY_VERIFY(w.findChildren<QVideoSink*>().isEmpty());
     }
 
     void closedBeforeOnScreenNeverLoadsTheVideo()

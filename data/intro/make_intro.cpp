@@ -2,6 +2,7 @@
 // Renders the introduction with our own drawing code and writes it as a
 // video-only Motion JPEG AVI (RIFF, one stream, idx1 index), which both of
 // Qt Multimedia's Debian backends (GStreamer avidemux + jpegdec, FFmpeg) play.
+// The line under the title is left out: the splash draws it in the player's language.
 #include "extras/ExtrasArt.h"
 
 #include <QBuffer>
@@ -127,13 +128,13 @@ int main(int argc, char** argv)
         std::fprintf(stderr, "usage: make_intro OUTPUT.avi [PREVIEW-FOLDER]\n");
         return 2;
     }
-    constexpr int width = 320, height = 240, fps = 12;
-    constexpr int moving = 4 * fps, still = 1 * fps;
+    constexpr int width = 320, height = 240, fps = ExtrasArt::kIntroFps;
+    constexpr int moving = ExtrasArt::kIntroMovingFrames, still = ExtrasArt::kIntroStillFrames;
     std::vector<QByteArray> frames;
     for (int i = 0; i < moving + still; ++i) {
         const double t = std::min(1.0, double(i) / (moving - 1));
-        const QImage img =
-            ExtrasArt::introFrame(t, QSize(width, height)).convertToFormat(QImage::Format_RGB888);
+        const QImage img = ExtrasArt::introFrame(t, QSize(width, height), ExtrasArt::IntroLine::LeftOut)
+                               .convertToFormat(QImage::Format_RGB888);
         QByteArray jpeg;
         QBuffer buf(&jpeg);
         buf.open(QIODevice::WriteOnly);

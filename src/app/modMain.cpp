@@ -73,6 +73,7 @@ void LoadGridSettings()
 
 void Main(const StartOptions& options)
 {
+    Connection::setKeyCacheFile(DerivedKeyFile());
     gConnectionString = BuildConnectionString(DataFolder::path(), DatabasePassword());
     // A new player starts from the shipped word lists.
     DatabaseNotices::tellSetup(DatabaseFile::EnsureDatabase());

@@ -15,11 +15,19 @@
 #include <QStringView>
 #include <QThread>
 
-#include <sys/stat.h>
+#include <openssl/evp.h>
+#include <openssl/hmac.h>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <array>
 #include <atomic>
 #include <functional>
 #include <future>
+#include <mutex>
+#include <optional>
 #include <vector>
 
 #ifndef SQLITE_HAS_CODEC
@@ -275,6 +283,163 @@ void execPlain(sqlite3* db, const char* sql, const QString& file)
         failEngine(db, rc, file, QString::fromUtf8(sql));
 }
 
+/// Derived keys kept between runs. SQLCipher 3 derives a file's key from
+/// the password and the file's salt (its first 16 bytes) with PBKDF2-HMAC-SHA1;
+/// a raw key given with that salt opens the file without the derivation.
+namespace KeyCache {
+
+constexpr int kSaltBytes = 16;
+constexpr int kKeyBytes = 32;
+constexpr int kIterations = 64000; // SQLCipher 3's default
+constexpr std::size_t kMaxEntries = 8;
+
+using Key = std::array<unsigned char, kKeyBytes>;
+
+struct Entry {
+    QString file;
+    QByteArray salt;
+    QByteArray check; // binds the key to the password it came from
+    QByteArray key;
+};
+
+std::mutex& lock()
+{
+    static std::mutex m;
+    return m;
+}
+
+QString& cacheFile()
+{
+    static QString f;
+    return f;
+}
+
+bool enabled()
+{
+    std::lock_guard guard(lock());
+    return !cacheFile().isEmpty();
+}
+
+QByteArray saltOf(const QString& file)
+{
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly))
+        return {};
+    const QByteArray salt = f.read(kSaltBytes);
+    return salt.size() == kSaltBytes ? salt : QByteArray();
+}
+
+QByteArray checkOf(const QByteArray& key, const QString& password)
+{
+    const QByteArray pw = password.toUtf8();
+    unsigned char out[EVP_MAX_MD_SIZE];
+    unsigned int len = 0;
+    if (!HMAC(EVP_sha256(), key.constData(), int(key.size()),
+              reinterpret_cast<const unsigned char*>(pw.constData()), std::size_t(pw.size()), out, &len))
+        return {};
+    return QByteArray(reinterpret_cast<const char*>(out), int(len));
+}
+
+std::optional<QByteArray> derive(const QString& password, const QByteArray& salt)
+{
+    const QByteArray pw = password.toUtf8();
+    Key key{};
+    if (PKCS5_PBKDF2_HMAC_SHA1(pw.constData(), int(pw.size()),
+                               reinterpret_cast<const unsigned char*>(salt.constData()), int(salt.size()),
+                               kIterations, kKeyBytes, key.data())
+        != 1)
+        return std::nullopt;
+    return QByteArray(reinterpret_cast<const char*>(key.data()), kKeyBytes);
+}
+
+std::vector<Entry> readAll(const QString& path)
+{
+    std::vector<Entry> out;
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly))
+        return out;
+    for (const QByteArray& line : f.readAll().split('\n')) {
+        const QList<QByteArray> parts = line.split('\t');
+        if (parts.size() != 4)
+            continue;
+        Entry e{QString::fromUtf8(QByteArray::fromBase64(parts[0])), QByteArray::fromHex(parts[1]),
+                QByteArray::fromHex(parts[2]), QByteArray::fromHex(parts[3])};
+        if (e.salt.size() == kSaltBytes && e.key.size() == kKeyBytes && !e.check.isEmpty())
+            out.push_back(std::move(e));
+    }
+    return out;
+}
+
+/// Replaces the file whole, readable by its owner only from its first byte.
+void writeAll(const QString& path, const std::vector<Entry>& entries)
+{
+    QByteArray text;
+    for (const Entry& e : entries)
+        text += e.file.toUtf8().toBase64() + '\t' + e.salt.toHex() + '\t' + e.check.toHex() + '\t'
+            + e.key.toHex() + '\n';
+    const QByteArray target = QFile::encodeName(path);
+    const QByteArray temp = target + ".new";
+    ::unlink(temp.constData());
+    const int fd = ::open(temp.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        return; // a folder without write access keeps no cache: the password still opens the file
+    const bool written = ::write(fd, text.constData(), std::size_t(text.size())) == text.size();
+    const bool closed = ::close(fd) == 0;
+    if (!written || !closed || ::rename(temp.constData(), target.constData()) != 0)
+        ::unlink(temp.constData());
+}
+
+/// The cached key of a file for a password, when its salt is still the file's.
+std::optional<QByteArray> find(const QString& file, const QString& password, const QByteArray& salt)
+{
+    std::lock_guard guard(lock());
+    if (cacheFile().isEmpty())
+        return std::nullopt;
+    for (const Entry& e : readAll(cacheFile()))
+        if (e.file == file && e.salt == salt && e.check == checkOf(e.key, password))
+            return e.key;
+    return std::nullopt;
+}
+
+void store(const QString& file, const QString& password, const QByteArray& salt, const QByteArray& key)
+{
+    std::lock_guard guard(lock());
+    if (cacheFile().isEmpty())
+        return;
+    std::vector<Entry> entries = readAll(cacheFile());
+    std::erase_if(entries, [&](const Entry& e) { return e.file == file; });
+    if (!key.isEmpty())
+        entries.push_back({file, salt, checkOf(key, password), key});
+    while (entries.size() > kMaxEntries)
+        entries.erase(entries.begin());
+    writeAll(cacheFile(), entries);
+}
+
+void forget(const QString& file) { store(file, {}, {}, {}); }
+
+/// "x'<key><salt>'": SQLCipher's raw key with the file's salt.
+QByteArray rawKey(const QByteArray& key, const QByteArray& salt)
+{
+    return "x'" + key.toHex() + salt.toHex() + "'";
+}
+
+} // namespace KeyCache
+
+/// Keys a fresh handle and reads once, since a wrong key only shows on the first read.
+/// Returns the engine's code of that read and the number of objects in the file.
+int keyAndRead(sqlite3* db, const QByteArray& key, int& objects)
+{
+    if (sqlite3_key(db, key.constData(), int(key.size())) != SQLITE_OK)
+        return sqlite3_errcode(db);
+    sqlite3_stmt* first = nullptr;
+    int rc = sqlite3_prepare_v2(db, "SELECT count(*) FROM sqlite_master;", -1, &first, nullptr);
+    if (rc == SQLITE_OK)
+        rc = sqlite3_step(first);
+    objects = rc == SQLITE_ROW ? sqlite3_column_int(first, 0) : 0;
+    sqlite3_finalize(first);
+    return rc;
+}
+
 std::unique_ptr<Handle> openHandle(const QString& file, const QString& password, bool create)
 {
     const QFileInfo info(file);
@@ -297,25 +462,48 @@ std::unique_ptr<Handle> openHandle(const QString& file, const QString& password,
     h->file = file;
     h->password = password;
     const int flags = SQLITE_OPEN_READWRITE | (create ? SQLITE_OPEN_CREATE : 0);
-    const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &h->db, flags, nullptr);
-    if (rc != SQLITE_OK)
-        failEngine(h->db, rc, file);
-    sqlite3_extended_result_codes(h->db, 0);
-    checkCipher(h->db, file);
+    const auto openEngine = [&] {
+        const int rc = sqlite3_open_v2(QFile::encodeName(file).constData(), &h->db, flags, nullptr);
+        if (rc != SQLITE_OK)
+            failEngine(h->db, rc, file);
+        sqlite3_extended_result_codes(h->db, 0);
+        checkCipher(h->db, file);
+        sqlite3_busy_handler(h->db, waitWhileBusy, h.get());
+    };
+    openEngine();
 
-    const QByteArray key = password.toUtf8();
-    if (sqlite3_key(h->db, key.constData(), int(key.size())) != SQLITE_OK)
-        failEngine(h->db, sqlite3_errcode(h->db), file);
-    ++g_keyDerivations;
-    sqlite3_busy_handler(h->db, waitWhileBusy, h.get());
-
-    // A wrong key only shows on the first read.
-    sqlite3_stmt* first = nullptr;
-    int rc2 = sqlite3_prepare_v2(h->db, "SELECT count(*) FROM sqlite_master;", -1, &first, nullptr);
-    if (rc2 == SQLITE_OK)
-        rc2 = sqlite3_step(first);
-    const int objects = rc2 == SQLITE_ROW ? sqlite3_column_int(first, 0) : 0;
-    sqlite3_finalize(first);
+    // The cached key, or one derived here for the cache, opens the file as
+    // the password would; if neither does, the password decides as before.
+    int objects = 0;
+    int rc2 = SQLITE_NOTADB;
+    bool opened = false;
+    const QByteArray salt = create ? QByteArray() : KeyCache::saltOf(file);
+    if (!salt.isEmpty() && KeyCache::enabled()) {
+        std::optional<QByteArray> key = KeyCache::find(file, password, salt);
+        const bool cached = key.has_value();
+        if (!cached) {
+            key = KeyCache::derive(password, salt);
+            ++g_keyDerivations;
+        }
+        if (key) {
+            rc2 = keyAndRead(h->db, KeyCache::rawKey(*key, salt), objects);
+            opened = rc2 == SQLITE_ROW;
+        }
+        if (opened && !cached)
+            KeyCache::store(file, password, salt, *key);
+        qCDebug(lcDb).noquote() << "derived key" << (opened ? (cached ? "reused" : "kept") : "not usable")
+                                << "in" << folderOf(file);
+        if (!opened) {
+            // A failed read leaves the handle keyed: start again on a fresh one.
+            sqlite3_close_v2(h->db);
+            h->db = nullptr;
+            openEngine();
+        }
+    }
+    if (!opened) {
+        rc2 = keyAndRead(h->db, password.toUtf8(), objects);
+        ++g_keyDerivations;
+    }
     if (rc2 != SQLITE_ROW)
         failEngine(h->db, rc2, file);
     // An empty file would silently become a new database: it is not the player's word lists.
@@ -642,6 +830,7 @@ void Connection::Rekey(const QString& newPassword)
     if (rc != SQLITE_OK)
         failEngine(h.db, rc, h.file);
     h.password = newPassword;
+    KeyCache::forget(h.file); // the next open derives the new key
 }
 
 sqlite3* Connection::handle() const { return IsOpen() ? d->ref->db() : nullptr; }
@@ -686,6 +875,11 @@ void Connection::releaseIdleHandles()
 qint64 Connection::keyDerivations() { return g_keyDerivations.load(); }
 
 void Connection::setBusyStep(std::function<void()> step) { busyStep() = std::move(step); }
+void Connection::setKeyCacheFile(const QString& file)
+{
+    std::lock_guard guard(KeyCache::lock());
+    KeyCache::cacheFile() = file;
+}
 
 Transaction::Transaction(Connection& connection)
     : m_connection(connection)

@@ -74,6 +74,12 @@ public:
     /// has locked is waited for (up to ten seconds); none: the wait only sleeps.
     static void setBusyStep(std::function<void()> step);
 
+    /// Keeps the key derived from a password in this file (as secret as the
+    /// password, mode 0600), so the next open of the same file with the same
+    /// password skips the derivation. Empty (the default) keeps none. A changed
+    /// password or a replaced file derives again and renews the entry.
+    static void setKeyCacheFile(const QString& file);
+
 private:
     friend class Recordset;
     struct Impl;

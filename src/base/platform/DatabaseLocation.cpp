@@ -19,6 +19,8 @@ QString DatabasePassword()
     return QStringLiteral(KELMORA_DEFAULT_DB_PASSWORD);
 }
 
+QString DerivedKeyFile() { return ProgramFolder::file(QStringLiteral("WordLists.keycache")); }
+
 QString BuildConnectionString(const QString& folder, const QString& password)
 {
     return QStringLiteral("Provider=Microsoft.Jet.OLEDB.3.51;Data Source=") + folder

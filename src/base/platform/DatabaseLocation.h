@@ -8,6 +8,10 @@
 /// program, else the build's default.
 QString DatabasePassword();
 
+/// Where the keys derived from that password are kept between runs: beside
+/// WordLists.key, the password setting itself, and no less secret than it.
+QString DerivedKeyFile();
+
 /// "Provider=...;Data Source=" + folder + "\WordLists.sdb;JET OLEDB:Database Password=" + password.
 QString BuildConnectionString(const QString& folder, const QString& password);
 

@@ -63,9 +63,39 @@ void paintRing(QPainter& p, QPointF origin, qreal cell, int row, int from, doubl
     p.drawRoundedRect(part, part.height() / 2, part.height() / 2);
 }
 
+/// How far the title has faded in at time t.
+double titleShare(double t) { return ease((t - 0.62) / 0.2); }
+
 } // namespace
 
 namespace ExtrasArt {
+
+double introTime(qint64 positionUs)
+{
+    // The video holds kIntroFps frames a second; its motion ends on frame
+    // kIntroMovingFrames - 1 and the last picture stays for the rest.
+    const qint64 frame = positionUs * kIntroFps / 1000000;
+    return std::clamp(double(frame) / (kIntroMovingFrames - 1), 0.0, 1.0);
+}
+
+void paintIntroLine(QPainter& p, double t, QSizeF size, const QString& text)
+{
+    const double title = titleShare(t);
+    if (title <= 0)
+        return;
+    const qreal w = size.width();
+    const qreal h = size.height();
+    p.save();
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setRenderHint(QPainter::TextAntialiasing);
+    QFont sub(QStringLiteral("DejaVu Sans"));
+    sub.setPixelSize(std::max(8, int(h * 0.055)));
+    p.setFont(sub);
+    p.setOpacity(title);
+    p.setPen(QColor(220, 226, 240));
+    p.drawText(QRectF(0, h * 0.27, w, h * 0.08), Qt::AlignCenter, text);
+    p.restore();
+}
 
 QImage puzzleBadge(int side, qreal devicePixelRatio)
 {
@@ -91,7 +121,7 @@ QImage puzzleBadge(int side, qreal devicePixelRatio)
     return img;
 }
 
-QImage introFrame(double t, QSize size)
+QImage introFrame(double t, QSize size, IntroLine line)
 {
     QImage img(size, QImage::Format_RGB32);
     img.fill(Qt::black);
@@ -127,7 +157,7 @@ QImage introFrame(double t, QSize size)
         p.restore();
     }
 
-    const double title = ease((t - 0.62) / 0.2);
+    const double title = titleShare(t);
     if (title > 0) {
         QFont f(QStringLiteral("DejaVu Serif"));
         f.setBold(true);
@@ -139,12 +169,8 @@ QImage introFrame(double t, QSize size)
         p.drawText(band.translated(2, 2), Qt::AlignCenter, QStringLiteral("Kelmora"));
         p.setPen(QColor(255, 214, 90));
         p.drawText(band, Qt::AlignCenter, QStringLiteral("Kelmora"));
-        QFont sub(QStringLiteral("DejaVu Sans"));
-        sub.setPixelSize(std::max(8, int(h * 0.055)));
-        p.setFont(sub);
-        p.setPen(QColor(220, 226, 240));
-        p.drawText(QRectF(0, h * 0.27, w, h * 0.08), Qt::AlignCenter,
-                   QCoreApplication::translate("ExtrasArt", "find every hidden word"));
+        if (line == IntroLine::Drawn)
+            paintIntroLine(p, t, size, QCoreApplication::translate("ExtrasArt", "find every hidden word"));
     }
     p.end();
     return img;

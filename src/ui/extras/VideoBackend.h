@@ -1,8 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
+
+#include <optional>
+
+class QVideoFrame;
 
 /// Choosing a Qt Multimedia backend before any player exists. Qt 6.4 aborts
 /// the process when no backend loads, and its GStreamer backend crashes when
@@ -26,5 +31,16 @@ void quietLogs();
 /// plugins) and sets QT_MEDIA_BACKEND to it; an explicit QT_MEDIA_BACKEND is
 /// honoured when it can work. Returns false when no video can be played.
 bool prepare();
+
+/// Starts prepare()'s slow part (loading the backend's libraries) on a worker
+/// thread, once per process, so the window's thread stays free for clicks.
+void prepareInBackground();
+/// The outcome of prepare() once the worker started by prepareInBackground()
+/// is done (it then finishes the choice on the calling thread); empty before.
+std::optional<bool> preparedInBackground();
+
+/// A decoded video frame as a picture, converted on the processor: Qt's own
+/// conversion would make an OpenGL context for it. Null for a format it does not know.
+QImage frameImage(const QVideoFrame& frame);
 
 } // namespace VideoBackend

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "extras/frmSplash.h"
 
+#include "extras/ExtrasArt.h"
 #include "extras/VideoBackend.h"
 #include "platform/Folders.h"
 #include "platform/Twips.h"
@@ -15,12 +16,49 @@
 #include <QScreen>
 #include <QTimer>
 #include <QUrl>
-#include <QVideoWidget>
+#include <QVideoFrame>
+#include <QVideoSink>
 #include <QWindow>
 
 namespace {
 constexpr int kVideoDelayMs = 50;
-}
+/// How often the window looks whether the backend's libraries are loaded.
+constexpr int kReadyPollMs = 5;
+/// A video that has drawn nothing by then cannot draw here: the still shows instead.
+constexpr int kFirstFrameMs = 2500;
+
+/// The intro's picture: the video's frames, or its still, with the line under
+/// the title drawn over them in the player's language.
+class IntroPicture : public QWidget {
+public:
+    using QWidget::QWidget;
+
+    void setFrame(const QImage& frame, double t)
+    {
+        m_frame = frame;
+        m_t = t;
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        if (m_frame.isNull()) {
+            p.fillRect(rect(), Qt::black);
+            return;
+        }
+        p.setRenderHint(QPainter::SmoothPixmapTransform);
+        p.drawImage(rect(), m_frame);
+        ExtrasArt::paintIntroLine(p, m_t, size(),
+                                  QCoreApplication::translate("ExtrasArt", "find every hidden word"));
+    }
+
+private:
+    QImage m_frame;
+    double m_t = 0;
+};
+} // namespace
 
 frmSplash::frmSplash(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint)
@@ -32,7 +70,7 @@ frmSplash::frmSplash(QWidget* parent)
     setPalette(pal);
     setAutoFillBackground(true);
 
-    Picture1 = new QWidget(this);
+    Picture1 = new IntroPicture(this);
     Picture1->setGeometry((width() - TwipsToPixels(4800)) / 2, TwipsToPixels(240), TwipsToPixels(4800),
                           TwipsToPixels(3600));
     Picture1->setPalette(pal);
@@ -56,32 +94,71 @@ frmSplash::frmSplash(QWidget* parent)
 
 frmSplash::~frmSplash() { stopVideo(); }
 
+void frmSplash::startWhenReady()
+{
+    if (!isVisible() || m_videoTried)
+        return;
+    const std::optional<bool> ready = VideoBackend::preparedInBackground();
+    if (!ready) {
+        // The libraries load on a worker: this thread stays free for a click.
+        QTimer::singleShot(kReadyPollMs, this, &frmSplash::startWhenReady);
+        return;
+    }
+    Form_Load();
+}
+
 void frmSplash::Form_Load()
 {
     m_videoTried = true;
     const QString file = ProgramFolder::file(QStringLiteral("Intro.avi"));
-    // A missing file or no working backend leaves the picture black, quietly.
-    if (!QFileInfo(file).isFile() || !VideoBackend::prepare())
+    // A missing file or no working backend shows the still, quietly.
+    if (!QFileInfo(file).isFile() || !VideoBackend::preparedInBackground().value_or(false)) {
+        showStill();
         return;
-    m_video = new QVideoWidget(Picture1);
-    m_video->setGeometry(Picture1->rect());
-    m_video->setAttribute(Qt::WA_TransparentForMouseEvents);
-    m_video->installEventFilter(this);
+    }
+    // Frames come to a sink of our own and are painted as pictures: no video
+    // widget, so no OpenGL is loaded and nothing of it stays for the session.
+    m_sink = new QVideoSink(this);
+    connect(m_sink, &QVideoSink::videoFrameChanged, this, &frmSplash::showFrame);
     m_player = new QMediaPlayer(this);
-    m_player->setVideoOutput(m_video);
+    m_player->setVideoOutput(m_sink);
     connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
-        watchVideoWindows();
         if (s == QMediaPlayer::EndOfMedia)
             MMControl1_Done();
         else if (s == QMediaPlayer::InvalidMedia)
-            stopVideo();
+            showStill();
     });
-    connect(m_player, &QMediaPlayer::errorOccurred, this, [this] { stopVideo(); });
+    connect(m_player, &QMediaPlayer::errorOccurred, this, [this] { showStill(); });
     m_player->setSource(QUrl::fromLocalFile(file));
     if (m_player)
         m_player->play();
-    if (m_video)
-        m_video->show();
+    QTimer::singleShot(kFirstFrameMs, this, [this] {
+        if (m_player && !m_framed)
+            showStill();
+    });
+}
+
+void frmSplash::showFrame(const QVideoFrame& frame)
+{
+    if (!m_player || m_still)
+        return;
+    const QImage image = VideoBackend::frameImage(frame);
+    if (image.isNull()) {
+        showStill();
+        return;
+    }
+    m_framed = true;
+    static_cast<IntroPicture*>(Picture1)->setFrame(image, ExtrasArt::introTime(frame.startTime()));
+}
+
+void frmSplash::showStill()
+{
+    stopVideo();
+    if (m_still)
+        return;
+    m_still = true;
+    static_cast<IntroPicture*>(Picture1)->setFrame(
+        ExtrasArt::introFrame(1.0, Picture1->size(), ExtrasArt::IntroLine::LeftOut), 1.0);
 }
 
 QList<QWindow*> frmSplash::videoWindows() const
@@ -101,17 +178,6 @@ QList<QWindow*> frmSplash::videoWindows() const
     return out;
 }
 
-void frmSplash::watchVideoWindows()
-{
-    // Qt's video widget draws into a native child window, which takes the
-    // clicks itself: let them through, and catch any that still arrive.
-    for (QWindow* w : videoWindows()) {
-        w->setFlag(Qt::WindowTransparentForInput);
-        w->removeEventFilter(this);
-        w->installEventFilter(this);
-    }
-}
-
 void frmSplash::showEvent(QShowEvent* event)
 {
     QDialog::showEvent(event);
@@ -119,16 +185,14 @@ void frmSplash::showEvent(QShowEvent* event)
         top->removeEventFilter(this);
         top->installEventFilter(this);
     }
-    watchVideoWindows();
-    QTimer::singleShot(0, this, &frmSplash::watchVideoWindows);
 }
 
 void frmSplash::MMControl1_Done() { Label1->show(); }
 
 void frmSplash::stopVideo()
 {
-    // Player, video widget and their decoder and render threads go as soon as
-    // the event loop is back, so nothing of the intro stays for the session.
+    // Player, sink and their decoder threads go as soon as the event loop is
+    // back, so nothing of the intro stays for the session.
     if (m_player) {
         QMediaPlayer* player = m_player;
         m_player = nullptr;
@@ -136,10 +200,10 @@ void frmSplash::stopVideo()
         player->stop();
         player->deleteLater(); // never inside its own signal
     }
-    if (m_video) {
-        m_video->hide();
-        m_video->deleteLater();
-        m_video = nullptr;
+    if (m_sink) {
+        m_sink->disconnect(this);
+        m_sink->deleteLater();
+        m_sink = nullptr;
     }
 }
 
@@ -181,12 +245,14 @@ bool frmSplash::eventFilter(QObject* watched, QEvent* event)
         // without loading the media stack at all.
         m_videoQueued = true;
         QTimer::singleShot(kVideoDelayMs, this, [this] {
-            if (isVisible() && !m_videoTried)
-                Form_Load();
+            if (!isVisible() || m_videoTried)
+                return;
+            VideoBackend::prepareInBackground();
+            startWhenReady();
         });
     }
     if (event->type() == QEvent::MouseButtonPress
-        && (watched == Picture1 || watched == Label1 || watched == m_video || watched->isWindowType())) {
+        && (watched == Picture1 || watched == Label1 || watched->isWindowType())) {
         accept();
         return true;
     }

@@ -2,14 +2,17 @@
 #pragma once
 
 #include <QDialog>
+#include <QImage>
 
 class QLabel;
 class QMediaPlayer;
-class QVideoWidget;
+class QVideoFrame;
+class QVideoSink;
 class QWindow;
 
 /// The splash window: plays Intro.avi from the program folder and waits for
-/// a click. Every media failure is swallowed: the picture stays black.
+/// a click. The frames are painted by a plain widget, so no OpenGL is ever
+/// loaded; when the video cannot play, a still of its last picture shows.
 class frmSplash : public QDialog {
     Q_OBJECT
 public:
@@ -21,7 +24,9 @@ public:
     /// True once the window, first on screen, has tried to start the video
     /// (the media stack is loaded only then, so the window shows at once).
     bool videoTried() const { return m_videoTried; }
-    /// Native windows the video output placed inside this window (clicks on them close it too).
+    /// True when the picture shows the intro's still instead of the video.
+    bool showsStill() const { return m_still; }
+    /// Native windows placed inside this window (none: the video is painted, not embedded).
     QList<QWindow*> videoWindows() const;
     /// The player's one notification (the video has finished): reveals Label1.
     void MMControl1_Done();
@@ -42,13 +47,17 @@ protected:
 private:
     void Form_Load();
     void Form_Unload();
+    void startWhenReady();
     void stopVideo();
-    void watchVideoWindows();
+    void showStill();
+    void showFrame(const QVideoFrame& frame);
 
     QMediaPlayer* m_player = nullptr;
-    QVideoWidget* m_video = nullptr;
+    QVideoSink* m_sink = nullptr;
     bool m_videoQueued = false;
     bool m_videoTried = false;
+    bool m_still = false;
+    bool m_framed = false;
 };
 
 /// Shows the splash window modally until the player clicks it.
