@@ -2,7 +2,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 # What can be checked of the Flatpak without its runtime and without the
 # network: the manifest parses, names the app id, the KDE runtime and the
-# command; every module's downloaded source is pinned with a SHA-256; the
+# command; every module's downloaded source is pinned (a SHA-256, or a git commit); the
 # finish-args are exactly the listed ones (Wayland with X11 fallback, audio,
 # printing, the Documents folder and nothing more of home). Then this build,
 # installed below an /app-style prefix with a read-only program folder, finds
@@ -43,6 +43,10 @@ for mod in m.get("modules", []):
     for src in mod.get("sources", []):
         if src.get("type") == "dir":
             check(f"{mod['name']}: builds this source tree", src.get("path") == ".")
+            continue
+        if src.get("type") == "git":
+            check(f"{mod['name']}: {src.get('url')} is pinned to a commit",
+                  bool(re.fullmatch(r"[0-9a-f]{40}", str(src.get("commit", "")))))
             continue
         check(f"{mod['name']}: {src.get('url')} is pinned with a SHA-256",
               bool(re.fullmatch(r"[0-9a-f]{64}", str(src.get("sha256", "")))))
