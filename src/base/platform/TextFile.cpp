@@ -84,16 +84,26 @@ QStringList splitLines(const QString& text)
     return lines;
 }
 
-QStringList readLines(const QString& path)
+namespace {
+
+/// The file opened for reading, or AppError saying why not.
+void openForReading(QFile& file, const QString& path)
 {
     const QFileInfo info(path);
     if (!info.exists())
         throw AppError(AppError::FileNotFound, Texts::tr("File not found: %1").arg(path));
     if (!info.isFile())
         throw AppError(AppError::FileAccess, Texts::tr("Not a regular file: %1").arg(path));
-    QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw AppError(AppError::FileAccess, Texts::tr("Cannot read %1: %2").arg(path, file.errorString()));
+}
+
+} // namespace
+
+QStringList readLines(const QString& path)
+{
+    QFile file(path);
+    openForReading(file, path);
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError)
         throw AppError(AppError::FileAccess, Texts::tr("Cannot read %1: %2").arg(path, file.errorString()));
@@ -102,14 +112,8 @@ QStringList readLines(const QString& path)
 
 QStringList readLines(const QString& path, qint64 maxLineBytes, qsizetype* skipped)
 {
-    const QFileInfo info(path);
-    if (!info.exists())
-        throw AppError(AppError::FileNotFound, Texts::tr("File not found: %1").arg(path));
-    if (!info.isFile())
-        throw AppError(AppError::FileAccess, Texts::tr("Not a regular file: %1").arg(path));
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw AppError(AppError::FileAccess, Texts::tr("Cannot read %1: %2").arg(path, file.errorString()));
+    openForReading(file, path);
     // The kept lines, each ended by LF, are decoded together afterwards: how a
     // file is encoded shows only in all of it.
     QByteArray kept;
