@@ -133,8 +133,7 @@ private slots:
         // A grid smaller than its view sits in the middle of what the bars leave.
         const int availW = w.PicContainer->width() - w.VScroll1->width();
         const int availH = w.PicContainer->height() - w.HScroll1->height();
-        QCOMPARE(w.Picture1->geometry(),
-                 QRect((availW - 5 * 22) / 2, (availH - 5 * 22) / 2, 5 * 22, 5 * 22));
+        QCOMPARE(w.Picture1->geometry(), QRect((availW - 5 * 22) / 2, (availH - 5 * 22) / 2, 5 * 22, 5 * 22));
         const QImage view = w.PicContainer->grab().toImage();
         const QPoint corner = w.Picture1->pos();
         QVERIFY2(near(px(view, 2, 2), kBack), qPrintable(describe(px(view, 2, 2))));

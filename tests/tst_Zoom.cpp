@@ -359,7 +359,7 @@ private slots:
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
         QTest::addColumn<int>("side");
-        // The view less its bars (14 px here) and a 3-pixel margin each side, over the cells.
+        // The view less its bars (their width) and a 3-pixel margin each side, over the cells.
         QTest::newRow("8 x 8, big window, largest cell") << 8 << 8 << 1000 << 800 << 88;
         QTest::newRow("50 x 50, big window") << 50 << 50 << 1000 << 800 << 15;
         QTest::newRow("50 x 50 at 1366 x 768") << 50 << 50 << 1100 << 680 << 13;
@@ -394,11 +394,13 @@ private slots:
         }
         if (side < 88 && side > 11) {
             // One pixel more would not leave the margin.
-            QVERIFY(qint64(columns) * (side + 1) > vis.width() - 6 || qint64(rows) * (side + 1) > vis.height() - 6);
+            QVERIFY(qint64(columns) * (side + 1) > vis.width() - 6
+                    || qint64(rows) * (side + 1) > vis.height() - 6);
         }
         // Hits, drags and marks are exact at the fitted size.
-        QCOMPARE(g.grid.CellAt(g.grid.cellCentreAt(rows - 1, columns - 1).x(),
-                               g.grid.cellCentreAt(rows - 1, columns - 1).y())
+        QCOMPARE(g.grid
+                     .CellAt(g.grid.cellCentreAt(rows - 1, columns - 1).x(),
+                             g.grid.cellCentreAt(rows - 1, columns - 1).y())
                      ->Index,
                  rows * columns);
         // A new grid and a new size fit again; a chosen zoom ends it.

@@ -119,13 +119,16 @@ private slots:
         QCOMPARE(captions(mnuHelp),
                  (QStringList{"Find &Word...", "I &Give up! Find all.", "-", "&Contents...", "-",
                               "&Tip of the Day...", "&About"}));
-        QCOMPARE(captions(mnuView), (QStringList{"Zoom &In", "Zoom &Out", "&Actual Size", "-", "&Fit to Window",
-                                                 "-", "F&ull Screen"}));
+        QCOMPARE(captions(mnuView),
+                 (QStringList{"Zoom &In", "Zoom &Out", "&Actual Size", "-", "&Fit to Window", "-",
+                              "F&ull Screen"}));
         // The desktop's keys beside the game's own.
-        QCOMPARE(mnuFileNew->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("F2")),
-                                                              QKeySequence(QStringLiteral("Ctrl+N"))}));
-        QCOMPARE(mnuGamePause->shortcuts(), (QList<QKeySequence>{QKeySequence(QStringLiteral("F5")),
-                                                                QKeySequence(QStringLiteral("P"))}));
+        QCOMPARE(mnuFileNew->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence(QStringLiteral("F2")),
+                                      QKeySequence(QStringLiteral("Ctrl+N"))}));
+        QCOMPARE(
+            mnuGamePause->shortcuts(),
+            (QList<QKeySequence>{QKeySequence(QStringLiteral("F5")), QKeySequence(QStringLiteral("P"))}));
         QCOMPARE(control<QAction>(w, "mnuProperties")->shortcut(), QKeySequence(QStringLiteral("Ctrl+,")));
         QCOMPARE(control<QAction>(w, "mnuViewFullScreen")->shortcut(), QKeySequence(QStringLiteral("F11")));
         QVERIFY(control<QAction>(w, "mnuViewFit")->isCheckable());

@@ -953,6 +953,22 @@ Hinweis: Für jedes Wort erhalten Sie 50 Strafsekunden.</translation>
         <source>Every word is shown in the grid; %1 seconds are added to your time.</source>
         <translation>Alle Wörter werden im Gitter gezeigt; Ihrer Zeit werden %1 Sekunden hinzugefügt.</translation>
     </message>
+    <message>
+        <source>did not fit</source>
+        <translation>passte nicht ins Gitter</translation>
+    </message>
+    <message>
+        <source>Word list width</source>
+        <translation>Breite der Wortliste</translation>
+    </message>
+    <message>
+        <source>Drag to widen or narrow the word list</source>
+        <translation>Ziehen, um die Wortliste breiter oder schmaler zu machen</translation>
+    </message>
+    <message>
+        <source>F&amp;ull Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
 </context>
 <context>
     <name>frmNewHigh</name>

@@ -67,8 +67,9 @@ constexpr int kCutOffRole = Qt::UserRole + 2;
 /// the whole text when the list shows only part of it.
 QString entryDescription(const QListWidgetItem* item)
 {
-    const QString state = item->data(kNotFittedRole).toBool() ? frmMain::tr("did not fit")
-                                                              : tickDescription(item->checkState() == Qt::Checked);
+    const QString state = item->data(kNotFittedRole).toBool()
+        ? frmMain::tr("did not fit")
+        : tickDescription(item->checkState() == Qt::Checked);
     return item->data(kCutOffRole).toBool() ? QStringLiteral("%1. %2").arg(state, item->text()) : state;
 }
 
@@ -635,8 +636,8 @@ bool frmMain::mayClose() { return m_noQuestions || mayLoseGame(); }
 bool frmMain::mayLoseGame()
 {
     // A finished game, or one unchanged since it was saved or opened, is not lost.
-    if (!m_session.hasGame() || m_session.ended()
-        || !(m_session.running() || m_session.paused()) || !m_session.changedSinceSave())
+    if (!m_session.hasGame() || m_session.ended() || !(m_session.running() || m_session.paused())
+        || !m_session.changedSinceSave())
         return true;
     switch (MsgBox(tr("Save the game in progress?"), Prompts::Buttons::YesNoCancel, Prompts::Icon::Question,
                    tr("Kelmora"))) {
@@ -658,7 +659,8 @@ void frmMain::closeEvent(QCloseEvent* event)
     Timer1->stop();
     if (gGrid == m_grid)
         gGrid = nullptr;
-    trapLogOnly(QStringLiteral("frmMain.Form_Unload()"), [this] { Settings::setWindowGeometry(saveGeometry()); });
+    trapLogOnly(QStringLiteral("frmMain.Form_Unload()"),
+                [this] { Settings::setWindowGeometry(saveGeometry()); });
     event->accept();
     // Hidden windows of the program must not keep it alive.
     QCoreApplication::quit();
@@ -729,7 +731,10 @@ frmMain::CategoryCheck frmMain::checkCategory(qint32 lngCategoryID, QString& nam
 
 bool frmMain::NewGame() { return NewGame(m_session.categoryID(), m_session.categoryNumbers()); }
 
-bool frmMain::NewGame(qint32 lngCategoryID, bool blnNumbers) { return NewGame(lngCategoryID, blnNumbers, true); }
+bool frmMain::NewGame(qint32 lngCategoryID, bool blnNumbers)
+{
+    return NewGame(lngCategoryID, blnNumbers, true);
+}
 
 bool frmMain::NewGame(qint32 lngCategoryID, bool blnNumbers, bool askFirst)
 {
@@ -768,7 +773,8 @@ bool frmMain::NewGame(qint32 lngCategoryID, bool blnNumbers, bool askFirst)
         abandonGame();
         throw;
     }
-    trapLogOnly(QStringLiteral("frmMain.NewGame()"), [lngCategoryID] { Settings::setLastCategory(lngCategoryID); });
+    trapLogOnly(QStringLiteral("frmMain.NewGame()"),
+                [lngCategoryID] { Settings::setLastCategory(lngCategoryID); });
     return true;
 }
 

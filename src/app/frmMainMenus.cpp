@@ -328,7 +328,8 @@ void frmMain::mnuFileTimes_Click()
         // Open beside the game, so the game waits until the window closes.
         if (!m_timesPause)
             m_timesPause = pauseWhileOpen();
-        connect(&scores, &QDialog::finished, this, [this] { m_timesPause.reset(); }, Qt::SingleShotConnection);
+        connect(
+            &scores, &QDialog::finished, this, [this] { m_timesPause.reset(); }, Qt::SingleShotConnection);
         scores.show();
     });
 }
@@ -354,7 +355,8 @@ void frmMain::mnuViewActualSize_Click()
 
 void frmMain::mnuViewFit_Click()
 {
-    trap(QStringLiteral("frmMain.mnuViewFit_Click()"), [this] { m_grid->setFitToWindow(mnuViewFit->isChecked()); });
+    trap(QStringLiteral("frmMain.mnuViewFit_Click()"),
+         [this] { m_grid->setFitToWindow(mnuViewFit->isChecked()); });
 }
 
 void frmMain::mnuViewFullScreen_Click()

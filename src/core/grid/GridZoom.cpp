@@ -45,10 +45,7 @@ qint32 fitStep(qint32 columns, qint32 rows, qint32 width, qint32 height)
     return kSteps.front();
 }
 
-qint32 percentOfSide(qint32 side)
-{
-    return qint32(std::lround(100.0 * side / GridModel::DefaultCellSize));
-}
+qint32 percentOfSide(qint32 side) { return qint32(std::lround(100.0 * side / GridModel::DefaultCellSize)); }
 
 qint32 fitSide(qint32 columns, qint32 rows, qint32 width, qint32 height)
 {

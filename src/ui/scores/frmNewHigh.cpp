@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/frmNewHigh.h"
 
-#include "platform/Twips.h"
 #include "platform/ErrorHandler.h"
+#include "platform/Twips.h"
 #include "scores/ScoreTable.h"
 #include "settings/Settings.h"
 #include "widgets/Announcer.h"
