@@ -129,6 +129,8 @@ public:
     {
         setCursor(Qt::SplitHCursor);
         setFocusPolicy(Qt::NoFocus);
+        // Its own colour: the band's pictures lie behind its top.
+        setAutoFillBackground(true);
     }
     /// The list's new width while dragged; done when the button comes up.
     std::function<void(int width, bool done)> dragged;
