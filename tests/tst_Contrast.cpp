@@ -32,6 +32,7 @@
 #include <QTextEdit>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
@@ -39,6 +40,8 @@
 namespace {
 
 constexpr double kAA = 4.5;
+/// WCAG's figure for the parts of a control, such as a tick box's frame.
+constexpr double kControl = 3.0;
 
 double channel(int v)
 {
@@ -135,6 +138,26 @@ QPalette highContrastPalette()
     return p;
 }
 
+/// How far the most outstanding pixel of `box` stands out from the most common colour of `row`.
+double boxContrast(const QImage& image, const QRect& row, const QRect& box)
+{
+    const QRect r = row.intersected(image.rect()), b = box.intersected(image.rect());
+    std::map<QRgb, int> counts;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xFF000000u];
+    if (counts.empty() || b.isEmpty())
+        return -1;
+    const QRgb background = std::max_element(counts.begin(), counts.end(), [](auto& a, auto& c) {
+                                return a.second < c.second;
+                            })->first;
+    double best = 1.0;
+    for (int y = b.top(); y <= b.bottom(); ++y)
+        for (int x = b.left(); x <= b.right(); ++x)
+            best = std::max(best, ratio(image.pixel(x, y) | 0xFF000000u, background));
+    return best;
+}
+
 /// One text that failed, for the message.
 struct Shortfall {
     QString where;
@@ -184,6 +207,16 @@ QList<Shortfall> measure(QWidget* window)
                     item.adjusted(checkable ? indicator : 0, 0, 0, 0).intersected(list->viewport()->rect());
                 check(QStringLiteral("%1 entry %2").arg(describe(list)).arg(i),
                       inkContrast(image, inImage(list->viewport(), text)));
+                if (checkable) {
+                    // The box against the row it sits in: the row's own colour is the most common one.
+                    const QRect row = inImage(list->viewport(), item.intersected(list->viewport()->rect()));
+                    const QRect box = inImage(list->viewport(),
+                                              QRect(item.left(), item.top(), indicator, item.height())
+                                                  .intersected(list->viewport()->rect()));
+                    const double c = boxContrast(image, row, box);
+                    if (c >= 0 && c < kControl)
+                        out.append({QStringLiteral("%1 tick box %2").arg(describe(list)).arg(i), c});
+                }
             }
         } else if (auto* edit = qobject_cast<QLineEdit*>(w)) {
             if (!edit->text().isEmpty())

@@ -212,7 +212,7 @@ private slots:
         // ...and opening the saved one brings everything back.
         m_env->prompts.clear();
         openNamed(QStringLiteral("Half way"));
-        control<QAction>(w, "mnuFileOpen")->trigger();
+        openOverNewGame(w);
         QVERIFY(m_env->prompts.asked.isEmpty());
         QCOMPARE(picture(w), before);
         QCOMPARE(ticks(w), ticksBefore);
@@ -319,7 +319,7 @@ private slots:
         QCOMPARE(entryOf(w, QStringLiteral("Animals")), -1);
         m_env->prompts.clear();
         openNamed(QStringLiteral("Orphan"));
-        control<QAction>(w, "mnuFileOpen")->trigger();
+        openOverNewGame(w);
         QVERIFY(m_env->prompts.asked.isEmpty());
         QCOMPARE(w.session().categoryID(), animals);
         QCOMPARE(lblCategory->text(), QStringLiteral("(deleted category)"));
@@ -365,7 +365,7 @@ private slots:
 
         frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Colours"))]->trigger();
         openNamed(QStringLiteral("Done"));
-        control<QAction>(w, "mnuFileOpen")->trigger();
+        openOverNewGame(w);
         QVERIFY(w.session().ended());
         QVERIFY(!w.isRunning());
         QVERIFY(!control<QAction>(w, "mnuGamePause")->isEnabled());
@@ -386,7 +386,7 @@ private slots:
         w.pauseCommand();
         frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Colours"))]->trigger();
         openNamed(QStringLiteral("Sized"));
-        control<QAction>(w, "mnuFileOpen")->trigger();
+        openOverNewGame(w);
         QCOMPARE(w.currentGameWidth(), 20);
         QCOMPARE(w.currentGameHeight(), 20);
         QCOMPARE(picture(w), before);
@@ -475,7 +475,7 @@ private slots:
         }
         w.LoadCategories();
         openNamed(QStringLiteral("Orphan"));
-        control<QAction>(w, "mnuFileOpen")->trigger();
+        openOverNewGame(w);
         QSignalSpy ended(&w.session(), &GameSession::gameEnded);
         m_env->clock.advance(30); // a time of 0 would only show the table
         for (int i = 0; i < control<QListWidget>(w, "lstWords")->count(); ++i)
@@ -596,7 +596,7 @@ private slots:
         if (state == "opened") {
             frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Colours"))]->trigger();
             openNamed(QStringLiteral("Before"));
-            control<QAction>(w, "mnuFileOpen")->trigger();
+            openOverNewGame(w);
             QVERIFY(w.isRunning());
         }
         if (state == "changed")
@@ -686,7 +686,7 @@ private slots:
         frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Colours"))]->trigger();
         QCOMPARE(w.grid()->hintMarkCount(), 0);
         openNamed(QStringLiteral("Hinted"));
-        control<QAction>(w, "mnuFileOpen")->trigger();
+        openOverNewGame(w);
         QCOMPARE(w.grid()->FoundCircles()->Count(), marks);
         QCOMPARE(w.grid()->hintMarkCount(), 1);
         const CCircles& found = *w.grid()->FoundCircles();
@@ -747,6 +747,19 @@ private:
         }
         m_env->prompts.clear();
         return w;
+    }
+
+    /// Opens the chosen saved game over the new game shown, dropped after the
+    /// question (No); what was asked after it stays for the test to check.
+    void openOverNewGame(frmMain& w)
+    {
+        const qsizetype before = m_env->prompts.asked.size();
+        m_env->prompts.queueAnswer(Prompts::Answer::No);
+        control<QAction>(w, "mnuFileOpen")->trigger();
+        QVERIFY(m_env->prompts.asked.size() > before);
+        QCOMPARE(m_env->prompts.asked.at(before).text, QStringLiteral("Save the game in progress?"));
+        QVERIFY(m_env->prompts.asked.at(before).buttons == Prompts::Buttons::YesNoCancel);
+        m_env->prompts.asked.removeAt(before);
     }
 
     std::unique_ptr<TestEnv> m_env;

@@ -6,6 +6,7 @@
 
 #include <QtTest>
 
+#include <algorithm>
 #include <functional>
 #include <set>
 #include <vector>
@@ -131,6 +132,60 @@ const std::vector<KeyCase>& cases()
          {},
          0,
          "0"},
+        {"FitToWindow",
+         Key::FitToWindow,
+         p,
+         "FitToWindow",
+         1,
+         [] { return Settings::fitToWindow() ? 1 : 0; },
+         [](qint32 v) { Settings::setFitToWindow(v != 0); },
+         {},
+         0,
+         "0"},
+        {"ListWidth",
+         Key::ListWidth,
+         QStringLiteral("Options"),
+         "ListWidth",
+         0,
+         Settings::listWidth,
+         Settings::setListWidth,
+         {},
+         340,
+         "340"},
+        {"LastCategory",
+         Key::LastCategory,
+         QStringLiteral("Options"),
+         "LastCategory",
+         0,
+         Settings::lastCategory,
+         Settings::setLastCategory,
+         {},
+         7,
+         "7"},
+    };
+    return all;
+}
+
+/// A stored text with its reader and writer.
+struct TextCase {
+    const char* row;
+    Key key;
+    QString name;
+    std::function<QString()> read;
+    std::function<void(const QString&)> write;
+    QString sample;
+    QString sampleText;
+};
+
+const std::vector<TextCase>& textCases()
+{
+    static const std::vector<TextCase> all{
+        {"WindowGeometry", Key::WindowGeometry, "WindowGeometry",
+         [] { return QString::fromLatin1(Settings::windowGeometry().toHex()); },
+         [](const QString& t) { Settings::setWindowGeometry(QByteArray::fromHex(t.toLatin1())); },
+         "01d9d0cb0003", "AdnQywAD"},
+        {"PlayerName", Key::PlayerName, "PlayerName", Settings::playerName, Settings::setPlayerName,
+         "Anna; Groß=1", "Anna; Groß=1"},
     };
     return all;
 }
@@ -164,10 +219,19 @@ private slots:
     // A key added to the schema without a case here fails; so does a changed name or default.
     void schemaMatchesTheStoredKeys()
     {
-        QCOMPARE(int(Settings::schema().size()), int(cases().size()));
-        QCOMPARE(Settings::kKeyCount, int(cases().size()));
+        QCOMPARE(int(Settings::schema().size()), int(cases().size() + textCases().size()));
+        QCOMPARE(Settings::kKeyCount, int(cases().size() + textCases().size()));
         std::set<QString> places;
         for (const Settings::Entry& e : Settings::schema()) {
+            if (e.type == Settings::Type::Text) {
+                const auto t = std::find_if(textCases().begin(), textCases().end(),
+                                            [&](const TextCase& c) { return c.key == e.key; });
+                QVERIFY(t != textCases().end());
+                QCOMPARE(Settings::section(e.key), QStringLiteral("Options"));
+                QCOMPARE(Settings::name(e.key), t->name);
+                QVERIFY2(places.insert(Settings::section(e.key) + u'/' + t->name).second, t->row);
+                continue;
+            }
             const KeyCase& c = caseOf(e.key);
             QCOMPARE(Settings::section(e.key), c.section);
             QCOMPARE(Settings::name(e.key), c.name);
@@ -218,6 +282,34 @@ private slots:
         // Written back, the default reads as the default too.
         c.write(c.defaultValue);
         QCOMPARE(c.read(), c.defaultValue);
+    }
+
+    // Texts: nothing when never written, and written as they are (geometry as base 64).
+    void textKeys()
+    {
+        for (const TextCase& c : textCases()) {
+            TestEnv env;
+            Writes writes;
+            QCOMPARE(c.read(), QString());
+            QCOMPARE(Settings::text(c.key), QString());
+            QCOMPARE(writes.seen, QStringList());
+            c.write(c.sample);
+            QCOMPARE(writes.seen, QStringList(QStringLiteral("Options/") + c.name + u'=' + c.sampleText));
+            QCOMPARE(c.read(), c.sample);
+        }
+    }
+
+    // A player who had chosen a zoom keeps it; a new player starts fitting; a choice wins.
+    void fitToWindowFollowsAStoredZoom()
+    {
+        TestEnv env;
+        QVERIFY(Settings::fitToWindow());
+        Settings::setZoom(150);
+        QVERIFY(!Settings::fitToWindow());
+        Settings::setFitToWindow(true);
+        QVERIFY(Settings::fitToWindow());
+        Settings::setFitToWindow(false);
+        QVERIFY(!Settings::fitToWindow());
     }
 
     void gridSizeKeepsWhatWasTyped_data()

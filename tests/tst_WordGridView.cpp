@@ -130,10 +130,23 @@ private slots:
         QVERIFY(!w.HScroll1->isEnabled() && !w.VScroll1->isEnabled());
         QCOMPARE(w.HScroll1->maximum(), 0);
         QCOMPARE(w.VScroll1->maximum(), 0);
+        // A grid smaller than its view sits in the middle of what the bars leave.
+        const int availW = w.PicContainer->width() - w.VScroll1->width();
+        const int availH = w.PicContainer->height() - w.HScroll1->height();
+        QCOMPARE(w.Picture1->geometry(), QRect((availW - 5 * 22) / 2, (availH - 5 * 22) / 2, 5 * 22, 5 * 22));
         const QImage view = w.PicContainer->grab().toImage();
-        QVERIFY2(near(px(view, 300, 50), kBack), qPrintable(describe(px(view, 300, 50))));
-        QVERIFY(near(px(view, 50, 300), kBack));
-        QVERIFY(near(px(view, 2, 2), kWhite));
+        const QPoint corner = w.Picture1->pos();
+        QVERIFY2(near(px(view, 2, 2), kBack), qPrintable(describe(px(view, 2, 2))));
+        QVERIFY(near(px(view, corner.x() - 3, corner.y() + 50), kBack));
+        QVERIFY(near(px(view, corner.x() + 50, corner.y() + 5 * 22 + 3), kBack));
+        QVERIFY(near(px(view, corner.x() + 2, corner.y() + 2), kWhite));
+        // The bars move it from the middle, and back.
+        loadRows(w.grid, QStringList(5, QString(50, u'B')));
+        QVERIFY(w.HScroll1->isEnabled() && !w.VScroll1->isEnabled());
+        const int middle = (availH - 5 * 22) / 2;
+        QCOMPARE(w.Picture1->pos(), QPoint(0, middle));
+        w.HScroll1->setValue(300);
+        QCOMPARE(w.Picture1->pos(), QPoint(-20, middle));
     }
 
     void viewportInTwips()

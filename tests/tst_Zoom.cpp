@@ -358,13 +358,14 @@ private slots:
         QTest::addColumn<int>("rows");
         QTest::addColumn<int>("width");
         QTest::addColumn<int>("height");
-        QTest::addColumn<int>("expected");
-        QTest::newRow("8 x 8, big window") << 8 << 8 << 1000 << 800 << 400;
-        QTest::newRow("50 x 50, big window") << 50 << 50 << 1000 << 800 << 67;
-        QTest::newRow("20 x 20, middling") << 20 << 20 << 600 << 500 << 110;
-        QTest::newRow("15 x 10, low and wide") << 15 << 10 << 500 << 300 << 125;
-        QTest::newRow("8 x 8, 1600 x 1000 screen") << 8 << 8 << 1300 << 860 << 400;
-        QTest::newRow("60 x 60, nothing fits") << 60 << 60 << 200 << 200 << 50;
+        QTest::addColumn<int>("side");
+        // The view less its bars (their width) and a 3-pixel margin each side, over the cells.
+        QTest::newRow("8 x 8, big window, largest cell") << 8 << 8 << 1000 << 800 << 88;
+        QTest::newRow("50 x 50, big window") << 50 << 50 << 1000 << 800 << 15;
+        QTest::newRow("50 x 50 at 1366 x 768") << 50 << 50 << 1100 << 680 << 13;
+        QTest::newRow("20 x 20, middling") << 20 << 20 << 600 << 500 << 24;
+        QTest::newRow("15 x 10, low and wide") << 15 << 10 << 500 << 300 << 28;
+        QTest::newRow("60 x 60, nothing fits") << 60 << 60 << 200 << 200 << 11;
     }
     void fitToWindow()
     {
@@ -372,25 +373,58 @@ private slots:
         QFETCH(int, rows);
         QFETCH(int, width);
         QFETCH(int, height);
-        QFETCH(int, expected);
+        QFETCH(int, side);
         GridControls g(width * 15, height * 15);
         loadRows(g.grid, letterRows(columns, rows));
         g.grid.setZoom(200);
-        const qint32 fit = g.grid.fitZoom();
-        QCOMPARE(fit, expected);
-        g.grid.setZoom(fit);
-        const bool fits = qint64(columns) * g.grid.cellSize() <= width - g.VScroll1->width();
-        if (fit > 50 || fits) {
-            // The whole grid shows: nothing to scroll.
+        QSignalSpy fitting(&g.grid, &WordGrid::fitToWindowChanged);
+        g.grid.setFitToWindow(true);
+        QCOMPARE(fitting.count(), 1);
+        QCOMPARE(g.grid.cellSize(), side);
+        QCOMPARE(g.grid.zoom(), g.grid.fitZoom());
+        QCOMPARE(GridZoom::cellSizeAt(g.grid.zoom()), side);
+        const QRect vis = visibleViewport(g);
+        if (side > 11) {
+            // The whole grid shows, in the middle: nothing to scroll.
             QVERIFY(!g.HScroll1->isEnabled());
             QVERIFY(!g.VScroll1->isEnabled());
-            QVERIFY(visibleViewport(g).contains(g.Picture1->geometry()));
+            QVERIFY(vis.contains(g.Picture1->geometry()));
+            QVERIFY(qAbs(g.Picture1->geometry().center().x() - vis.center().x()) <= 1);
+            QVERIFY(qAbs(g.Picture1->geometry().center().y() - vis.center().y()) <= 1);
         }
-        if (fit < 400 && fit > 50) {
-            // The next step would not show it all.
-            g.grid.zoomIn();
-            QVERIFY(g.HScroll1->isEnabled() || g.VScroll1->isEnabled());
+        if (side < 88 && side > 11) {
+            // One pixel more would not leave the margin.
+            QVERIFY(qint64(columns) * (side + 1) > vis.width() - 6
+                    || qint64(rows) * (side + 1) > vis.height() - 6);
         }
+        // Hits, drags and marks are exact at the fitted size.
+        QCOMPARE(g.grid
+                     .CellAt(g.grid.cellCentreAt(rows - 1, columns - 1).x(),
+                             g.grid.cellCentreAt(rows - 1, columns - 1).y())
+                     ->Index,
+                 rows * columns);
+        // A new grid and a new size fit again; a chosen zoom ends it.
+        loadRows(g.grid, letterRows(8, 8));
+        QCOMPARE(g.grid.zoom(), g.grid.fitZoom());
+        g.grid.setHeight(height * 15 / 2);
+        QCOMPARE(g.grid.zoom(), g.grid.fitZoom());
+        g.grid.zoomIn();
+        QVERIFY(!g.grid.fitToWindow());
+        QCOMPARE(fitting.count(), 2);
+        QVERIFY(GridZoom::isStep(g.grid.zoom()));
+        g.grid.setHeight(height * 15);
+        QVERIFY(GridZoom::isStep(g.grid.zoom()));
+    }
+
+    // Ctrl with the wheel ends fitting too.
+    void wheelEndsFitting()
+    {
+        GridControls g;
+        loadRows(g.grid, kRows);
+        g.grid.setFitToWindow(true);
+        sendWheel(g.Picture1, QPoint(5, 5), -120, Qt::ControlModifier);
+        QVERIFY(!g.grid.fitToWindow());
+        QVERIFY(GridZoom::isStep(g.grid.zoom()));
     }
 
     // Scroll bars reach the whole grid at the largest zoom, beyond the 16-bit twip range.

@@ -140,7 +140,18 @@ private slots:
                  (QStringList{"Find &Word...", "I &Give up! Find all.", "-", "&Contents...", "-",
                               "&Tip of the Day...", "&About"}));
         QCOMPARE(captions(mnuView),
-                 (QStringList{"Zoom &In", "Zoom &Out", "&Actual Size", "-", "&Fit to Window"}));
+                 (QStringList{"Zoom &In", "Zoom &Out", "&Actual Size", "-", "&Fit to Window", "-",
+                              "F&ull Screen"}));
+        // The desktop's keys beside the game's own.
+        QCOMPARE(mnuFileNew->shortcuts(),
+                 (QList<QKeySequence>{QKeySequence(QStringLiteral("F2")),
+                                      QKeySequence(QStringLiteral("Ctrl+N"))}));
+        QCOMPARE(
+            mnuGamePause->shortcuts(),
+            (QList<QKeySequence>{QKeySequence(QStringLiteral("F5")), QKeySequence(QStringLiteral("P"))}));
+        QCOMPARE(control<QAction>(w, "mnuProperties")->shortcut(), QKeySequence(QStringLiteral("Ctrl+,")));
+        QCOMPARE(control<QAction>(w, "mnuViewFullScreen")->shortcut(), QKeySequence(QStringLiteral("F11")));
+        QVERIFY(control<QAction>(w, "mnuViewFit")->isCheckable());
         QCOMPARE(control<QAction>(w, "mnuViewZoomIn")->shortcuts(),
                  (QList<QKeySequence>{QKeySequence(QStringLiteral("Ctrl++")),
                                       QKeySequence(QStringLiteral("Ctrl+="))}));
@@ -295,8 +306,11 @@ private slots:
         const int W = c->width() * 15 + 120;
         const int H = c->height() * 15 + 690;
         QVERIFY(qAbs(PicContainer->height() - (H - 1550) / 15.0) < 1);
-        QVERIFY(qAbs(PicContainer->width() - (W - lstWords->width() * 15 - 100) / 15.0) < 1);
-        QCOMPARE(PicContainer->pos(), QPoint(210, 55));
+        // Beside the list, beyond the edge that widens it.
+        QWidget* const splList = control<QWidget>(w, "splList");
+        QCOMPARE(splList->x(), lstWords->geometry().right() + 1);
+        QCOMPARE(PicContainer->pos(), QPoint(splList->geometry().right() + 1, 55));
+        QCOMPARE(fraPaused->pos(), PicContainer->pos());
         QCOMPARE(lstWords->height(), PicContainer->height() - txtDefinition->height());
         QCOMPARE(txtDefinition->y(), lstWords->y() + lstWords->height());
         QCOMPARE(control<QPushButton>(w, "cmdHideTimer")->x(), TwipsToPixels(W - 1650));

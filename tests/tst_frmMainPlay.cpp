@@ -242,7 +242,9 @@ private slots:
         mnuGamePause->trigger();
         QCOMPARE(mnuGamePause->text(), QStringLiteral("Un&pause"));
         QCOMPARE(w.session().elapsed(), 30.0);
+        m_env->prompts.queueAnswer(Prompts::Answer::No);
         mnuCategory[entryOf(w, QStringLiteral("Birds"))]->trigger();
+        QCOMPARE(m_env->prompts.texts().last(), QStringLiteral("Save the game in progress?"));
         QCOMPARE(mnuGamePause->text(), QStringLiteral("&Pause"));
         QCOMPARE(w.frameMode(), 3);
         QCOMPARE(w.session().elapsed(), 0.0);
@@ -256,7 +258,11 @@ private slots:
         frmMain& w = start();
         frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
         m_env->prompts.queueAnswer(Prompts::Answer::Yes);
+        m_env->prompts.queueAnswer(Prompts::Answer::No);
         control<QAction>(w, "mnuFileModeDefs")->trigger();
+        // The mode's own question first, then the one before the game is replaced.
+        QCOMPARE(m_env->prompts.texts().mid(m_env->prompts.texts().size() - 2),
+                 (QStringList{"Start new game?", "Save the game in progress?"}));
         QCOMPARE(w.currentGameMode(), 1);
         QCOMPARE(control<QListWidget>(w, "lstWords")->item(0)->text(),
                  QStringLiteral("Striped digger that lives in a sett"));
@@ -672,9 +678,11 @@ private slots:
         // No grid can be built this size: the lists are filled before the grid view refuses it.
         const qint32 width = gDefaultX;
         gDefaultX = -1;
+        m_env->prompts.queueAnswer(Prompts::Answer::No);
         mnuFileNew->trigger();
         gDefaultX = width;
-        QCOMPARE(m_env->prompts.texts(), QStringList{"There was an error! Continue anyway?"});
+        QCOMPARE(m_env->prompts.texts(),
+                 (QStringList{"Save the game in progress?", "There was an error! Continue anyway?"}));
         QVERIFY2(m_env->errorLog().contains(QStringLiteral("Invalid grid size -1 x 20")),
                  qPrintable(m_env->errorLog()));
         QVERIFY(m_env->errorLog().contains(QStringLiteral(",frmMain.mnuFileNew_Click()")));
@@ -775,6 +783,8 @@ private slots:
         for (const auto& [name, expected] : games) {
             const int i = entryOf(w, name);
             QVERIFY2(i >= 0, qPrintable(name));
+            if (w.session().hasGame())
+                m_env->prompts.queueAnswer(Prompts::Answer::No);
             frmMainProbe::mnuCategory(w)[i]->trigger();
             QCOMPARE(control<QLabel>(w, "lblCategory")->text(), name);
             QCOMPARE(w.frameMode(), 3);
@@ -822,7 +832,9 @@ private slots:
         QCOMPARE(w.session().elapsed(), 40.0);
 
         answer(true);
+        m_env->prompts.queueAnswer(Prompts::Answer::No); // the game in progress goes unsaved
         mnuFileCustom->trigger();
+        QCOMPARE(m_env->prompts.texts(), QStringList{"Save the game in progress?"});
         QCOMPARE(gGrid->GridColumns(), 35);
         QCOMPARE(gGrid->GridRows(), 25);
         QCOMPARE(w.currentGameWidth(), 35);
@@ -947,7 +959,7 @@ private slots:
 
         // A run that spells no word stays selected, without a word ticked or a box.
         const WordPlacement& first = w.lastPuzzle().placements.at(size_t(open[0]));
-        const QPoint from = WordGrid::CellCentre(first.row, first.column);
+        const QPoint from = w.grid()->cellCentreAt(first.row, first.column);
         sendMouse(Picture1, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
         sendMouse(Picture1, QEvent::MouseMove, from, Qt::NoButton, Qt::LeftButton);
         sendMouse(Picture1, QEvent::MouseButtonRelease, from, Qt::LeftButton, Qt::NoButton);
@@ -984,9 +996,9 @@ private slots:
         {
             const WordPlacement& p = w.lastPuzzle().placements.at(size_t(held));
             const int length = int(w.wordOfEntry(held).size());
-            const QPoint a = WordGrid::CellCentre(p.row, p.column);
-            const QPoint b = WordGrid::CellCentre(p.row + (length - 1) * kRowStep[p.direction],
-                                                  p.column + (length - 1) * kColumnStep[p.direction]);
+            const QPoint a = w.grid()->cellCentreAt(p.row, p.column);
+            const QPoint b = w.grid()->cellCentreAt(p.row + (length - 1) * kRowStep[p.direction],
+                                                    p.column + (length - 1) * kColumnStep[p.direction]);
             sendMouse(Picture1, QEvent::MouseButtonPress, a, Qt::LeftButton, Qt::LeftButton);
             sendMouse(Picture1, QEvent::MouseMove, b, Qt::NoButton, Qt::LeftButton);
             QVERIFY(!ticked(w, held));

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/frmNewHigh.h"
+#include "settings/Settings.h"
 #include "support/TestEnv.h"
 
 #include <QApplication>
@@ -170,7 +171,8 @@ private slots:
         QCOMPARE(gotMessage, message);
     }
 
-    void boxesStartEmptyEachTime()
+    // The name box starts with the last name given, selected; the message box starts empty.
+    void nameIsKeptAndMessageStartsEmpty()
     {
         TestEnv env;
         whenNewHighShows([](frmNewHigh& d) {
@@ -181,18 +183,28 @@ private slots:
         frmNewHigh::GetNewScoreInfo(1, name, message);
         QCOMPARE(name, QStringLiteral("First"));
 
-        QString seenName = QStringLiteral("?"), seenMessage = QStringLiteral("?"), seenPlace;
+        QString seenName = QStringLiteral("?"), seenSelected, seenMessage = QStringLiteral("?"), seenPlace;
         whenNewHighShows([&](frmNewHigh& d) {
             seenName = d.txtName->text();
+            seenSelected = d.txtName->selectedText();
             seenMessage = d.txtMessage->toPlainText();
             seenPlace = d.lblPlace->text();
+            d.txtName->clear(); // a blank name files "Unknown" and keeps the last real one
         });
         frmNewHigh::GetNewScoreInfo(5, name, message);
-        QCOMPARE(seenName, QString());
+        QCOMPARE(seenName, QStringLiteral("First"));
+        QCOMPARE(seenSelected, QStringLiteral("First"));
         QCOMPARE(seenMessage, QString());
         QCOMPARE(seenPlace, QStringLiteral("5"));
         QCOMPARE(name, QStringLiteral("Unknown"));
         QCOMPARE(message, QString());
+        QCOMPARE(Settings::playerName(), QStringLiteral("First"));
+
+        // Typing replaces the name shown, and the new one is kept.
+        whenNewHighShows([](frmNewHigh& d) { QTest::keyClicks(d.txtName, QStringLiteral("Second")); });
+        frmNewHigh::GetNewScoreInfo(2, name, message);
+        QCOMPARE(name, QStringLiteral("Second"));
+        QCOMPARE(Settings::playerName(), QStringLiteral("Second"));
     }
 };
 

@@ -1419,6 +1419,22 @@ Bitte aktualisieren Sie Kelmora, um ihn zu öffnen.</translation>
         <source>You found every word in %1.</source>
         <translation>Sie haben alle Wörter in %1 gefunden.</translation>
     </message>
+    <message>
+        <source>did not fit</source>
+        <translation>passte nicht ins Gitter</translation>
+    </message>
+    <message>
+        <source>Word list width</source>
+        <translation>Breite der Wortliste</translation>
+    </message>
+    <message>
+        <source>Drag to widen or narrow the word list</source>
+        <translation>Ziehen, um die Wortliste breiter oder schmaler zu machen</translation>
+    </message>
+    <message>
+        <source>F&amp;ull Screen</source>
+        <translation>&amp;Vollbild</translation>
+    </message>
 </context>
 <context>
     <name>frmNewHigh</name>

@@ -22,6 +22,7 @@
 #include "widgets/Announcer.h"
 #include "widgets/DecorationBand.h"
 #include "widgets/PlainLabel.h"
+#include "widgets/ReadablePalette.h"
 #include "widgets/TwipsLayout.h"
 
 #include <QAccessible>
@@ -32,10 +33,13 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QProxyStyle>
 #include <QPushButton>
 #include <QScopeGuard>
 #include <QScrollBar>
+#include <QStyleOption>
 #include <QTimer>
 
 #include <algorithm>
@@ -56,11 +60,25 @@ QString tickDescription(bool ticked)
     return ticked ? frmMain::tr("tick box, ticked") : frmMain::tr("tick box, not ticked");
 }
 
+// What an entry is beyond its text: a word the grid could not hold, or one the list's width cuts off.
+constexpr int kNotFittedRole = Qt::UserRole + 1;
+constexpr int kCutOffRole = Qt::UserRole + 2;
+
+/// A reader's description of an entry: its tick, or that it did not fit, and
+/// the whole text when the list shows only part of it.
+QString entryDescription(const QListWidgetItem* item)
+{
+    const QString state = item->data(kNotFittedRole).toBool()
+        ? frmMain::tr("did not fit")
+        : tickDescription(item->checkState() == Qt::Checked);
+    return item->data(kCutOffRole).toBool() ? QStringLiteral("%1. %2").arg(state, item->text()) : state;
+}
+
 /// Tells a reader that an entry's tick changed (Qt 6.4's list does not).
 void tellTick(QListWidget* list, int row)
 {
     if (QListWidgetItem* item = list->item(row))
-        item->setData(Qt::AccessibleDescriptionRole, tickDescription(item->checkState() == Qt::Checked));
+        item->setData(Qt::AccessibleDescriptionRole, entryDescription(item));
     if (!accessibleEventsHeard())
         return;
     QAccessible::State changed;
@@ -97,6 +115,126 @@ QLabel* makeLabel(const QString& text, const QFont& font, QWidget* parent)
     return l;
 }
 
+// The word list: its width at first, its narrowest and the share of the window it may take.
+constexpr int kListWidth = 211;
+constexpr int kMinListWidth = 150;
+constexpr int kMinGridWidth = 240;
+constexpr double kListShare = 0.4;
+constexpr int kEdgeWidth = 6;
+
+/// The edge between the word list and the grid: dragging it widens or narrows the list.
+class ListEdge : public QWidget {
+public:
+    explicit ListEdge(QWidget* parent)
+        : QWidget(parent)
+    {
+        setCursor(Qt::SplitHCursor);
+        setFocusPolicy(Qt::NoFocus);
+        // Its own colour: the band's pictures lie behind its top.
+        setAutoFillBackground(true);
+    }
+    /// The list's new width while dragged; done when the button comes up.
+    std::function<void(int width, bool done)> dragged;
+    std::function<int()> listWidth;
+
+protected:
+    void mousePressEvent(QMouseEvent* e) override
+    {
+        if (e->button() != Qt::LeftButton || !listWidth)
+            return;
+        m_pressX = e->globalPosition().x();
+        m_startWidth = listWidth();
+        m_pressed = true;
+    }
+    void mouseMoveEvent(QMouseEvent* e) override
+    {
+        if (m_pressed && dragged)
+            dragged(m_startWidth + int(std::lround(e->globalPosition().x() - m_pressX)), false);
+    }
+    void mouseReleaseEvent(QMouseEvent* e) override
+    {
+        if (!m_pressed || e->button() != Qt::LeftButton)
+            return;
+        m_pressed = false;
+        if (dragged)
+            dragged(m_startWidth + int(std::lround(e->globalPosition().x() - m_pressX)), true);
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        // A grip of three dots in the middle, in the colour of frames.
+        QPainter p(this);
+        p.setPen(Qt::NoPen);
+        p.setBrush(palette().color(QPalette::WindowText));
+        const int x = width() / 2 - 1;
+        for (int i = -1; i <= 1; ++i)
+            p.drawRect(x, height() / 2 + i * 5 - 1, 2, 2);
+    }
+
+private:
+    double m_pressX = 0;
+    int m_startWidth = 0;
+    bool m_pressed = false;
+};
+
+/// A ring round the grid's view while the grid has the keyboard; the mask
+/// keeps it to the ring, so the grid under it takes the clicks and repaints alone.
+class FocusRing : public QWidget {
+public:
+    explicit FocusRing(QWidget* parent)
+        : QWidget(parent)
+    {
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void resizeEvent(QResizeEvent*) override
+    {
+        const QRect outer = rect();
+        setMask(QRegion(outer).subtracted(QRegion(outer.adjusted(kRing, kRing, -kRing, -kRing))));
+    }
+    void paintEvent(QPaintEvent*) override
+    {
+        QPainter p(this);
+        p.fillRect(rect(), palette().color(QPalette::Highlight));
+    }
+
+private:
+    static constexpr int kRing = 2;
+};
+
+/// Draws the list's tick boxes with a frame in the text colour, so an empty
+/// box stands out from the list in every palette.
+class TickBoxStyle : public QProxyStyle {
+public:
+    void drawPrimitive(PrimitiveElement element, const QStyleOption* option, QPainter* painter,
+                       const QWidget* widget) const override
+    {
+        QProxyStyle::drawPrimitive(element, option, painter, widget);
+        if (element != PE_IndicatorItemViewItemCheck)
+            return;
+        painter->save();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setPen(QPen(option->palette.color(QPalette::Text), 1));
+        painter->setBrush(Qt::NoBrush);
+        painter->drawRect(option->rect.adjusted(0, 0, -1, -1));
+        painter->restore();
+    }
+};
+
+/// Greyed but still readable on the list's background.
+QColor greyedInk(const QPalette& palette)
+{
+    const QColor base = palette.color(QPalette::Base);
+    const QColor text = palette.color(QPalette::Text);
+    QColor grey = palette.color(QPalette::Disabled, QPalette::Text);
+    for (double t = 0; t <= 1.0 && contrastRatio(grey, base) < kReadableContrast; t += 0.05)
+        grey = QColor::fromRgbF(grey.redF() + (text.redF() - grey.redF()) * t,
+                                grey.greenF() + (text.greenF() - grey.greenF()) * t,
+                                grey.blueF() + (text.blueF() - grey.blueF()) * t);
+    return grey;
+}
+
 } // namespace
 
 frmMain::frmMain(QWidget* parent)
@@ -115,15 +253,20 @@ frmMain::frmMain(QWidget* parent)
     buildMenus();
     connectSession();
     m_grid->setZoom(GridZoom::load());
+    m_grid->setFitToWindow(Settings::fitToWindow());
+    mnuViewFit->setChecked(m_grid->fitToWindow());
     showZoomLimits();
     connect(m_grid, &WordGrid::zoomChanged, this, &frmMain::zoomChanged);
+    connect(m_grid, &WordGrid::fitToWindowChanged, this, &frmMain::fitChanged);
     central->installEventFilter(this);
     setGridSizeChooser(GetGridSize);
     LoadCategories();
+    selectLastCategory();
 }
 
 frmMain::~frmMain()
 {
+    m_closing = true;
     if (gGrid == m_grid)
         gGrid = nullptr;
 }
@@ -180,6 +323,9 @@ void frmMain::buildControls(QWidget* central)
 
     lstWords = new QListWidget(central);
     lstWords->setFont(sansSerif(9.75, false));
+    auto* tickStyle = new TickBoxStyle;
+    tickStyle->setParent(this);
+    lstWords->setStyle(tickStyle);
     lstWords->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     lstWords->setSelectionMode(QAbstractItemView::SingleSelection);
     placeTwips(lstWords, 0, 840, 3165, 6810);
@@ -216,6 +362,19 @@ void frmMain::buildControls(QWidget* central)
     VScroll1->setAccessibleName(tr("Grid vertical scroll bar"));
     HScroll1->setAccessibleName(tr("Grid horizontal scroll bar"));
     cmdCorner->setAccessibleName(tr("Grid corner"));
+    fraGridFocus = new FocusRing(PicContainer);
+    fraGridFocus->hide();
+    Picture1->installEventFilter(this);
+    PicContainer->installEventFilter(this);
+
+    auto* edge = new ListEdge(central);
+    edge->setAccessibleName(tr("Word list width"));
+    edge->setToolTip(tr("Drag to widen or narrow the word list"));
+    edge->listWidth = [this] { return lstWords->width(); };
+    edge->dragged = [this](int width, bool done) {
+        trap(QStringLiteral("frmMain.splList_Drag()"), [&] { dragListEdge(width, done); });
+    };
+    splList = edge;
 
     fraPaused = new QFrame(central);
     fraPaused->setFrameShape(QFrame::Box);
@@ -272,6 +431,8 @@ void frmMain::buildControls(QWidget* central)
     Q_SET_OBJECT_NAME(txtDefinition);
     Q_SET_OBJECT_NAME(lblNotFitted);
     Q_SET_OBJECT_NAME(fraPaused);
+    Q_SET_OBJECT_NAME(splList);
+    Q_SET_OBJECT_NAME(fraGridFocus);
     Q_SET_OBJECT_NAME(lblOpeningMessage);
     Q_SET_OBJECT_NAME(lblWaitMessage);
     Q_SET_OBJECT_NAME(lblPauseMessage);
@@ -319,6 +480,9 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == centralWidget() && event->type() == QEvent::Resize)
         trap(QStringLiteral("frmMain.Form_Resize()"), [this] { layoutControls(); });
+    if ((watched == Picture1 && (event->type() == QEvent::FocusIn || event->type() == QEvent::FocusOut))
+        || (watched == PicContainer && event->type() == QEvent::Resize))
+        trap(QStringLiteral("frmMain.placeFocusFrame()"), [this] { placeFocusFrame(); });
     // A press on an entry's check box is taken by the check box and leaves the
     // current entry alone; the tick handler ignores ticks without a current
     // entry, so the clicked entry becomes current first, as any click makes it.
@@ -337,11 +501,15 @@ void frmMain::layoutControls()
         return;
     const qint32 W = PixelsToTwips(centralWidget()->width()) + kFrameWidthTwips;
     const qint32 H = PixelsToTwips(centralWidget()->height()) + kFrameHeightTwips;
-    const qint32 listWidth = PixelsToTwips(lstWords->width());
+    const int listPixels = listWidthFor();
+    const qint32 listWidth = PixelsToTwips(listPixels);
     const qint32 defHeight = PixelsToTwips(txtDefinition->height());
 
+    // The grid begins beyond the list's edge and reaches the window's right side.
+    const int gridLeft = listPixels + kEdgeWidth;
+    m_grid->setLeft(PixelsToTwips(gridLeft));
     m_grid->setHeight(std::max(0, H - 1550));
-    m_grid->setWidth(std::max(0, W - listWidth - 100));
+    m_grid->setWidth(PixelsToTwips(std::max(0, centralWidget()->width() - gridLeft)));
     // Read back: the grid view keeps whole pixels.
     const qint32 gridHeight = m_grid->Height();
     const qint32 listTop = PixelsToTwips(lstWords->y());
@@ -352,12 +520,15 @@ void frmMain::layoutControls()
     placeTwips(lstWords, 0, listTop, listWidth, std::max(0, listHeight - noteHeight));
     if (noteHeight > 0)
         placeTwips(lblNotFitted, 0, listTop + listHeight - noteHeight, listWidth, noteHeight);
-    moveTwips(txtDefinition, 0, listTop + listHeight);
+    placeTwips(txtDefinition, 0, listTop + listHeight, listWidth, defHeight);
+    splList->setGeometry(listPixels, lstWords->y(), kEdgeWidth, TwipsToPixels(gridHeight));
+    describeCutOffEntries();
     moveTwips(cmdHideTimer, W - 1650, PixelsToTwips(cmdHideTimer->y()));
     moveTwips(lblTime, W - 3120, PixelsToTwips(lblTime->y()));
     moveTwips(Label2, W - 3855, PixelsToTwips(Label2->y()));
     placeProgress();
-    fraPaused->resize(TwipsToPixels(m_grid->Width()), TwipsToPixels(m_grid->Height()));
+    fraPaused->setGeometry(TwipsToPixels(m_grid->Left()), TwipsToPixels(m_grid->Top()),
+                           TwipsToPixels(m_grid->Width()), TwipsToPixels(m_grid->Height()));
     // The three pictures end about 1430 pixels in; on wider screens the band goes on.
     if (QWidget* last = Image1.isEmpty() ? nullptr : Image1.last())
         last->resize(std::max(TwipsToPixels(7200), centralWidget()->width() - last->x()), last->height());
@@ -427,6 +598,9 @@ bool frmMain::event(QEvent* event)
         // Shown after the activation is processed: a modal loop inside it would stall the window.
         QTimer::singleShot(0, this, [this] { showTipOfTheDay(); });
     }
+    // F11, the menu entry and the window manager all end in the same state.
+    if (event->type() == QEvent::WindowStateChange && mnuViewFullScreen)
+        mnuViewFullScreen->setChecked(isFullScreen());
     return QMainWindow::event(event);
 }
 
@@ -438,11 +612,36 @@ void frmMain::closeWithoutQuestions()
     QCoreApplication::exit(0);
 }
 
-bool frmMain::mayClose()
+std::shared_ptr<void> frmMain::pauseWhileOpen()
 {
-    // A finished game, or one unchanged since it was saved or opened, is not lost by closing.
-    if (m_noQuestions || !m_session.hasGame() || m_session.ended()
-        || !(m_session.running() || m_session.paused()) || !m_session.changedSinceSave())
+    const bool pausedHere = m_session.running();
+    if (pausedHere)
+        m_session.pause();
+    return std::shared_ptr<void>(nullptr, [this, pausedHere](void*) {
+        trap(QStringLiteral("frmMain.resumeAfterWindow()"), [&] {
+            // A game the player paused, ended or replaced meanwhile is left as it is.
+            if (m_closing)
+                return;
+            if (pausedHere && m_session.paused())
+                m_session.resume();
+            focusGrid();
+        });
+    });
+}
+
+void frmMain::focusGrid()
+{
+    if (m_frameMode == int(FrameMode::Playing) && isVisible())
+        Picture1->setFocus(Qt::OtherFocusReason);
+}
+
+bool frmMain::mayClose() { return m_noQuestions || mayLoseGame(); }
+
+bool frmMain::mayLoseGame()
+{
+    // A finished game, or one unchanged since it was saved or opened, is not lost.
+    if (!m_session.hasGame() || m_session.ended() || !(m_session.running() || m_session.paused())
+        || !m_session.changedSinceSave())
         return true;
     switch (MsgBox(tr("Save the game in progress?"), Prompts::Buttons::YesNoCancel, Prompts::Icon::Question,
                    tr("Kelmora"))) {
@@ -464,6 +663,8 @@ void frmMain::closeEvent(QCloseEvent* event)
     Timer1->stop();
     if (gGrid == m_grid)
         gGrid = nullptr;
+    trapLogOnly(QStringLiteral("frmMain.Form_Unload()"),
+                [this] { Settings::setWindowGeometry(saveGeometry()); });
     event->accept();
     // Hidden windows of the program must not keep it alive.
     QCoreApplication::quit();
@@ -537,6 +738,11 @@ bool frmMain::NewGame() { return NewGame(m_session.categoryID(), m_session.categ
 
 bool frmMain::NewGame(qint32 lngCategoryID, bool blnNumbers)
 {
+    return NewGame(lngCategoryID, blnNumbers, true);
+}
+
+bool frmMain::NewGame(qint32 lngCategoryID, bool blnNumbers, bool askFirst)
+{
     qCDebug(lcUi) << "new game requested: category" << lngCategoryID << "size" << gDefaultX << "x"
                   << gDefaultY;
     if (lngCategoryID == 0) {
@@ -563,6 +769,8 @@ bool frmMain::NewGame(qint32 lngCategoryID, bool blnNumbers)
                Prompts::Buttons::Ok, Prompts::Icon::Warning, tr("Start New Game"));
         return false;
     }
+    if (askFirst && !mayLoseGame())
+        return false;
     m_session.setCategory(lngCategoryID, blnNumbers);
     try {
         Generate(*words, gDefaultX, gDefaultY, blnNumbers);
@@ -570,6 +778,8 @@ bool frmMain::NewGame(qint32 lngCategoryID, bool blnNumbers)
         abandonGame();
         throw;
     }
+    trapLogOnly(QStringLiteral("frmMain.NewGame()"),
+                [lngCategoryID] { Settings::setLastCategory(lngCategoryID); });
     return true;
 }
 
@@ -634,8 +844,11 @@ void frmMain::fillWordLists()
     const auto loaded = qScopeGuard([this] { LoadingLists = false; });
     lstDefinitions->clear();
     lstWords->clear();
+    // The last game's definition is no clue to this one.
+    txtDefinition->clear();
     // The list shows what the game's mode asks for; its twin holds the other text.
     const bool wordsMode = m_session.mode() == 0;
+    const QColor greyed = greyedInk(lstWords->palette());
     // By word in both modes, as the database ordered them, but in the player's language.
     QStringList words;
     for (const SessionEntry& e : m_session.entries())
@@ -646,13 +859,33 @@ void frmMain::fillWordLists()
         auto* item = new QListWidgetItem(wordsMode ? e.word : e.definition);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(e.ticked() ? Qt::Checked : Qt::Unchecked);
-        item->setData(Qt::AccessibleDescriptionRole, tickDescription(e.ticked()));
+        if (!e.placed) {
+            // Not to be found, and not found either: greyed, struck through, its tick not the player's.
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+            item->setData(kNotFittedRole, true);
+            QFont struck = lstWords->font();
+            struck.setStrikeOut(true);
+            item->setFont(struck);
+            item->setForeground(greyed);
+        }
+        item->setData(Qt::AccessibleDescriptionRole, entryDescription(item));
         lstWords->addItem(item);
         lstDefinitions->addItem(wordsMode ? e.definition : e.word);
     }
     lstDefinitions->setAccessibleName(wordsMode ? tr("Definitions") : tr("Words"));
     setWordListExtent();
+    // The list's first width follows its longest entry, within limits.
+    int natural = 0;
+    if (lstWords->count() > 0) {
+        const QFontMetrics fm(lstWords->font());
+        const int indicator = lstWords->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 12;
+        for (int i = 0; i < lstWords->count(); ++i)
+            natural = std::max(natural, fm.horizontalAdvance(lstWords->item(i)->text()) + indicator);
+        natural += lstWords->verticalScrollBar()->sizeHint().width() + 2 * lstWords->frameWidth();
+    }
+    m_listWidth = natural;
     showNotFitted();
+    layoutControls();
 }
 
 void frmMain::showNotFitted()
@@ -689,6 +922,55 @@ void frmMain::setWordListExtent()
     const int width = std::max(m_wordListExtent, natural);
     for (int i = 0; i < lstWords->count(); ++i)
         lstWords->item(i)->setSizeHint(QSize(width, rowHeight));
+}
+
+int frmMain::listWidthFor() const
+{
+    const int client = centralWidget()->width();
+    const int widest = std::max(kMinListWidth, client - kMinGridWidth);
+    const int dragged = Settings::listWidth();
+    if (dragged > 0)
+        return std::clamp(dragged, kMinListWidth, widest);
+    const int share = std::max(kListWidth, int(client * kListShare));
+    return std::min(std::clamp(m_listWidth, kListWidth, share), widest);
+}
+
+void frmMain::dragListEdge(int listWidth, bool done)
+{
+    const int widest = std::max(kMinListWidth, centralWidget()->width() - kMinGridWidth);
+    const int width = std::clamp(listWidth, kMinListWidth, widest);
+    if (width == lstWords->width() && !done)
+        return;
+    // Kept as it is dragged, so the layout reads it back; a store that cannot be written is logged.
+    trapLogOnly(QStringLiteral("frmMain.splList_Drag()"), [width] { Settings::setListWidth(width); });
+    layoutControls();
+}
+
+void frmMain::describeCutOffEntries()
+{
+    const QFontMetrics fm(lstWords->font());
+    const int indicator = lstWords->style()->pixelMetric(QStyle::PM_IndicatorWidth) + 12;
+    const int room = lstWords->viewport()->width();
+    for (int i = 0; i < lstWords->count(); ++i) {
+        QListWidgetItem* item = lstWords->item(i);
+        const bool cut = fm.horizontalAdvance(item->text()) + indicator > room;
+        if (cut == item->data(kCutOffRole).toBool())
+            continue;
+        item->setData(kCutOffRole, cut);
+        item->setData(Qt::ToolTipRole, cut ? item->text() : QVariant());
+        item->setData(Qt::AccessibleDescriptionRole, entryDescription(item));
+    }
+}
+
+void frmMain::placeFocusFrame()
+{
+    // Round the part of the view the scroll bars leave, while the grid has the keyboard.
+    const int w = PicContainer->width() - (VScroll1->isHidden() ? 0 : VScroll1->width());
+    const int h = PicContainer->height() - (HScroll1->isHidden() ? 0 : HScroll1->height());
+    fraGridFocus->setGeometry(0, 0, std::max(0, w), std::max(0, h));
+    fraGridFocus->setVisible(Picture1->hasFocus());
+    if (fraGridFocus->isVisible())
+        fraGridFocus->raise();
 }
 
 // ---- Clock and pause ----------------------------------------------------------
@@ -780,6 +1062,7 @@ bool frmMain::saveCommand()
         form.XValue = m_session.width();
         form.YValue = m_session.height();
         form.ShowModal(this);
+        focusGrid();
         saved = !form.Canceled;
         if (saved)
             m_session.markSaved();
@@ -790,21 +1073,25 @@ bool frmMain::saveCommand()
 void frmMain::mnuFileOpen_Click()
 {
     trap(QStringLiteral("frmMain.mnuFileOpen_Click()"), [this] {
+        const auto refocus = qScopeGuard([this] { focusGrid(); });
         frmSave& form = SaveForm();
         form.Mode = 1;
         form.ShowModal(this);
         if (form.Canceled)
             return;
-        // Kept so that a load that fails part-way puts the game in progress back.
-        const auto previousFrameMode = FrameMode(m_frameMode);
-        const GridDataPtr previousGrid = m_session.hasGame() ? m_grid->GetGridValues() : GridDataPtr();
-        SetFrameMode(FrameMode::Loading);
+        // Taken before the question: saving the game in progress uses the same window.
         const double time = form.Time;
         const WordTable words = form.Words;
         const GridDataPtr grid = form.Grid;
         const qint32 categoryID = form.CategoryID;
         const qint32 x = form.XValue;
         const qint32 y = form.YValue;
+        if (!mayLoseGame())
+            return;
+        // Kept so that a load that fails part-way puts the game in progress back.
+        const auto previousFrameMode = FrameMode(m_frameMode);
+        const GridDataPtr previousGrid = m_session.hasGame() ? m_grid->GetGridValues() : GridDataPtr();
+        SetFrameMode(FrameMode::Loading);
         try {
             m_grid->LoadGrid(*grid, true, x, y);
         } catch (...) {
@@ -831,6 +1118,9 @@ void frmMain::mnuFileOpen_Click()
 void frmMain::zoomChanged(qint32 percent)
 {
     showZoomLimits();
+    // A fitted size follows the window; the zoom kept is the last one chosen.
+    if (m_grid->fitToWindow())
+        return;
     // A store that cannot be written is told as every other setting's is, but
     // only the first time: each later step is just logged, so zooming on
     // brings no box per step.
@@ -840,6 +1130,12 @@ void frmMain::zoomChanged(qint32 percent)
         trapLogOnly(label, save);
     else
         m_zoomFailureTold = !trap(label, save);
+}
+
+void frmMain::fitChanged(bool on)
+{
+    mnuViewFit->setChecked(on);
+    trapLogOnly(QStringLiteral("frmMain.fitChanged()"), [on] { Settings::setFitToWindow(on); });
 }
 
 // ---- Ticking words off, hints, end of game -------------------------------------
@@ -974,10 +1270,14 @@ void frmMain::endGame()
     if (endPlayGame())
         return;
     const FastestTimeEntry filed = *m_session.fastestTime();
+    // The final count shows before the windows of the fastest times cover it.
+    showProgress();
+    lblProgress->repaint();
     announce(this, tr("All words found in %1 seconds. The game is over.").arg(formatSeconds(filed.time)));
     frmScores& scores = ScoresForm();
     scores.DisplayHighScores(filed.categoryID, filed.width, filed.height, filed.mode, filed.time);
     scores.ShowModal(this); // hides it first when it is open from the menu
+    focusGrid();
 }
 
 void frmMain::mnuHelpFindWord_Click()

@@ -12,6 +12,7 @@
 #include <QDate>
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 #include <optional>
 
 class PlayRecorder;
@@ -145,6 +146,7 @@ public slots:
     void mnuViewZoomOut_Click();
     void mnuViewActualSize_Click();
     void mnuViewFit_Click();
+    void mnuViewFullScreen_Click();
     void mnuCategoriesUpdate_Click();
     void mnuCategory_Click(int index);
     void mnuHelpFindWord_Click();
@@ -222,6 +224,25 @@ private:
     bool saveCommand();
     /// Asks to save a game in progress changed since its last save; false to stay.
     bool mayClose();
+    /// The same question before another game replaces this one; false keeps it.
+    bool mayLoseGame();
+    /// New game of a category; askFirst false when the question was asked already.
+    bool NewGame(qint32 lngCategoryID, bool blnNumbers, bool askFirst);
+    /// Pauses a running game while a window hides it: the game goes on when the
+    /// last copy of the result goes, unless the player paused it meanwhile, and
+    /// the grid takes the keyboard again.
+    std::shared_ptr<void> pauseWhileOpen();
+    /// Gives the keyboard back to the grid when a game is played.
+    void focusGrid();
+    /// The word list's width: as dragged, or the longest entry's within limits.
+    int listWidthFor() const;
+    void dragListEdge(int listWidth, bool done);
+    /// Tooltips and descriptions of entries the list's width cuts off.
+    void describeCutOffEntries();
+    void placeFocusFrame();
+    void fitChanged(bool on);
+    /// Ticks the stored last category and makes it the one the next game is made from.
+    void selectLastCategory();
     QAction* addCategoryEntry();
     void setCategoryEntry(int i, const QString& caption, const QString& tag, const QString& numbers,
                           bool ticked);
@@ -261,6 +282,10 @@ private:
     /// Under the word list: how many words did not fit in the grid (hidden when all fit).
     QLabel* lblNotFitted = nullptr;
     QFrame* fraPaused = nullptr;
+    /// The edge between the word list and the grid, dragged to widen the list.
+    QWidget* splList = nullptr;
+    /// Drawn round the grid while it has the keyboard.
+    QWidget* fraGridFocus = nullptr;
     QLabel* lblOpeningMessage = nullptr;
     QLabel* lblWaitMessage = nullptr;
     QLabel* lblPauseMessage = nullptr;
@@ -285,6 +310,7 @@ private:
     QAction* mnuViewZoomOut = nullptr;
     QAction* mnuViewActualSize = nullptr;
     QAction* mnuViewFit = nullptr;
+    QAction* mnuViewFullScreen = nullptr;
     QMenu* mnuCategories = nullptr;
     QAction* mnuCategoriesUpdate = nullptr;
     /// One entry per category (entry 0 is the placeholder until categories exist).
@@ -330,4 +356,10 @@ private:
     bool m_recipePending = false;
     bool m_playGame = false;
     QDate m_playDay;
+    /// Held while the fastest times are open from the menu.
+    std::shared_ptr<void> m_timesPause;
+    /// The list's width before the player drags it; 0 until a list is shown.
+    int m_listWidth = 0;
+    bool m_wasMaximized = false;
+    bool m_closing = false;
 };

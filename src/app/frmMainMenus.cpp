@@ -23,6 +23,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QScopeGuard>
 
 namespace {
 
@@ -52,6 +53,7 @@ void frmMain::buildMenus()
 
     mnuGame = menuBar()->addMenu(tr("&Game"));
     mnuFileNew = add(mnuGame, tr("&New"), &frmMain::mnuFileNew_Click, Qt::Key_F2);
+    mnuFileNew->setShortcuts({QKeySequence(Qt::Key_F2), QKeySequence(Qt::CTRL | Qt::Key_N)});
     mnuFileCustom = add(mnuGame, tr("&Custom..."), &frmMain::mnuFileCustom_Click);
     mnuFileCustom->setEnabled(false);
     mnuFileOpen =
@@ -60,6 +62,7 @@ void frmMain::buildMenus()
         add(mnuGame, tr("&Save..."), &frmMain::mnuFileSave_Click, QKeySequence(Qt::CTRL | Qt::Key_S));
     mnuGame->addSeparator();
     mnuGamePause = add(mnuGame, pauseCaption(), &frmMain::mnuGamePause_Click, Qt::Key_F5);
+    mnuGamePause->setShortcuts({QKeySequence(Qt::Key_F5), QKeySequence(Qt::Key_P)});
     mnuGamePause->setEnabled(false);
     mnuGame->addSeparator();
     mnuFileMode = mnuGame->addMenu(tr("&Mode"));
@@ -69,7 +72,8 @@ void frmMain::buildMenus()
     mnuFileModeDefs = add(mnuFileMode, tr("&Definitions"), &frmMain::mnuFileModeDefs_Click);
     mnuFileModeDefs->setCheckable(true);
     mnuGame->addSeparator();
-    mnuProperties = add(mnuGame, tr("P&roperties..."), &frmMain::mnuProperties_Click);
+    mnuProperties = add(mnuGame, tr("P&roperties..."), &frmMain::mnuProperties_Click,
+                        QKeySequence(Qt::CTRL | Qt::Key_Comma));
     mnuGame->addSeparator();
     mnuFilePrint = add(mnuGame, tr("Pr&int..."), &frmMain::mnuFilePrint_Click);
     mnuGame->addSeparator();
@@ -88,6 +92,10 @@ void frmMain::buildMenus()
                             QKeySequence(Qt::CTRL | Qt::Key_0));
     mnuView->addSeparator();
     mnuViewFit = add(mnuView, tr("&Fit to Window"), &frmMain::mnuViewFit_Click);
+    mnuViewFit->setCheckable(true);
+    mnuView->addSeparator();
+    mnuViewFullScreen = add(mnuView, tr("F&ull Screen"), &frmMain::mnuViewFullScreen_Click, Qt::Key_F11);
+    mnuViewFullScreen->setCheckable(true);
 
     mnuCategories = menuBar()->addMenu(tr("&Categories"));
     mnuCategoriesUpdate =
@@ -125,6 +133,7 @@ void frmMain::buildMenus()
     Q_SET_OBJECT_NAME(mnuViewZoomOut);
     Q_SET_OBJECT_NAME(mnuViewActualSize);
     Q_SET_OBJECT_NAME(mnuViewFit);
+    Q_SET_OBJECT_NAME(mnuViewFullScreen);
     Q_SET_OBJECT_NAME(mnuCategories);
     Q_SET_OBJECT_NAME(mnuCategoriesUpdate);
     Q_SET_OBJECT_NAME(mnuHelp);
@@ -207,9 +216,18 @@ void frmMain::mnuCategory_Click(int index)
     });
 }
 
+void frmMain::selectLastCategory()
+{
+    trap(QStringLiteral("frmMain.selectLastCategory()"), [this] {
+        if (m_session.categoryID() == 0 && Settings::lastCategory() > 0)
+            selectCategoryEntry(Settings::lastCategory());
+    });
+}
+
 void frmMain::mnuCategoriesUpdate_Click()
 {
     trap(QStringLiteral("frmMain.mnuCategoriesUpdate_Click()"), [this] {
+        const auto paused = pauseWhileOpen();
         frmWords editor([this] { LoadCategories(); }, this);
         editor.exec();
     });
@@ -233,9 +251,18 @@ void frmMain::mnuFileCustom_Click()
     trap(QStringLiteral("frmMain.mnuFileCustom_Click()"), [this] {
         if (!m_gridSizeChooser)
             return;
+        const auto refocus = qScopeGuard([this] { focusGrid(); });
+        const qint32 x = gDefaultX, y = gDefaultY;
         // With no category chosen the new size only waits in gDefaultX/gDefaultY.
-        if (m_gridSizeChooser(gDefaultX, gDefaultY) && m_session.categoryID() > 0)
-            NewGame();
+        if (!m_gridSizeChooser(gDefaultX, gDefaultY) || m_session.categoryID() == 0)
+            return;
+        // Cancel keeps the game and the size it was made at.
+        if (!mayLoseGame()) {
+            gDefaultX = x;
+            gDefaultY = y;
+            return;
+        }
+        NewGame(m_session.categoryID(), m_session.categoryNumbers(), false);
     });
 }
 
@@ -265,6 +292,7 @@ void frmMain::mnuFileModeDefs_Click()
 void frmMain::mnuProperties_Click()
 {
     trap(QStringLiteral("frmMain.mnuProperties_Click()"), [this] {
+        const auto paused = pauseWhileOpen();
         frmProperties dialog(LoadGridSettings, this);
         dialog.exec();
     });
@@ -290,6 +318,7 @@ void frmMain::mnuFilePrint_Click()
                    Prompts::Icon::Warning, tr("Print Grid"));
             return false;
         };
+        const auto paused = pauseWhileOpen();
         const GridDataPtr snapshot = m_grid->GetGridValues();
         snapshot->setCellsPerRow(width);
         // Only what the grid holds is printed, numbered without gaps, and the key uses the same list.
@@ -299,7 +328,15 @@ void frmMain::mnuFilePrint_Click()
 
 void frmMain::mnuFileTimes_Click()
 {
-    trap(QStringLiteral("frmMain.mnuFileTimes_Click()"), [] { ScoresForm().show(); });
+    trap(QStringLiteral("frmMain.mnuFileTimes_Click()"), [this] {
+        frmScores& scores = ScoresForm();
+        // Open beside the game, so the game waits until the window closes.
+        if (!m_timesPause)
+            m_timesPause = pauseWhileOpen();
+        connect(
+            &scores, &QDialog::finished, this, [this] { m_timesPause.reset(); }, Qt::SingleShotConnection);
+        scores.show();
+    });
 }
 
 void frmMain::mnuFileExit_Click() { close(); }
@@ -323,7 +360,21 @@ void frmMain::mnuViewActualSize_Click()
 
 void frmMain::mnuViewFit_Click()
 {
-    trap(QStringLiteral("frmMain.mnuViewFit_Click()"), [this] { m_grid->setZoom(m_grid->fitZoom()); });
+    trap(QStringLiteral("frmMain.mnuViewFit_Click()"),
+         [this] { m_grid->setFitToWindow(mnuViewFit->isChecked()); });
+}
+
+void frmMain::mnuViewFullScreen_Click()
+{
+    trap(QStringLiteral("frmMain.mnuViewFullScreen_Click()"), [this] {
+        if (mnuViewFullScreen->isChecked()) {
+            m_wasMaximized = isMaximized();
+            showFullScreen();
+        } else if (m_wasMaximized)
+            showMaximized();
+        else
+            showNormal();
+    });
 }
 
 void frmMain::showZoomLimits()
@@ -338,6 +389,7 @@ void frmMain::showZoomLimits()
 void frmMain::mnuHelpContents_Click()
 {
     trap(QStringLiteral("frmMain.mnuHelpContents_Click()"), [this] {
+        const auto paused = pauseWhileOpen();
         frmHelp help(this);
         help.exec();
     });
@@ -347,12 +399,17 @@ void frmMain::showSplash() { ShowSplash(); }
 
 void frmMain::showTipOfTheDay() { ShowTipOfTheDay(this, false); }
 
-void frmMain::mnuHelpTip_Click() { ShowTipOfTheDay(this, true); }
+void frmMain::mnuHelpTip_Click()
+{
+    ShowTipOfTheDay(this, true);
+    focusGrid();
+}
 
 void frmMain::mnuAbout_Click()
 {
     trap(QStringLiteral("frmMain.mnuAbout_Click()"), [this] {
         frmAbout about(this);
         about.exec();
+        focusGrid();
     });
 }

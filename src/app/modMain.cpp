@@ -98,6 +98,11 @@ void Main(const StartOptions& options)
     form.SetFrameMode(frmMain::FrameMode::NoGame);
     form.setShowTipOnActivation(options.showTip);
     if (options.showWindow) {
+        // Where the player left it, on a screen it fits; maximised again if it was.
+        if (form.restoreGeometry(Settings::windowGeometry())) {
+            form.show();
+            return;
+        }
         // Without a window manager (or with one that ignores the request) a
         // maximised window would keep its small default size: start it at the
         // screen's working area, which maximising then keeps.

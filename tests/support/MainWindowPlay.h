@@ -50,14 +50,14 @@ inline void sendMouse(QWidget* w, QEvent::Type type, QPoint pos, Qt::MouseButton
     QApplication::sendEvent(w, &e);
 }
 
-/// The player drags from the first to the last cell of the entry's word, placed at p.
+/// The player drags from the first to the last cell of the entry's word, placed at p, at the grid's cell size.
 inline void dragPlacedWord(frmMain& w, const WordPlacement& p, int entry)
 {
     GridSurface* const Picture1 = control<GridSurface>(w, "Picture1");
     const int length = int(w.wordOfEntry(entry).size());
-    const QPoint from = WordGrid::CellCentre(p.row, p.column);
-    const QPoint to = WordGrid::CellCentre(p.row + (length - 1) * kRowStep[p.direction],
-                                           p.column + (length - 1) * kColumnStep[p.direction]);
+    const QPoint from = w.grid()->cellCentreAt(p.row, p.column);
+    const QPoint to = w.grid()->cellCentreAt(p.row + (length - 1) * kRowStep[p.direction],
+                                             p.column + (length - 1) * kColumnStep[p.direction]);
     sendMouse(Picture1, QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     sendMouse(Picture1, QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
     sendMouse(Picture1, QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);

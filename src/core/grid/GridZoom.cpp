@@ -45,6 +45,17 @@ qint32 fitStep(qint32 columns, qint32 rows, qint32 width, qint32 height)
     return kSteps.front();
 }
 
+qint32 percentOfSide(qint32 side) { return qint32(std::lround(100.0 * side / GridModel::DefaultCellSize)); }
+
+qint32 fitSide(qint32 columns, qint32 rows, qint32 width, qint32 height)
+{
+    const qint32 smallest = cellSizeAt(kSteps.front());
+    const qint32 largest = cellSizeAt(kSteps.back());
+    if (columns <= 0 || rows <= 0)
+        return smallest;
+    return std::clamp(std::min(width / columns, height / rows), smallest, largest);
+}
+
 qint32 load()
 {
     const qint32 v = Settings::zoom();

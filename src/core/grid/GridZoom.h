@@ -25,6 +25,12 @@ qint32 stepDown(qint32 percent);
 /// pixels; the smallest step when none does.
 qint32 fitStep(qint32 columns, qint32 rows, qint32 width, qint32 height);
 
+/// The whole percent of a cell side in pixels; cellSizeAt gives the side back.
+qint32 percentOfSide(qint32 side);
+/// The largest whole-pixel side, from the smallest step's to the largest's,
+/// at which a grid of columns x rows fits in width x height pixels.
+qint32 fitSide(qint32 columns, qint32 rows, qint32 width, qint32 height);
+
 /// The stored zoom; a value that is not a whole number or not one of the
 /// steps gives 100.
 qint32 load();

@@ -45,6 +45,11 @@ constexpr std::array<Entry, kKeyCount> kSchema{{
     {Key::Zoom,               kProperties, "Zoom",          Type::Percent,     100, 50, 400},
     // Any whole number but 0 shows them; True/False are no whole numbers.
     {Key::ShowTips,           kOptions,    "ShowTips",      Type::WholeNumber, 1, kAny, kAll},
+    {Key::FitToWindow,        kProperties, "FitToWindow",   Type::Truth,       1, 0, 1},
+    {Key::ListWidth,          kOptions,    "ListWidth",     Type::WholeNumber, 0, 0, 4000},
+    {Key::LastCategory,       kOptions,    "LastCategory",  Type::WholeNumber, 0, 0, kAll},
+    {Key::WindowGeometry,     kOptions,    "WindowGeometry", Type::Text,       0, 0, 0},
+    {Key::PlayerName,         kOptions,    "PlayerName",    Type::Text,        0, 0, 0},
 }};
 // clang-format on
 
@@ -56,9 +61,9 @@ constexpr bool inKeyOrder()
     return true;
 }
 static_assert(inKeyOrder(), "one schema entry per Key, in Key order");
-static_assert(int(Key::DirectionRightUp) - int(Key::DirectionLeft) == int(Direction::RightUp) - int(Direction::Left),
+static_assert(int(Key::DirectionRightUp) - int(Key::DirectionLeft)
+                  == int(Direction::RightUp) - int(Direction::Left),
               "the direction keys follow the Direction codes");
-
 
 [[noreturn]] void invalid(Key key, const QString& stored)
 {
@@ -127,11 +132,18 @@ qint32 value(Key key)
         const qint32 v = SettingsStore::Get(section(key), name(key), QString()).trimmed().toInt(&ok);
         return ok && v >= e.low && v <= e.high ? v : e.defaultValue;
     }
+    case Type::Text:
+        return e.defaultValue;
     }
     return e.defaultValue;
 }
 
-QString text(Key key) { return SettingsStore::Get(section(key), name(key), entry(key).defaultValue); }
+QString text(Key key)
+{
+    if (entry(key).type == Type::Text)
+        return SettingsStore::Get(section(key), name(key), QString());
+    return SettingsStore::Get(section(key), name(key), entry(key).defaultValue);
+}
 
 qint32 colour(Colour c) { return value(colourKey(c)); }
 qint32 defaultColour(Colour c) { return entry(colourKey(c)).defaultValue; }
@@ -178,6 +190,31 @@ void setZoom(qint32 percent) { save(Key::Zoom, QString::number(percent)); }
 
 bool showTips() { return value(Key::ShowTips) != 0; }
 void setShowTips(bool show) { saveTruth(Key::ShowTips, show); }
+
+bool fitToWindow()
+{
+    // A player who chose a zoom before fitting existed keeps it.
+    if (SettingsStore::Get(section(Key::FitToWindow), name(Key::FitToWindow), QString()).isEmpty()
+        && !SettingsStore::Get(section(Key::Zoom), name(Key::Zoom), QString()).isEmpty())
+        return false;
+    return value(Key::FitToWindow) != 0;
+}
+void setFitToWindow(bool on) { saveTruth(Key::FitToWindow, on); }
+
+qint32 listWidth() { return value(Key::ListWidth); }
+void setListWidth(qint32 pixels) { save(Key::ListWidth, QString::number(pixels)); }
+
+qint32 lastCategory() { return value(Key::LastCategory); }
+void setLastCategory(qint32 categoryID) { save(Key::LastCategory, QString::number(categoryID)); }
+
+QByteArray windowGeometry() { return QByteArray::fromBase64(text(Key::WindowGeometry).toLatin1()); }
+void setWindowGeometry(const QByteArray& geometry)
+{
+    save(Key::WindowGeometry, QString::fromLatin1(geometry.toBase64()));
+}
+
+QString playerName() { return text(Key::PlayerName); }
+void setPlayerName(const QString& name) { save(Key::PlayerName, name); }
 
 bool truthFromText(const QString& text) { return SettingsStore::toTruth(text); }
 double sizeFromText(const QString& text) { return SettingsStore::leadingNumber(text).value_or(0.0); }

@@ -3,6 +3,7 @@
 
 #include "puzzle/PuzzleGenerator.h"
 
+#include <QByteArray>
 #include <QString>
 #include <span>
 
@@ -26,6 +27,8 @@ enum class Type {
     Truth,
     /// A whole percent; reads take only the plain integer text, from low to high.
     Percent,
+    /// Any text, kept as it is; empty when never written.
+    Text,
 };
 
 /// One stored value. The order is the schema's, and the directions follow the Direction codes.
@@ -51,8 +54,13 @@ enum class Key {
     PlaySounds,
     Zoom,
     ShowTips,
+    FitToWindow,
+    ListWidth,
+    LastCategory,
+    WindowGeometry,
+    PlayerName,
 };
-inline constexpr int kKeyCount = int(Key::ShowTips) + 1;
+inline constexpr int kKeyCount = int(Key::PlayerName) + 1;
 
 struct Entry {
     Key key;
@@ -126,6 +134,26 @@ void setZoom(qint32 percent);
 
 bool showTips();
 void setShowTips(bool show);
+
+/// The grid keeps fitting its window; never written, it is on unless a zoom was stored.
+bool fitToWindow();
+void setFitToWindow(bool on);
+
+/// The word list's width in pixels as the player dragged it; 0 follows the longest entry.
+qint32 listWidth();
+void setListWidth(qint32 pixels);
+
+/// The CategoryID of the last category played; 0 for none.
+qint32 lastCategory();
+void setLastCategory(qint32 categoryID);
+
+/// The main window's place, size and state as the window system keeps them.
+QByteArray windowGeometry();
+void setWindowGeometry(const QByteArray& geometry);
+
+/// The name last typed for a fastest time.
+QString playerName();
+void setPlayerName(const QString& name);
 
 /// Conversion 2 of the store for a text kept elsewhere: a number (true when
 /// not zero) or "True"/"False" in any case; throws AppError otherwise.

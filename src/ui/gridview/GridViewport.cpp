@@ -64,12 +64,12 @@ void GridViewport::attach()
     if (w.vbar)
         connect(w.vbar, &QScrollBar::valueChanged, this, [this](int value) {
             if (w.front)
-                w.front->move(w.front->x(), -TwipsToPixels(value));
+                w.front->move(w.front->x(), origin.y() - TwipsToPixels(value));
         });
     if (w.hbar)
         connect(w.hbar, &QScrollBar::valueChanged, this, [this](int value) {
             if (w.front)
-                w.front->move(-TwipsToPixels(value), w.front->y());
+                w.front->move(origin.x() - TwipsToPixels(value), w.front->y());
         });
     if (w.corner)
         w.corner->setFocusPolicy(Qt::NoFocus);
@@ -110,14 +110,15 @@ void GridViewport::layOut()
 
         const int frontW = TwipsToPixels(gridWidthTwips);
         const int frontH = TwipsToPixels(gridHeightTwips);
-        if (w.front)
-            w.front->setGeometry(0, 0, frontW, frontH);
-
         const int availH = H - hh;
         const bool vEnabled = availH < frontH;
         const qint32 vMax = vEnabled ? (frontH - availH) * kTwipsPerPixel : 0;
         const int availW = W - vw;
         const bool hEnabled = availW < frontW;
+        origin = QPoint(hEnabled ? 0 : (availW - frontW) / 2, vEnabled ? 0 : (availH - frontH) / 2);
+        if (w.front)
+            w.front->setGeometry(origin.x(), origin.y(), frontW, frontH);
+
         const qint32 hMax = hEnabled ? (frontW - availW) * kTwipsPerPixel : 0;
 
         renderer.copyToFront();
@@ -191,8 +192,9 @@ qint32 GridViewport::fitZoom() const
     // The room layOut leaves beside the scroll bars.
     const int vw = w.vbar ? w.vbar->sizeHint().width() : 0;
     const int hh = w.hbar ? w.hbar->sizeHint().height() : 0;
-    const qint32 fit =
-        GridZoom::fitStep(model.columns(), model.rows(), w.cont->width() - vw, w.cont->height() - hh);
+    const qint32 fit = GridZoom::percentOfSide(GridZoom::fitSide(model.columns(), model.rows(),
+                                                                 w.cont->width() - vw - 2 * kFitMargin,
+                                                                 w.cont->height() - hh - 2 * kFitMargin));
     qCDebug(lcUi) << "grid fit:" << model.columns() << "x" << model.rows() << "in" << w.cont->width() - vw
                   << "x" << w.cont->height() - hh << "px at" << fit << "%";
     return fit;

@@ -46,7 +46,10 @@ public:
 
     qint32 zoom() const { return zoomPercent; }
     void setZoomPercent(qint32 percent) { zoomPercent = percent; }
+    /// The largest whole-pixel cell side (as a percent) that shows the whole grid, from 50 % up.
     qint32 fitZoom() const;
+    /// Room kept free on each side of a fitted grid, for the focus frame.
+    static constexpr int kFitMargin = 3;
     /// The middle of the visible part of the viewport.
     QPoint centre() const { return w.visibleViewport().center(); }
     /// The grid point under a viewport point, in cells.
@@ -90,6 +93,8 @@ private:
     GridRenderer& renderer;
 
     qint32 gridWidthTwips = 0, gridHeightTwips = 0;
+    /// Where the front surface sits when nothing scrolls: a grid smaller than its view is centred.
+    QPoint origin;
     qint32 zoomPercent;
     int zoomWheel = 0; ///< wheel turn with Ctrl not yet taken as a step
 

@@ -35,6 +35,7 @@ struct WordGrid::Impl {
     GridInput input;
 
     const GameSession* session = nullptr;
+    bool fit = false;
     std::vector<QMetaObject::Connection> sessionLinks;
     /// The mark the last LockSelection made: the player's, for a tick to settle hints with.
     const CCircle* lastLock = nullptr;
@@ -155,7 +156,10 @@ WordGrid::WordGrid(QObject* parent)
     : QObject(parent)
     , d(std::make_unique<Impl>(*this))
 {
-    d->viewport.zoomTo = [this](qint32 percent, QPoint at) { applyZoom(percent, at); };
+    d->viewport.zoomTo = [this](qint32 percent, QPoint at) {
+        setFitToWindow(false);
+        applyZoom(percent, at);
+    };
     d->viewport.dragTo = [this](QPointF pos) {
         trap(QStringLiteral("WordGrid.Picture1_MouseMove"), [&] { MouseMove(1, 0, pos.x(), pos.y()); });
     };
@@ -273,6 +277,8 @@ void WordGrid::LoadGrid(const CGridData& data, bool bSavedGrid, qint32 X, qint32
     if (marks > 0)
         d->renderer.drawMarksLater();
     d->viewport.layOut();
+    if (d->fit)
+        fitNow();
     d->reader.notify(true, true);
     qCDebug(lcUi) << "grid loaded:" << X << "x" << Y << (bSavedGrid ? "saved" : "new") << "at"
                   << d->viewport.zoom() << "%," << marks << "marks," << d->renderer.hints().size() << "hints";
@@ -325,9 +331,19 @@ void WordGrid::setTop(qint32 twips) { d->viewport.setTop(twips); }
 qint32 WordGrid::Left() const { return d->viewport.left(); }
 void WordGrid::setLeft(qint32 twips) { d->viewport.setLeft(twips); }
 qint32 WordGrid::Height() const { return d->viewport.height(); }
-void WordGrid::setHeight(qint32 twips) { d->viewport.setHeight(twips); }
+void WordGrid::setHeight(qint32 twips)
+{
+    d->viewport.setHeight(twips);
+    if (d->fit)
+        fitNow();
+}
 qint32 WordGrid::Width() const { return d->viewport.width(); }
-void WordGrid::setWidth(qint32 twips) { d->viewport.setWidth(twips); }
+void WordGrid::setWidth(qint32 twips)
+{
+    d->viewport.setWidth(twips);
+    if (d->fit)
+        fitNow();
+}
 
 void WordGrid::DrawCircles()
 {
@@ -439,15 +455,41 @@ QPoint WordGrid::cellCentreAt(qint32 row, qint32 column) const
 // ---- zoom ----
 
 qint32 WordGrid::zoom() const { return d->viewport.zoom(); }
-void WordGrid::setZoom(qint32 percent) { applyZoom(percent, d->viewport.centre()); }
+void WordGrid::setZoom(qint32 percent)
+{
+    setFitToWindow(false);
+    applyZoom(percent, d->viewport.centre());
+}
 void WordGrid::zoomIn() { setZoom(GridZoom::stepUp(zoom())); }
 void WordGrid::zoomOut() { setZoom(GridZoom::stepDown(zoom())); }
 qint32 WordGrid::fitZoom() const { return d->viewport.fitZoom(); }
+bool WordGrid::fitToWindow() const { return d->fit; }
+
+void WordGrid::setFitToWindow(bool on)
+{
+    if (on == d->fit)
+        return;
+    d->fit = on;
+    emit fitToWindowChanged(on);
+    if (on)
+        fitNow();
+}
+
+void WordGrid::fitNow()
+{
+    if (d->model.gridCells() && d->model.columns() > 0)
+        applyCellZoom(d->viewport.fitZoom(), d->viewport.centre());
+}
 
 void WordGrid::applyZoom(qint32 percent, QPoint viewportAnchor)
 {
     if (!GridZoom::isStep(percent))
         percent = GridZoom::Actual;
+    applyCellZoom(percent, viewportAnchor);
+}
+
+void WordGrid::applyCellZoom(qint32 percent, QPoint viewportAnchor)
+{
     if (percent == d->viewport.zoom())
         return;
     const QPointF inCells = d->viewport.cellsAt(viewportAnchor);

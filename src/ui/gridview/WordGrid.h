@@ -106,11 +106,15 @@ public:
     /// Shows the grid at a step (any other value counts as 100): the cells,
     /// their letters, the marks and the selection are drawn at the new size and
     /// the grid point at the middle of the view stays there. A new grid keeps it.
+    /// A chosen zoom ends fitting to the window.
     void setZoom(qint32 percent);
     void zoomIn();
     void zoomOut();
-    /// The largest step that shows the whole grid in the viewport without scrolling.
+    /// The largest whole-pixel cell (as a percent, 50 and up) that shows the whole grid without scrolling.
     qint32 fitZoom() const;
+    /// While on, every new grid and every change of the viewport's size fits the grid to it.
+    bool fitToWindow() const;
+    void setFitToWindow(bool on);
 
     // Read access to the state, for the main window's checks and for tests.
     qint32 GridColumns() const;
@@ -172,6 +176,8 @@ public:
 signals:
     /// The zoom changed (a menu command or Ctrl with the mouse wheel).
     void zoomChanged(qint32 percent);
+    /// Fitting to the window was turned on or off (a chosen zoom turns it off).
+    void fitToWindowChanged(bool on);
     /// The player let go of the mouse button, or pressed Space or Enter a second
     /// time, on a selection that can still be locked.
     void selectionFinished();
@@ -179,6 +185,8 @@ signals:
 private:
     friend class GridSurface;
     void applyZoom(qint32 percent, QPoint viewportAnchor);
+    void applyCellZoom(qint32 percent, QPoint viewportAnchor);
+    void fitNow();
     void DrawCircles();
     QSet<const CCircle*> hintsOfSession() const;
     void sessionRevealed(int index);

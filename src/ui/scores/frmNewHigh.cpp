@@ -1,8 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "scores/frmNewHigh.h"
 
+#include "platform/ErrorHandler.h"
 #include "platform/Twips.h"
 #include "scores/ScoreTable.h"
+#include "settings/Settings.h"
 #include "widgets/Announcer.h"
 #include "widgets/PlainLabel.h"
 
@@ -105,7 +107,12 @@ void frmNewHigh::GetNewScoreInfo(qint32 intPlace, QString& strName, QString& str
 {
     frmNewHigh dialog(QApplication::activeWindow());
     dialog.setPlace(intPlace);
+    // The last name given, selected so that typing replaces it.
+    dialog.txtName->setText(Settings::playerName());
+    dialog.txtName->selectAll();
     dialog.exec();
+    if (const QString typed = dialog.txtName->text(); !typed.trimmed().isEmpty())
+        trapLogOnly(QStringLiteral("frmNewHigh.cmdOK_Click()"), [&] { Settings::setPlayerName(typed); });
     strName = ScoreTable::playerName(dialog.txtName->text());
     strMessage = dialog.txtMessage->toPlainText();
 }
