@@ -34,6 +34,10 @@ check() { # description, command...
 # last change log entry for every time stamp, so the same sources give the
 # same bytes.
 export DEB_BUILD_MAINT_OPTIONS=hardening=+all
+# ccache's base folder hands the compiler relative paths, which end up in the
+# debug info and so in the build id: the cached build and the uncached one
+# below would differ by it alone.
+unset CCACHE_BASEDIR
 SOURCE_DATE_EPOCH=$(dpkg-parsechangelog -l data/changelog -S Timestamp)
 export SOURCE_DATE_EPOCH
 make_package() { # build folder; prints the package's path

@@ -610,6 +610,24 @@ private slots:
         rs.SetField(QStringLiteral("a"), 1);
         QVERIFY_THROWS_EXCEPTION(AppError, rs.Update());
     }
+
+    // Only the shipped library's build tool writes reproducible files: the
+    // game's own files, made alike, still get a salt and page IVs of their own.
+    void filesMadeAlikeDifferInEveryPage()
+    {
+        TestEnv first;
+        TestEnv second;
+        makeDatabase(first.folder());
+        makeDatabase(second.folder());
+        const QByteArray a = bytesOf(QDir(first.folder()).filePath(QStringLiteral("WordLists.sdb")));
+        const QByteArray b = bytesOf(QDir(second.folder()).filePath(QStringLiteral("WordLists.sdb")));
+        QCOMPARE(a.size(), b.size());
+        const int page = 1024;
+        QVERIFY(a.size() >= 2 * page);
+        QVERIFY(a.left(16) != b.left(16)); // the salt
+        for (int at = 0; at < a.size(); at += page) // each page's IV ends its page
+            QVERIFY2(a.mid(at + page - 48, 16) != b.mid(at + page - 48, 16), qPrintable(QString::number(at)));
+    }
 };
 
 QTEST_GUILESS_MAIN(tst_Connection)
