@@ -64,6 +64,52 @@ int copiesOf(const WorksheetPuzzle& p, const QString& word)
     return n;
 }
 
+/// The copies of the words in a repaired grid, found cell by cell in all eight directions:
+/// a run that is no placed word's own and holds a fill letter counts as left over.
+struct CopyCount {
+    int withFill = 0;
+    int lettersOfWords = 0;
+};
+
+CopyCount slowCopies(const Puzzle& p, const std::vector<QString>& words)
+{
+    const int w = p.width, h = p.height;
+    std::vector<bool> owned(size_t(w * h));
+    std::set<std::pair<int, int>> ownRuns;
+    for (size_t i = 0; i < words.size(); ++i) {
+        const WordPlacement& at = p.placements[i];
+        if (!at.placed || words[i].isEmpty())
+            continue;
+        const int step = kRowStep[at.direction] * w + kColumnStep[at.direction];
+        const int start = at.row * w + at.column, end = start + int(words[i].size() - 1) * step;
+        for (int k = 0; k < words[i].size(); ++k)
+            owned[size_t(start + k * step)] = true;
+        ownRuns.insert({std::min(start, end), std::max(start, end)});
+    }
+    std::set<QString> texts;
+    for (const QString& word : words)
+        if (word.size() >= 2)
+            texts.insert(word);
+    CopyCount count;
+    for (const QString& text : texts)
+        for (int r = 0; r < h; ++r)
+            for (int c = 0; c < w; ++c)
+                for (int d = 0; d < 8; ++d) {
+                    bool reads = true, fill = false;
+                    for (int k = 0; reads && k < text.size(); ++k) {
+                        const int cc = c + k * kColumnStep[d], rr = r + k * kRowStep[d];
+                        reads = cc >= 0 && rr >= 0 && cc < w && rr < h && p.at(cc, rr) == text.at(k);
+                        fill = fill || (reads && !owned[size_t(rr * w + cc)]);
+                    }
+                    const int start = r * w + c;
+                    const int end = start + int(text.size() - 1) * (kRowStep[d] * w + kColumnStep[d]);
+                    if (!reads || ownRuns.count({std::min(start, end), std::max(start, end)}))
+                        continue;
+                    (fill ? count.withFill : count.lettersOfWords) += 1;
+                }
+    return count;
+}
+
 } // namespace
 
 class tst_Worksheet : public QObject {
@@ -251,6 +297,66 @@ private slots:
             QVERIFY(twice.cells == repaired.cells);
         }
         QVERIFY(before > 0); // the grids had copies to repair
+    }
+
+    // The repair against a plain search of every cell and direction: no copy with a fill
+    // letter is left, and those of words' letters alone are the ones it counts.
+    void repairMatchesPlainSearch_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<bool>("numbers");
+        QTest::addColumn<int>("directions");
+        QStringList many = animals(50, 50).words;
+        QStringList shortOnes = {QStringLiteral("AB"),  QStringLiteral("EYE"),  QStringLiteral("TOT"),
+                                 QStringLiteral("ART"), QStringLiteral("TRA"),  QStringLiteral("ART"),
+                                 QStringLiteral("OX"),  QStringLiteral("SEES"), QStringLiteral("ERA"),
+                                 QStringLiteral("NAN"), QStringLiteral("TEA"),  QStringLiteral("ATE")};
+        QStringList digits;
+        for (int i = 0; i < 40; ++i)
+            digits.append(QString::number(i * 37 + 101));
+        QTest::newRow("50x50 animals") << 50 << many << false << 0xff;
+        QTest::newRow("50x50 animals, right and down") << 50 << many << false << 0x0a;
+        QTest::newRow("20x20 short, twice, backwards") << 20 << shortOnes << false << 0xff;
+        QTest::newRow("12x12 short and long") << 12 << (shortOnes + many.mid(0, 6)) << false << 0xff;
+        QTest::newRow("15x15 numbers") << 15 << digits << true << 0xff;
+        QTest::newRow("3x7 tiny") << 3 << QStringList{QStringLiteral("ABC"), QStringLiteral("AA")} << false
+                                  << 0xff;
+    }
+    void repairMatchesPlainSearch()
+    {
+        QFETCH(int, size);
+        QFETCH(QStringList, words);
+        QFETCH(bool, numbers);
+        QFETCH(int, directions);
+        DirectionSet allowed;
+        for (int d = 0; d < 8; ++d)
+            allowed[size_t(d)] = directions >> d & 1;
+        const std::vector<QString> list(words.begin(), words.end());
+        const int height = size == 3 ? 7 : size;
+        int redrawn = 0;
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            RandomSource random(seed);
+            Puzzle p = GeneratePuzzle(list, size, height, numbers, allowed, random);
+            const Puzzle plain = p;
+            const CopyRepair result = RepairSecondCopies(p, list, numbers, random);
+            redrawn += result.redrawn;
+            const CopyCount left = slowCopies(p, list);
+            QCOMPARE(left.withFill, 0);
+            QCOMPARE(left.lettersOfWords, result.unrepairable);
+            for (size_t i = 0; i < list.size(); ++i)
+                if (p.placements[i].placed)
+                    for (int k = 0; k < list[i].size(); ++k) {
+                        const WordPlacement& at = p.placements[i];
+                        QCOMPARE(p.at(at.column + k * kColumnStep[at.direction],
+                                      at.row + k * kRowStep[at.direction]),
+                                 list[i].at(k));
+                    }
+            for (size_t i = 0; i < p.cells.size(); ++i)
+                QVERIFY(numbers ? p.cells[i].isDigit() || plain.cells[i] == p.cells[i]
+                                : p.cells[i].isUpper() || plain.cells[i] == p.cells[i]);
+        }
+        QVERIFY(redrawn > 0); // there was something to repair
     }
 
     // pdftotext of a worksheet: below the grid, exactly the placed words; the same seed, the same text.
