@@ -84,6 +84,62 @@ execute_process(
 expect("display not there: exit 1" rc EQUAL 1)
 expect("display not there: one line on stderr" err STREQUAL no_display)
 
+# Puzzle codes need no display: one line of code letters on stdout. The same
+# choices give the same code, another seed or day another one.
+set(code_line "^[0-9A-HJKMNP-TV-Z]+\n$")
+foreach(row "make-code;--make-code;--category;Animals;--size;15;--seed;7"
+            "make-code other seed;--make-code;--category;Animals;--size;15;--seed;8"
+            "make-code other size;--make-code;--category;Animals;--size;20x12;--seed;7;--definitions"
+            "daily-code;--daily-code;2027-01-02"
+            "daily-code next day;--daily-code;2027-01-03")
+  list(POP_FRONT row what)
+  run(${row})
+  expect("${what}: exit 0" rc EQUAL 0)
+  expect("${what}: one code line on stdout" out MATCHES "${code_line}")
+  expect("${what}: nothing on stderr" err STREQUAL nothing)
+  set(first "${out}")
+  run(${row})
+  expect("${what}: the same code again" out STREQUAL first)
+  string(MAKE_C_IDENTIFIER "${what}" id)
+  set(code_${id} "${first}")
+endforeach()
+expect("another seed: another code" NOT code_make_code STREQUAL code_make_code_other_seed)
+expect("another day: another code" NOT code_daily_code STREQUAL code_daily_code_next_day)
+expect("another size and mode: another code" NOT code_make_code STREQUAL code_make_code_other_size)
+run(--daily-code)
+expect("daily-code today: exit 0" rc EQUAL 0)
+expect("daily-code today: one code line on stdout" out MATCHES "${code_line}")
+
+# A good code is taken: the game would start, so no display is what stops it.
+string(STRIP "${code_daily_code}" daily)
+run(--code ${daily})
+expect("--code with a good code: exit 1 for the display" rc EQUAL 1)
+expect("--code with a good code: the no-display line" err STREQUAL no_display)
+
+# A bad code or day: exit 2, one line, nothing on stdout.
+string(LENGTH "${daily}" daily_length)
+math(EXPR cut "${daily_length} - 3")
+string(SUBSTRING "${daily}" 0 ${cut} cut_short)
+set(not_a_code "${exe_name}: this is not a puzzle code, or it was changed or cut short.\n")
+foreach(bad "HELLO" "${cut_short}")
+  run(--code ${bad})
+  expect("--code ${bad}: exit 2" rc EQUAL 2)
+  expect("--code ${bad}: one line on stderr" err STREQUAL not_a_code)
+  expect("--code ${bad}: nothing on stdout" out STREQUAL nothing)
+endforeach()
+foreach(bad_day 1999-12-31 2027-13-45 tomorrow)
+  run(--daily-code ${bad_day})
+  string(REGEX MATCHALL "\n" lines "${err}")
+  list(LENGTH lines line_count)
+  string(FIND "${err}" "'${bad_day}'" names_it)
+  expect("--daily-code ${bad_day}: exit 2" rc EQUAL 2)
+  expect("--daily-code ${bad_day}: one line naming the day" line_count EQUAL 1 AND names_it GREATER -1)
+  expect("--daily-code ${bad_day}: nothing on stdout" out STREQUAL nothing)
+endforeach()
+run(--make-code --size 15)
+expect("--make-code without words: exit 2" rc EQUAL 2)
+expect("--make-code without words: nothing on stdout" out STREQUAL nothing)
+
 # None of these opened a database, wrote a log or made a per-user folder.
 file(GLOB_RECURSE left RELATIVE "${WORK}" LIST_DIRECTORIES true "${WORK}/*")
 list(SORT left)

@@ -5,7 +5,11 @@ file(GLOB_RECURSE files LIST_DIRECTORIES false
   ${ROOT}/src/*.cpp ${ROOT}/src/*.h ${ROOT}/tests/*.cpp ${ROOT}/tests/*.h ${ROOT}/tests/*.py
   ${ROOT}/tests/*.sh ${ROOT}/tests/*.cmake ${ROOT}/bench/*.cpp ${ROOT}/bench/*.sh ${ROOT}/tools/*.cpp
   ${ROOT}/fuzz/*.cpp ${ROOT}/data/*.cpp ${ROOT}/cmake/*.in ${ROOT}/scripts/*.sh ${ROOT}/scripts/*.py ${ROOT}/cmake/*.cmake
-  ${ROOT}/CMakeLists.txt ${ROOT}/src/CMakeLists.txt ${ROOT}/tests/CMakeLists.txt ${ROOT}/bench/CMakeLists.txt)
+  ${ROOT}/src/CMakeLists.txt ${ROOT}/tests/CMakeLists.txt ${ROOT}/bench/CMakeLists.txt
+  ${ROOT}/data/CMakeLists.txt ${ROOT}/fuzz/CMakeLists.txt ${ROOT}/tools/CMakeLists.txt)
+# The top one alone: a recursive match from the root would walk the build
+# folders too (and an i386 system tree kept there).
+list(APPEND files ${ROOT}/CMakeLists.txt)
 set(missing)
 foreach(f ${files})
   file(STRINGS ${f} head LIMIT_COUNT 3)
