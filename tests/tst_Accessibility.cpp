@@ -430,16 +430,21 @@ private slots:
         // Pause and resume, a hint's penalty.
         heard().clear();
         env.clock.advance(12);
+        QCoreApplication::processEvents(); // each key of a player comes in a turn of its own
         mnuGamePause->trigger();
+        QCoreApplication::processEvents();
         mnuGamePause->trigger();
         QCOMPARE(descriptions(&w),
                  (QStringList{QStringLiteral("Game paused at 12 seconds. Press F5 to go on."),
                               QStringLiteral("Game resumed at 12 seconds.")}));
         // The same words again are told again.
+        QCoreApplication::processEvents();
         mnuGamePause->trigger();
+        QCoreApplication::processEvents();
         mnuGamePause->trigger();
         QCOMPARE(descriptions(&w).size(), 4);
         heard().clear();
+        QCoreApplication::processEvents();
         env.prompts.queueInput(w.wordOfEntry(open[1]));
         control<QAction>(w, "mnuHelpFindWord")->trigger();
         QCOMPARE(descriptions(&w),
@@ -448,16 +453,24 @@ private slots:
 
         // The end of the game with its time, and the new fastest time.
         heard().clear();
+        const int lastTicked = openEntries(w).last();
         for (int i : openEntries(w)) {
+            QCoreApplication::processEvents();
+            if (i == lastTicked)
+                heard().clear();
             dragPlacedWord(w, w.lastPuzzle().placements.at(size_t(i)), i);
             lstWords->setCurrentRow(i);
             QTest::keyClick(lstWords, Qt::Key_Space);
         }
         QVERIFY(w.session().ended());
-        QCOMPARE(count(QAccessible::StateChanged, lstWords), open.size() - 1);
-        QCOMPARE(descriptions(&w).last(),
-                 QStringLiteral("All words found in %1 seconds. The game is over.")
+        QCOMPARE(count(QAccessible::StateChanged, lstWords), 1);
+        // The last word and the end in one turn are one notification, shown once.
+        QCOMPARE(notified(&w),
+                 QStringLiteral("Found %1, %2 of %2. All words found in %3 seconds. The game is over.")
+                     .arg(w.wordOfEntry(lastTicked))
+                     .arg(w.session().placedCount())
                      .arg(frmMain::formatSeconds(w.session().fastestTime()->time)));
+        QCOMPARE(descriptions(&w).size(), 1);
         QCOMPARE(newHighTold.size(), 1);
         QVERIFY2(newHighTold.first().startsWith(QStringLiteral("A new fastest time, place 1.")),
                  qPrintable(newHighTold.first()));
@@ -496,12 +509,26 @@ private slots:
         window.show();
         heard().clear();
         announce(&window, QStringLiteral("Game resumed at 3 seconds."));
+        QCoreApplication::processEvents();
         announce(&window, QStringLiteral("Game resumed at 3 seconds."));
         // Each announcement is a notification shown again, even with the same words.
         QCOMPARE(descriptions(&window),
                  (QStringList{QStringLiteral("Game resumed at 3 seconds."),
                               QStringLiteral("Game resumed at 3 seconds.")}));
         QCOMPARE(notified(&window), QStringLiteral("Game resumed at 3 seconds."));
+        // Told in one turn, texts are one notification: a reader reads it after the turn, once.
+        QCoreApplication::processEvents();
+        heard().clear();
+        announce(&window, QStringLiteral("Found OX, 3 of 3"));
+        announce(&window, QStringLiteral("All words found in 9 seconds."));
+        announce(&window, QStringLiteral("The game is over."));
+        QCOMPARE(count(QAccessible::ObjectShow, &window), 1);
+        QCOMPARE(notified(&window),
+                 QStringLiteral("Found OX, 3 of 3. All words found in 9 seconds. The game is over."));
+        QCoreApplication::processEvents();
+        announce(&window, QStringLiteral("Game paused at 9 seconds."));
+        QCOMPARE(count(QAccessible::ObjectShow, &window), 2);
+        QCOMPARE(notified(&window), QStringLiteral("Game paused at 9 seconds."));
         // Nothing a sighted player sees: the window's description is untouched, the notice has no size.
         QCOMPARE(window.accessibleDescription(), QString());
         for (QWidget* child : window.findChildren<QWidget*>())

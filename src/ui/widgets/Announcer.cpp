@@ -9,6 +9,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -136,6 +137,8 @@ public:
         setFixedSize(0, 0);
     }
     QString text;
+    /// Shown in this turn of the event loop: a reader has not read it yet.
+    bool fresh = false;
 };
 
 class NoticeAccessible : public QAccessibleWidget {
@@ -226,10 +229,20 @@ void notify(QWidget* where, const QString& text)
     Notice* notice = noticeOf(window);
     if (!notice)
         notice = new Notice(window);
+    if (notice->fresh) {
+        // A reader reads a notification's text only after this turn: a second one shown now
+        // would be read twice with the last text, so the texts of one turn are told together.
+        const QChar last = notice->text.isEmpty() ? QChar() : notice->text.back();
+        const bool ended = last == u'.' || last == u'!' || last == u'?';
+        notice->text += (ended ? QStringLiteral(" ") : QStringLiteral(". ")) + text;
+        return;
+    }
     // Shown anew for each text: a reader speaks a notification when it appears.
     notice->hide();
     notice->text = text;
     notice->show();
+    notice->fresh = true;
+    QTimer::singleShot(0, notice, [notice] { notice->fresh = false; });
     if (listenerSlot()) {
         QAccessibleEvent e(notice, QAccessible::ObjectShow);
         sendAccessibleEvent(&e);

@@ -22,9 +22,10 @@ void announce(QWidget* where, const QString& text);
 
 /// Tells a screen reader a text through a notification of where's window,
 /// shown anew for each text (Orca speaks a notification as it appears).
+/// Texts told in one turn of the event loop are shown together, once.
 /// Nothing a sighted player sees changes.
 void notify(QWidget* where, const QString& text);
-/// The last text notify() told through window (tests read it).
+/// What the notification of window tells now (tests read it).
 QString notified(const QWidget* window);
 
 /// The one attribute run of a text without attributes: the whole text.
