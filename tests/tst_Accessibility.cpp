@@ -73,6 +73,10 @@ void listen(QAccessibleEvent* event)
     }
     if (event->type() == QAccessible::TextCaretMoved && i && i->textInterface())
         h.caret = i->textInterface()->cursorPosition();
+    if (event->type() == QAccessible::Focus && i && event->child() >= 0) {
+        h.child = event->child();
+        h.value = i->text(QAccessible::Name);
+    }
     if (event->type() == QAccessible::StateChanged && i) {
         h.child = event->child();
         h.checked = i->state().checked;
@@ -533,6 +537,80 @@ private slots:
         QCOMPARE(window.accessibleDescription(), QString());
         for (QWidget* child : window.findChildren<QWidget*>())
             QCOMPARE(child->size(), QSize(0, 0));
+    }
+
+    void sizeBoxesAreReadAsWholeNumbers()
+    {
+        frmGridSize d;
+        d.setSize(20, 125);
+        d.show();
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(d.txtHeight);
+        QVERIFY(box && box->textInterface() && box->editableTextInterface());
+        // Named by its label, its number the text and the value, one run over all of it.
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Height:"));
+        QCOMPARE(box->role(), QAccessible::EditableText);
+        QVERIFY(box->state().editable);
+        QAccessibleTextInterface* text = box->textInterface();
+        QCOMPARE(text->text(0, -1), QStringLiteral("125"));
+        QCOMPARE(box->text(QAccessible::Value), QStringLiteral("125"));
+        for (int offset : {0, 2, 3}) {
+            int start = -1, end = -1;
+            text->attributes(offset, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, 3);
+        }
+        int start = -1, end = -1;
+        QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), QStringLiteral("125"));
+        // Edits through the reader are the box's own: the bar follows the typed number.
+        box->editableTextInterface()->replaceText(0, 3, QStringLiteral("12"));
+        QCOMPARE(d.txtHeight->text(), QStringLiteral("12"));
+        text->setSelection(0, 0, 1);
+        QCOMPARE(text->selectionCount(), 1);
+        text->selection(0, &start, &end);
+        QCOMPARE(QPair(start, end), QPair(0, 1));
+        text->setCursorPosition(2);
+        QCOMPARE(d.txtHeight->cursorPosition(), 2);
+        QCOMPARE(QAccessible::queryAccessibleInterface(d.txtWidth)->textInterface()->text(0, -1),
+                 QStringLiteral("20"));
+    }
+
+    void enteringAListReadsItsCurrentEntry()
+    {
+        QWidget window;
+        auto* before = new QPushButton(QStringLiteral("Before"), &window);
+        auto* list = new QListWidget(&window);
+        list->addItems({QStringLiteral("BADGER"), QStringLiteral("BEAVER"), QStringLiteral("BISON")});
+        list->move(0, 40);
+        readCurrentEntryOnFocus(list);
+        readCurrentEntryOnFocus(list); // once is enough
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        before->setFocus();
+        list->setCurrentRow(1);
+        QCoreApplication::processEvents();
+        heard().clear();
+        list->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QList<Heard> entries;
+        for (const Heard& h : heard())
+            if (h.type == QAccessible::Focus && h.object == list && h.child >= 0)
+                entries << h;
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries.first().child, 1);
+        QCOMPARE(entries.first().value, QStringLiteral("BEAVER"));
+        // Leaving and coming back reads the entry current then.
+        before->setFocus();
+        QCoreApplication::processEvents();
+        list->setCurrentRow(2);
+        heard().clear();
+        list->setFocus(Qt::BacktabFocusReason);
+        QCoreApplication::processEvents();
+        entries.clear();
+        for (const Heard& h : heard())
+            if (h.type == QAccessible::Focus && h.object == list && h.child >= 0)
+                entries << h;
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries.first().value, QStringLiteral("BISON"));
     }
 
     void everyControlHasItsOwnName()

@@ -3,8 +3,10 @@
 
 #include <QString>
 
+class QAbstractItemView;
 class QAccessibleEvent;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 /// Where the game's own accessibility events go. Without a listener they go
@@ -39,3 +41,11 @@ void installAccessibleNaming();
 /// (the clock's seconds) is read through the accessible text and value
 /// instead of renaming it on every change. Call before the label is shown.
 void nameLabelWithValue(QLabel* label, const QString& name);
+
+/// Makes a reader read a one-column list's current entry as the list gets
+/// the keyboard focus, not only the list itself.
+void readCurrentEntryOnFocus(QAbstractItemView* list);
+
+/// Gives a line edit an accessible text with one attribute run over the
+/// whole text, so a reader reads its whole number ("20", not "2").
+void readWholeText(QLineEdit* box);
