@@ -321,6 +321,44 @@ private slots:
                  QStringLiteral("Selected NEXO: N E X O, from row 2, column 4 to row 2, column 1"));
     }
 
+    void lettersOfMarkedWordsSaySoAndPTellsThePlace()
+    {
+        GridControls g;
+        loadRows(g.grid, {QStringLiteral("CAT."), QStringLiteral("OXEN"), QStringLiteral("WREN")});
+        drag(g.grid, 0, 2, 0, 0);
+        QVERIFY(g.grid.LockSelection(QStringLiteral("CAT")));
+        QVERIFY(g.grid.FindWord(QStringLiteral("OXEN")));
+        g.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&g.window));
+        g.Picture1->setFocus(Qt::TabFocusReason);
+        g.grid.setCursorCell(2, 0);
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(g.Picture1);
+        struct Move {
+            Qt::Key key;
+            QString told; // empty: the caret's letter alone
+        };
+        const QList<Move> moves{{Qt::Key_Up, QStringLiteral("O, in OXEN, shown")},
+                                {Qt::Key_Up, QStringLiteral("C, in CAT, found")},
+                                {Qt::Key_Right, QStringLiteral("A, in CAT, found")},
+                                {Qt::Key_Down, QStringLiteral("X, in OXEN, shown")},
+                                {Qt::Key_Down, QString()},
+                                {Qt::Key_Right, QString()}};
+        for (const Move& m : moves) {
+            QCoreApplication::processEvents();
+            heard().clear();
+            key(m.key);
+            QCOMPARE(count(QAccessible::TextCaretMoved, g.Picture1), 1);
+            QCOMPARE(descriptions(&g.window), m.told.isEmpty() ? QStringList() : QStringList{m.told});
+        }
+        // P: the place, the letter and its words, told as the description like R, C and S.
+        key(Qt::Key_Up);
+        key(Qt::Key_P);
+        QCOMPARE(grid->text(QAccessible::Description), QStringLiteral("Row 2, column 3: E, in OXEN, shown"));
+        key(Qt::Key_Down);
+        key(Qt::Key_P);
+        QCOMPARE(grid->text(QAccessible::Description), QStringLiteral("Row 3, column 3: E"));
+    }
+
     void selectedLettersAreToldAsTheyStand()
     {
         // Letters that look like a placeholder must not take the row and column numbers.

@@ -435,6 +435,18 @@ Try &apos;%1 --help&apos; for the options.
         <source>Selected %1: %2, from row %3, column %4 to row %5, column %6</source>
         <translation>Ausgewählt %1: %2, von Zeile %3, Spalte %4 bis Zeile %5, Spalte %6</translation>
     </message>
+    <message>
+        <source>in %1, found</source>
+        <translation>in %1, gefunden</translation>
+    </message>
+    <message>
+        <source>in %1, shown</source>
+        <translation>in %1, gezeigt</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>WordListExport</name>
@@ -816,6 +828,14 @@ Try &apos;%1 --help&apos; for the options.
     <message>
         <source>Read the selection&apos;s letters with its first and last cell</source>
         <translation>Die Buchstaben der Auswahl mit ihrer ersten und letzten Zelle vorlesen</translation>
+    </message>
+    <message>
+        <source>P</source>
+        <translation>P</translation>
+    </message>
+    <message>
+        <source>Read the cursor&apos;s row and column, its letter and the words found there</source>
+        <translation>Zeile und Spalte des Cursors vorlesen, seinen Buchstaben und die dort gefundenen Wörter</translation>
     </message>
     <message>
         <source>Ctrl++ or Ctrl+-</source>

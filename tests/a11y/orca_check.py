@@ -363,6 +363,17 @@ def main():
     tick(first)
     expect("the accepted tick", heard.lines(), "Found " + first.name.upper(), "1 of %d" % len(placed))
 
+    # A letter of a found word says so; P tells the cursor's place.
+    start = where[first.name][0]
+    tab_to(canvas)
+    side = (start[0], start[1] - 1) if start[1] > 0 else (start[0], start[1] + 1)
+    move_to(canvas, 10, side)
+    step = "Right" if side[1] < start[1] else "Left"
+    letter = rows[start[0]][start[1]]
+    expect("a move onto a found word", spoke(lambda: key(step)),
+           "%s, in %s, found" % (letter, first.name.upper()))
+    expect("P", spoke(lambda: key("p")), "Row %d, column %d: %s" % (start[0] + 1, start[1] + 1, letter))
+
     # Entering the list reads its current entry.
     tab_to(canvas)
     heard = Listen()
