@@ -15,6 +15,7 @@
 #include "gridview/GridAccessible.h"
 #include "platform/Connection.h"
 #include "print/frmPrintOptions.h"
+#include "print/rptSearch.h"
 #include "saved/frmSave.h"
 #include "scores/frmNewHigh.h"
 #include "scores/frmScores.h"
@@ -26,13 +27,17 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
@@ -696,6 +701,54 @@ private slots:
 
         frmSplash splash;
         QCOMPARE(text(&splash, QAccessible::Name), QStringLiteral("Introduction"));
+    }
+
+    void dialogsTellWhatTheyShow()
+    {
+        TestEnv env;
+        QVERIFY(env.useShippedLibrary());
+        const auto release = qScopeGuard([] { Connection::releaseIdleHandles(); });
+        // The place drawn over the sentence's gap is in the sentence a reader reads.
+        frmNewHigh high;
+        high.setPlace(3);
+        QCOMPARE(
+            text(high.lblSentence, QAccessible::Name),
+            QStringLiteral("Congrats! You came in place 3! Please Enter a name, and a victory message in "
+                           "the boxes below:"));
+        // The fastest times' choice is read with the combination it shows.
+        frmScores scores;
+        scores.cboCategories->addItem(QStringLiteral("Animals 10 x 10"));
+        scores.cboCategories->addItem(QStringLiteral("Birds 12 x 12"));
+        scores.cboCategories->setCurrentIndex(1);
+        QCOMPARE(text(scores.cboCategories, QAccessible::Description), QStringLiteral("Birds 12 x 12"));
+        // The field that takes the separator box's typing carries its label.
+        frmWords editor([] {});
+        frmImport import(editor);
+        // (On Linux Qt names a combo box by its value; its typing field has the focus.)
+        QCOMPARE(text(import.cboSeperator->lineEdit(), QAccessible::Name),
+                 QStringLiteral("Definition Seperator"));
+        frmPrintOptions print;
+        QCOMPARE(text(print.Frame1, QAccessible::Name), QStringLiteral("Words or definitions"));
+        // The preview prints on Ctrl+P.
+        QPrintPreviewDialog preview;
+        rptSearch::PrintOnKey(&preview);
+        QList<QAction*> onKey;
+        for (QAction* a : preview.findChildren<QAction*>())
+            if (a->shortcut() == QKeySequence(QKeySequence::Print))
+                onKey << a;
+        QCOMPARE(onKey.size(), 1);
+        QCOMPARE(onKey.first()->text(), QStringLiteral("Print"));
+        QVERIFY(preview.actions().contains(onKey.first()));
+    }
+
+    void lateKeysOfAReaderAreNoWarning()
+    {
+        QCoreApplication::processEvents(); // the filter comes after the start
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("keyEventError")));
+        qWarning() << "QSpiApplication::keyEventError "
+                   << "org.freedesktop.DBus.Error.NoReply";
+        QTest::ignoreMessage(QtWarningMsg, "any other warning");
+        qWarning("any other warning");
     }
 
     void everyDialogIsNamedAndReachable_data()

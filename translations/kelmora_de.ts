@@ -1008,6 +1008,10 @@ Try &apos;%1 --help&apos; for the options.
         <source>The word list was not imported; nothing was written.</source>
         <translation>Die Wortliste wurde nicht importiert; es wurde nichts geschrieben.</translation>
     </message>
+    <message>
+        <source>Definition Seperator</source>
+        <translation>Trennzeichen der Definition</translation>
+    </message>
 </context>
 <context>
     <name>frmMain</name>
@@ -1462,6 +1466,10 @@ Bitte aktualisieren Sie Kelmora, um ihn zu öffnen.</translation>
         <source>A new fastest time, place %1. Type your name and a message, then choose OK.</source>
         <translation>Eine neue Bestzeit, Platz %1. Geben Sie Ihren Namen und eine Nachricht ein und wählen Sie dann OK.</translation>
     </message>
+    <message>
+        <source>Congrats! You came in place %1! Please Enter a name, and a victory message in the boxes below:</source>
+        <translation>Glückwunsch! Sie haben Platz %1 erreicht! Bitte geben Sie unten einen Namen und eine Siegesbotschaft ein:</translation>
+    </message>
 </context>
 <context>
     <name>frmPrintOptions</name>
@@ -1524,6 +1532,10 @@ Bitte aktualisieren Sie Kelmora, um ihn zu öffnen.</translation>
     <message>
         <source>Kelmora</source>
         <translation>Kelmora</translation>
+    </message>
+    <message>
+        <source>Words or definitions</source>
+        <translation>Wörter oder Definitionen</translation>
     </message>
 </context>
 <context>
@@ -2187,6 +2199,13 @@ zu entfernen.
     <message>
         <source>Answer Key</source>
         <translation>Lösung</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPreviewDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
     </message>
 </context>
 </TS>

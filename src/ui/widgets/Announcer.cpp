@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/Announcer.h"
 
+#include "platform/Logging.h"
+
 #include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -395,11 +397,38 @@ void notify(QWidget* where, const QString& text)
 
 void announce(QWidget* where, const QString& text) { notify(where, text); }
 
+namespace {
+
+QtMessageHandler& nextHandler()
+{
+    static QtMessageHandler next = nullptr;
+    return next;
+}
+
+/// Qt's bridge waits 100 ms for a screen reader to pass on each key and,
+/// when it is late, delivers the key itself with a warning: the key is not
+/// lost, so the warning is a debug line of ours.
+void lateReaderMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("QSpiApplication::keyEventError"))) {
+        qCDebug(lcUi) << "a screen reader answered a key late:" << message;
+        return;
+    }
+    if (QtMessageHandler next = nextHandler())
+        next(type, context, message);
+    else
+        qt_message_output(type, context, message);
+}
+
+} // namespace
+
 void installAccessibleNaming()
 {
     static Namer* namer = nullptr;
     if (namer || !qApp)
         return;
+    // Once the start is over: the program's own start handler is put back after the application is made.
+    QTimer::singleShot(0, qApp, [] { nextHandler() = qInstallMessageHandler(lateReaderMessages); });
     namer = new Namer(qApp);
     qApp->installEventFilter(namer);
     QAccessible::installFactory(lineFactory);
