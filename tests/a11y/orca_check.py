@@ -400,13 +400,14 @@ def main():
     lines = heard.lines(2.0)
     expect("the end of the game", lines, "All words found", "seconds")
     expect("the new fastest time", lines, "fastest time", "place 1")
-    expect("the new fastest time's window with its place", lines, "You came in place 1!")
+    # The window's own reading: Orca reads a dialog as it is shown and as it is activated.
+    expect("the new fastest time's window with its place", lines, "You came in place 1!", once=False)
     if wait_window(app, "High Score!", 3):
         typed("Orca")
         heard = Listen()
         key("Return", delay=1.0)
     if wait_window(app, "Fastest Times", 3):
-        expect("the Fastest Times choice with its value", heard.lines(), "combo box", CATEGORY)
+        expect("the Fastest Times choice with its value", heard.lines(), CATEGORY, "10x10", once=False)
         key("Return", delay=0.5)
 
 
