@@ -406,11 +406,13 @@ QtMessageHandler& nextHandler()
 }
 
 /// Qt's bridge waits 100 ms for a screen reader to pass on each key and,
-/// when it is late, delivers the key itself with a warning: the key is not
-/// lost, so the warning is a debug line of ours.
+/// when it is late, delivers the key itself with a warning, and warns again
+/// when the late answer comes: the key is not lost, so both are debug lines of ours.
 void lateReaderMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
 {
-    if (type == QtWarningMsg && message.startsWith(QLatin1String("QSpiApplication::keyEventError"))) {
+    if (type == QtWarningMsg
+        && (message.startsWith(QLatin1String("QSpiApplication::keyEventError"))
+            || message.startsWith(QLatin1String("QSpiApplication::notifyKeyboardListenerCallback")))) {
         qCDebug(lcUi) << "a screen reader answered a key late:" << message;
         return;
     }
