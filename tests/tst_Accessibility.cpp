@@ -744,9 +744,10 @@ private slots:
     void lateKeysOfAReaderAreNoWarning()
     {
         QCoreApplication::processEvents(); // the filter comes after the start
-        QTest::failOnWarning(QRegularExpression(QStringLiteral("keyEventError")));
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QSpiApplication")));
         qWarning() << "QSpiApplication::keyEventError "
                    << "org.freedesktop.DBus.Error.NoReply";
+        qWarning() << "QSpiApplication::notifyKeyboardListenerCallback with no queued key called";
         QTest::ignoreMessage(QtWarningMsg, "any other warning");
         qWarning("any other warning");
     }
