@@ -82,7 +82,11 @@ dbus-run-session -- bash -c '
   status=0
   /usr/bin/python3 tests/a11y/orca_check.py "$2" || status=$?
   kill "$game" 2>/dev/null || true
-  if [ -s "$1/game.log" ]; then echo "--- the game wrote to stderr:"; head -20 "$1/game.log"; status=1; fi
+  if [ -s "$1/game.log" ]; then
+    echo "--- the game wrote $(wc -l <"$1/game.log") line(s) to stderr:"
+    cat "$1/game.log"
+    status=1
+  fi
   [ -n "${ORCA_KEEP:-}" ] && cp -r "$1" "$ORCA_KEEP"
   exit "$status"
 ' orca-check "$work" "$category"

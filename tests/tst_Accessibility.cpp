@@ -15,6 +15,7 @@
 #include "gridview/GridAccessible.h"
 #include "platform/Connection.h"
 #include "print/frmPrintOptions.h"
+#include "print/rptSearch.h"
 #include "saved/frmSave.h"
 #include "scores/frmNewHigh.h"
 #include "scores/frmScores.h"
@@ -26,13 +27,17 @@
 
 #include <QAbstractButton>
 #include <QAccessible>
+#include <QAction>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QPrintPreviewDialog>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTextEdit>
 #include <QTimer>
@@ -73,6 +78,10 @@ void listen(QAccessibleEvent* event)
     }
     if (event->type() == QAccessible::TextCaretMoved && i && i->textInterface())
         h.caret = i->textInterface()->cursorPosition();
+    if (event->type() == QAccessible::Focus && i && event->child() >= 0) {
+        h.child = event->child();
+        h.value = i->text(QAccessible::Name);
+    }
     if (event->type() == QAccessible::StateChanged && i) {
         h.child = event->child();
         h.checked = i->state().checked;
@@ -317,6 +326,44 @@ private slots:
                  QStringLiteral("Selected NEXO: N E X O, from row 2, column 4 to row 2, column 1"));
     }
 
+    void lettersOfMarkedWordsSaySoAndPTellsThePlace()
+    {
+        GridControls g;
+        loadRows(g.grid, {QStringLiteral("CAT."), QStringLiteral("OXEN"), QStringLiteral("WREN")});
+        drag(g.grid, 0, 2, 0, 0);
+        QVERIFY(g.grid.LockSelection(QStringLiteral("CAT")));
+        QVERIFY(g.grid.FindWord(QStringLiteral("OXEN")));
+        g.window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&g.window));
+        g.Picture1->setFocus(Qt::TabFocusReason);
+        g.grid.setCursorCell(2, 0);
+        QAccessibleInterface* grid = QAccessible::queryAccessibleInterface(g.Picture1);
+        struct Move {
+            Qt::Key key;
+            QString told; // empty: the caret's letter alone
+        };
+        const QList<Move> moves{{Qt::Key_Up, QStringLiteral("O, in OXEN, shown")},
+                                {Qt::Key_Up, QStringLiteral("C, in CAT, found")},
+                                {Qt::Key_Right, QStringLiteral("A, in CAT, found")},
+                                {Qt::Key_Down, QStringLiteral("X, in OXEN, shown")},
+                                {Qt::Key_Down, QString()},
+                                {Qt::Key_Right, QString()}};
+        for (const Move& m : moves) {
+            QCoreApplication::processEvents();
+            heard().clear();
+            key(m.key);
+            QCOMPARE(count(QAccessible::TextCaretMoved, g.Picture1), 1);
+            QCOMPARE(descriptions(&g.window), m.told.isEmpty() ? QStringList() : QStringList{m.told});
+        }
+        // L: the place, the letter and its words, told as the description like R, C and S.
+        key(Qt::Key_Up);
+        key(Qt::Key_L);
+        QCOMPARE(grid->text(QAccessible::Description), QStringLiteral("Row 2, column 3: E, in OXEN, shown"));
+        key(Qt::Key_Down);
+        key(Qt::Key_L);
+        QCOMPARE(grid->text(QAccessible::Description), QStringLiteral("Row 3, column 3: E"));
+    }
+
     void selectedLettersAreToldAsTheyStand()
     {
         // Letters that look like a placeholder must not take the row and column numbers.
@@ -430,16 +477,21 @@ private slots:
         // Pause and resume, a hint's penalty.
         heard().clear();
         env.clock.advance(12);
+        QCoreApplication::processEvents(); // each key of a player comes in a turn of its own
         mnuGamePause->trigger();
+        QCoreApplication::processEvents();
         mnuGamePause->trigger();
         QCOMPARE(descriptions(&w),
                  (QStringList{QStringLiteral("Game paused at 12 seconds. Press F5 to go on."),
                               QStringLiteral("Game resumed at 12 seconds.")}));
         // The same words again are told again.
+        QCoreApplication::processEvents();
         mnuGamePause->trigger();
+        QCoreApplication::processEvents();
         mnuGamePause->trigger();
         QCOMPARE(descriptions(&w).size(), 4);
         heard().clear();
+        QCoreApplication::processEvents();
         env.prompts.queueInput(w.wordOfEntry(open[1]));
         control<QAction>(w, "mnuHelpFindWord")->trigger();
         QCOMPARE(descriptions(&w),
@@ -448,16 +500,24 @@ private slots:
 
         // The end of the game with its time, and the new fastest time.
         heard().clear();
+        const int lastTicked = openEntries(w).last();
         for (int i : openEntries(w)) {
+            QCoreApplication::processEvents();
+            if (i == lastTicked)
+                heard().clear();
             dragPlacedWord(w, w.lastPuzzle().placements.at(size_t(i)), i);
             lstWords->setCurrentRow(i);
             QTest::keyClick(lstWords, Qt::Key_Space);
         }
         QVERIFY(w.session().ended());
-        QCOMPARE(count(QAccessible::StateChanged, lstWords), open.size() - 1);
-        QCOMPARE(descriptions(&w).last(),
-                 QStringLiteral("All words found in %1 seconds. The game is over.")
+        QCOMPARE(count(QAccessible::StateChanged, lstWords), 1);
+        // The last word and the end in one turn are one notification, shown once.
+        QCOMPARE(notified(&w),
+                 QStringLiteral("Found %1, %2 of %2. All words found in %3 seconds. The game is over.")
+                     .arg(w.wordOfEntry(lastTicked))
+                     .arg(w.session().placedCount())
                      .arg(frmMain::formatSeconds(w.session().fastestTime()->time)));
+        QCOMPARE(descriptions(&w).size(), 1);
         QCOMPARE(newHighTold.size(), 1);
         QVERIFY2(newHighTold.first().startsWith(QStringLiteral("A new fastest time, place 1.")),
                  qPrintable(newHighTold.first()));
@@ -496,16 +556,104 @@ private slots:
         window.show();
         heard().clear();
         announce(&window, QStringLiteral("Game resumed at 3 seconds."));
+        QCoreApplication::processEvents();
         announce(&window, QStringLiteral("Game resumed at 3 seconds."));
         // Each announcement is a notification shown again, even with the same words.
         QCOMPARE(descriptions(&window),
                  (QStringList{QStringLiteral("Game resumed at 3 seconds."),
                               QStringLiteral("Game resumed at 3 seconds.")}));
         QCOMPARE(notified(&window), QStringLiteral("Game resumed at 3 seconds."));
+        // Told in one turn, texts are one notification: a reader reads it after the turn, once.
+        QCoreApplication::processEvents();
+        heard().clear();
+        announce(&window, QStringLiteral("Found OX, 3 of 3"));
+        announce(&window, QStringLiteral("All words found in 9 seconds."));
+        announce(&window, QStringLiteral("The game is over."));
+        QCOMPARE(count(QAccessible::ObjectShow, &window), 1);
+        QCOMPARE(notified(&window),
+                 QStringLiteral("Found OX, 3 of 3. All words found in 9 seconds. The game is over."));
+        QCoreApplication::processEvents();
+        announce(&window, QStringLiteral("Game paused at 9 seconds."));
+        QCOMPARE(count(QAccessible::ObjectShow, &window), 2);
+        QCOMPARE(notified(&window), QStringLiteral("Game paused at 9 seconds."));
         // Nothing a sighted player sees: the window's description is untouched, the notice has no size.
         QCOMPARE(window.accessibleDescription(), QString());
         for (QWidget* child : window.findChildren<QWidget*>())
             QCOMPARE(child->size(), QSize(0, 0));
+    }
+
+    void sizeBoxesAreReadAsWholeNumbers()
+    {
+        frmGridSize d;
+        d.setSize(20, 125);
+        d.show();
+        QAccessibleInterface* box = QAccessible::queryAccessibleInterface(d.txtHeight);
+        QVERIFY(box && box->textInterface() && box->editableTextInterface());
+        // Named by its label, its number the text and the value, one run over all of it.
+        QCOMPARE(box->text(QAccessible::Name), QStringLiteral("Height:"));
+        QCOMPARE(box->role(), QAccessible::EditableText);
+        QVERIFY(box->state().editable);
+        QAccessibleTextInterface* text = box->textInterface();
+        QCOMPARE(text->text(0, -1), QStringLiteral("125"));
+        QCOMPARE(box->text(QAccessible::Value), QStringLiteral("125"));
+        for (int offset : {0, 2, 3}) {
+            int start = -1, end = -1;
+            text->attributes(offset, &start, &end);
+            QCOMPARE(start, 0);
+            QCOMPARE(end, 3);
+        }
+        int start = -1, end = -1;
+        QCOMPARE(text->textAtOffset(0, QAccessible::LineBoundary, &start, &end), QStringLiteral("125"));
+        // Edits through the reader are the box's own: the bar follows the typed number.
+        box->editableTextInterface()->replaceText(0, 3, QStringLiteral("12"));
+        QCOMPARE(d.txtHeight->text(), QStringLiteral("12"));
+        text->setSelection(0, 0, 1);
+        QCOMPARE(text->selectionCount(), 1);
+        text->selection(0, &start, &end);
+        QCOMPARE(QPair(start, end), QPair(0, 1));
+        text->setCursorPosition(2);
+        QCOMPARE(d.txtHeight->cursorPosition(), 2);
+        QCOMPARE(QAccessible::queryAccessibleInterface(d.txtWidth)->textInterface()->text(0, -1),
+                 QStringLiteral("20"));
+    }
+
+    void enteringAListReadsItsCurrentEntry()
+    {
+        QWidget window;
+        auto* before = new QPushButton(QStringLiteral("Before"), &window);
+        auto* list = new QListWidget(&window);
+        list->addItems({QStringLiteral("BADGER"), QStringLiteral("BEAVER"), QStringLiteral("BISON")});
+        list->move(0, 40);
+        readCurrentEntryOnFocus(list);
+        readCurrentEntryOnFocus(list); // once is enough
+        window.show();
+        QVERIFY(QTest::qWaitForWindowActive(&window));
+        before->setFocus();
+        list->setCurrentRow(1);
+        QCoreApplication::processEvents();
+        heard().clear();
+        list->setFocus(Qt::TabFocusReason);
+        QCoreApplication::processEvents();
+        QList<Heard> entries;
+        for (const Heard& h : heard())
+            if (h.type == QAccessible::Focus && h.object == list && h.child >= 0)
+                entries << h;
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries.first().child, 1);
+        QCOMPARE(entries.first().value, QStringLiteral("BEAVER"));
+        // Leaving and coming back reads the entry current then.
+        before->setFocus();
+        QCoreApplication::processEvents();
+        list->setCurrentRow(2);
+        heard().clear();
+        list->setFocus(Qt::BacktabFocusReason);
+        QCoreApplication::processEvents();
+        entries.clear();
+        for (const Heard& h : heard())
+            if (h.type == QAccessible::Focus && h.object == list && h.child >= 0)
+                entries << h;
+        QCOMPARE(entries.size(), 1);
+        QCOMPARE(entries.first().value, QStringLiteral("BISON"));
     }
 
     void everyControlHasItsOwnName()
@@ -553,6 +701,55 @@ private slots:
 
         frmSplash splash;
         QCOMPARE(text(&splash, QAccessible::Name), QStringLiteral("Introduction"));
+    }
+
+    void dialogsTellWhatTheyShow()
+    {
+        TestEnv env;
+        QVERIFY(env.useShippedLibrary());
+        const auto release = qScopeGuard([] { Connection::releaseIdleHandles(); });
+        // The place drawn over the sentence's gap is in the sentence a reader reads.
+        frmNewHigh high;
+        high.setPlace(3);
+        QCOMPARE(
+            text(high.lblSentence, QAccessible::Name),
+            QStringLiteral("Congrats! You came in place 3! Please Enter a name, and a victory message in "
+                           "the boxes below:"));
+        // The fastest times' choice is read with the combination it shows.
+        frmScores scores;
+        scores.cboCategories->addItem(QStringLiteral("Animals 10 x 10"));
+        scores.cboCategories->addItem(QStringLiteral("Birds 12 x 12"));
+        scores.cboCategories->setCurrentIndex(1);
+        QCOMPARE(text(scores.cboCategories, QAccessible::Description), QStringLiteral("Birds 12 x 12"));
+        // The field that takes the separator box's typing carries its label.
+        frmWords editor([] {});
+        frmImport import(editor);
+        // (On Linux Qt names a combo box by its value; its typing field has the focus.)
+        QCOMPARE(text(import.cboSeperator->lineEdit(), QAccessible::Name),
+                 QStringLiteral("Definition Seperator"));
+        frmPrintOptions print;
+        QCOMPARE(text(print.Frame1, QAccessible::Name), QStringLiteral("Words or definitions"));
+        // The preview prints on Ctrl+P.
+        QPrintPreviewDialog preview;
+        rptSearch::PrintOnKey(&preview);
+        QList<QAction*> onKey;
+        for (QAction* a : preview.findChildren<QAction*>())
+            if (a->shortcut() == QKeySequence(QKeySequence::Print))
+                onKey << a;
+        QCOMPARE(onKey.size(), 1);
+        QCOMPARE(onKey.first()->text(), QStringLiteral("Print"));
+        QVERIFY(preview.actions().contains(onKey.first()));
+    }
+
+    void lateKeysOfAReaderAreNoWarning()
+    {
+        QCoreApplication::processEvents(); // the filter comes after the start
+        QTest::failOnWarning(QRegularExpression(QStringLiteral("QSpiApplication")));
+        qWarning() << "QSpiApplication::keyEventError "
+                   << "org.freedesktop.DBus.Error.NoReply";
+        qWarning() << "QSpiApplication::notifyKeyboardListenerCallback with no queued key called";
+        QTest::ignoreMessage(QtWarningMsg, "any other warning");
+        qWarning("any other warning");
     }
 
     void everyDialogIsNamedAndReachable_data()

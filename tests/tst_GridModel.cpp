@@ -437,6 +437,34 @@ private slots:
         QVERIFY(m.FindAll({"DOG", "BIRD"}));
     }
 
+    void cellsTellTheirMarkedWords()
+    {
+        GridModel m;
+        load(m, {"CAT", "QRQ", "QMQ"});
+        drag(m, Run{0, 2, 0, 0}); // dragged from its last letter
+        QVERIFY(m.LockSelection(QStringLiteral("CAT")));
+        QVERIFY(m.FindWord(QStringLiteral("ARM")));
+        const auto words = [&m](int row, int column) {
+            QStringList out;
+            for (const GridModel::MarkedWord& w : m.wordsAt(*m.cellAtRowColumn(row, column)))
+                out << w.word + (w.found ? QStringLiteral(" found") : QStringLiteral(" shown"));
+            return out;
+        };
+        QCOMPARE(words(0, 0), QStringList{"CAT found"});
+        QCOMPARE(words(0, 1), (QStringList{"CAT found", "ARM shown"}));
+        QCOMPARE(words(2, 1), QStringList{"ARM shown"});
+        QCOMPARE(words(1, 0), QStringList{});
+        // The player's own tick of a shown word makes it found.
+        drag(m, Run{0, 1, 2, 1});
+        QVERIFY(m.LockSelection(QStringLiteral("ARM")));
+        QCOMPARE(words(2, 1), QStringList{"ARM found"});
+        // A saved game's marks have no words: their letters name them, as marked.
+        GridModel again;
+        again.Load(*m.GetGridValues(), true, 3, 3);
+        QCOMPARE(again.wordsAt(*again.cellAtRowColumn(0, 0)).first().word, QStringLiteral("TAC"));
+        QVERIFY(again.wordsAt(*again.cellAtRowColumn(0, 0)).first().found);
+    }
+
     void snapshotRoundTrip()
     {
         GridModel m;

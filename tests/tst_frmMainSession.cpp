@@ -146,8 +146,9 @@ private slots:
         QVERIFY(!shown.progress->isHidden());
         m_env->prompts.clear();
 
-        // Pause and resume.
+        // Pause and resume, each in a turn of its own as a player's keys come.
         m_env->clock.advance(2.4);
+        QCoreApplication::processEvents();
         s.pause();
         QCOMPARE(shown.time->text(), QStringLiteral("2"));
         QCOMPARE(shown.pause->text(), QStringLiteral("Un&pause"));
@@ -157,6 +158,7 @@ private slots:
         QVERIFY(shown.cover->isVisible());
         QCOMPARE(notified(&w), QStringLiteral("Game paused at 2 seconds. Press F5 to go on."));
         m_env->clock.advance(100);
+        QCoreApplication::processEvents();
         s.resume();
         QCOMPARE(shown.pause->text(), QStringLiteral("&Pause"));
         QVERIFY(shown.pause->isEnabled());
@@ -176,6 +178,7 @@ private slots:
         for (int n = 0; n < open.size(); ++n) {
             const int i = open[n];
             m_env->clock.advance(1);
+            QCoreApplication::processEvents();
             s.playerTicks(i, true);
             QVERIFY(shown.ticked(i));
             QCOMPARE(shown.definition->toPlainText(), shown.definitions->item(i)->text());
@@ -190,7 +193,12 @@ private slots:
         QCOMPARE(shown.time->text(), filed);
         QVERIFY(!shown.timer->isActive());
         QVERIFY(!shown.pause->isEnabled());
-        QCOMPARE(notified(&w), QStringLiteral("All words found in %1 seconds. The game is over.").arg(filed));
+        // The last word and the end come in one turn: one notification tells both.
+        QCOMPARE(notified(&w),
+                 QStringLiteral("Found %1, %2 of %2. All words found in %3 seconds. The game is over.")
+                     .arg(w.wordOfEntry(open.last()))
+                     .arg(placed)
+                     .arg(filed));
         QCOMPARE(m_closer->newHighs, 1);
 
         // No game: the lists and the progress go, and the pause command rests.

@@ -435,6 +435,18 @@ Try &apos;%1 --help&apos; for the options.
         <source>Selected %1: %2, from row %3, column %4 to row %5, column %6</source>
         <translation>Ausgewählt %1: %2, von Zeile %3, Spalte %4 bis Zeile %5, Spalte %6</translation>
     </message>
+    <message>
+        <source>in %1, found</source>
+        <translation>in %1, gefunden</translation>
+    </message>
+    <message>
+        <source>in %1, shown</source>
+        <translation>in %1, gezeigt</translation>
+    </message>
+    <message>
+        <source>Row %1, column %2: %3</source>
+        <translation>Zeile %1, Spalte %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>WordListExport</name>
@@ -818,6 +830,14 @@ Try &apos;%1 --help&apos; for the options.
         <translation>Die Buchstaben der Auswahl mit ihrer ersten und letzten Zelle vorlesen</translation>
     </message>
     <message>
+        <source>L</source>
+        <translation>L</translation>
+    </message>
+    <message>
+        <source>Read the cursor&apos;s row and column, its letter and the words found there</source>
+        <translation>Zeile und Spalte des Cursors vorlesen, seinen Buchstaben und die dort gefundenen Wörter</translation>
+    </message>
+    <message>
         <source>Ctrl++ or Ctrl+-</source>
         <translation>Strg++ oder Strg+-</translation>
     </message>
@@ -1007,6 +1027,10 @@ Try &apos;%1 --help&apos; for the options.
 %1 lines were skipped (longer than 64 KB).</source>
         <translation>
 %1 Zeilen wurden übersprungen (länger als 64 KB).</translation>
+    </message>
+    <message>
+        <source>Definition Seperator</source>
+        <translation>Trennzeichen der Definition</translation>
     </message>
 </context>
 <context>
@@ -1478,6 +1502,10 @@ Bitte aktualisieren Sie Kelmora, um ihn zu öffnen.</translation>
         <source>A new fastest time, place %1. Type your name and a message, then choose OK.</source>
         <translation>Eine neue Bestzeit, Platz %1. Geben Sie Ihren Namen und eine Nachricht ein und wählen Sie dann OK.</translation>
     </message>
+    <message>
+        <source>Congrats! You came in place %1! Please Enter a name, and a victory message in the boxes below:</source>
+        <translation>Glückwunsch! Sie haben Platz %1 erreicht! Bitte geben Sie unten einen Namen und eine Siegesbotschaft ein:</translation>
+    </message>
 </context>
 <context>
     <name>frmPrintOptions</name>
@@ -1540,6 +1568,10 @@ Bitte aktualisieren Sie Kelmora, um ihn zu öffnen.</translation>
     <message>
         <source>Kelmora</source>
         <translation>Kelmora</translation>
+    </message>
+    <message>
+        <source>Words or definitions</source>
+        <translation>Wörter oder Definitionen</translation>
     </message>
 </context>
 <context>
@@ -2207,6 +2239,13 @@ ausgewählte Kategorie zu entfernen.
     <message>
         <source>Answer Key</source>
         <translation>Lösung</translation>
+    </message>
+</context>
+<context>
+    <name>QPrintPreviewDialog</name>
+    <message>
+        <source>Print</source>
+        <translation>Drucken</translation>
     </message>
 </context>
 </TS>

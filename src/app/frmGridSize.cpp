@@ -7,6 +7,7 @@
 #include "platform/Twips.h"
 #include "puzzle/GridLimits.h"
 #include "settings/Settings.h"
+#include "widgets/Announcer.h"
 #include "widgets/SharedForm.h"
 
 #include <QEvent>
@@ -46,6 +47,7 @@ frmGridSize::frmGridSize(QWidget* parent)
     VScroll2->setGeometry(TwipsRect(3900, 825, 240, 315));
 
     for (QLineEdit* box : {txtHeight, txtWidth}) {
+        readWholeText(box);
         box->setMaxLength(20);
         box->installEventFilter(this);
     }

@@ -406,6 +406,7 @@ void frmMain::buildControls(QWidget* central)
     Label3->setBuddy(lstWords);
     lstWords->setAccessibleName(tr("Word List"));
     lstWords->setAccessibleDescription(tr("Space ticks the word selected in the grid"));
+    readCurrentEntryOnFocus(lstWords);
     txtDefinition->setAccessibleName(tr("Definition"));
     PicContainer->setAccessibleName(tr("Letter grid"));
 

@@ -8,6 +8,7 @@ accessible tree is read only to know where the words lie, as a player who
 has read the rows would; every check is on the spoken text.
 """
 import os
+import re
 import subprocess
 import sys
 import time
@@ -250,6 +251,16 @@ def expect(what, lines, *words, once=True):
     return hits[0] if hits else None
 
 
+def expect_number(what, lines, number):
+    """Passes when an utterance has the whole number, not a digit of it short."""
+    pattern = re.compile(r"(^|[^0-9])%s([^0-9]|$)" % re.escape(number))
+    hits = [l for l in lines if pattern.search(l)]
+    if hits:
+        ok("%s: Orca spoke %r" % (what, hits[0]))
+    else:
+        fail("%s was not spoken (wanted %s; Orca spoke %r)" % (what, number, lines))
+
+
 def main():
     app = game()
     wait_window(app, "Introduction", 10)
@@ -270,14 +281,27 @@ def main():
     size_window = wait_window(app, "Custom Grid Size")
     if size_window is None:
         raise SystemExit("the custom size window did not open")
+    opening = heard.lines()
+    expect("the custom size window", opening, "Custom Grid Size")
+    boxes = {}
     for label in ("Height:", "Width:"):
-        box = find(size_window, "text", label)
-        tab_to(box)
+        box = boxes[label] = find(size_window, "text", label)
+        number = box.queryText().getText(0, -1)
+        if focused(box):
+            lines = opening  # the window opens on it
+        else:
+            heard = Listen()
+            tab_to(box)
+            lines = heard.lines()
+        expect_number("the %s box's number on entering it" % label.rstrip(":").lower(), lines, number)
         key("ctrl+a")
         typed("10")
-    lines = heard.lines()
-    expect("the custom size window", lines, "Custom Grid Size")
-    expect("the typed size", lines, "10", once=False)
+    heard = Listen()
+    for _ in range(4):
+        if focused(boxes["Height:"]):
+            break
+        key("shift+Tab", delay=0.4)
+    expect_number("the typed height on coming back to it", heard.lines(), "10")
     key("Return", delay=0.8)
     heard = Listen()
     by_menu(app, "c", "Categories", CATEGORY)
@@ -339,6 +363,17 @@ def main():
     tick(first)
     expect("the accepted tick", heard.lines(), "Found " + first.name.upper(), "1 of %d" % len(placed))
 
+    # A letter of a found word says so; P tells the cursor's place.
+    start = where[first.name][0]
+    tab_to(canvas)
+    side = (start[0], start[1] - 1) if start[1] > 0 else (start[0], start[1] + 1)
+    move_to(canvas, 10, side)
+    step = "Right" if side[1] < start[1] else "Left"
+    letter = rows[start[0]][start[1]]
+    expect("a move onto a found word", spoke(lambda: key(step)),
+           "%s, in %s, found" % (letter, first.name.upper()))
+    expect("L", spoke(lambda: key("l")), "Row %d, column %d: %s" % (start[0] + 1, start[1] + 1, letter))
+
     # Entering the list reads its current entry.
     tab_to(canvas)
     heard = Listen()
@@ -365,10 +400,14 @@ def main():
     lines = heard.lines(2.0)
     expect("the end of the game", lines, "All words found", "seconds")
     expect("the new fastest time", lines, "fastest time", "place 1")
+    # The window's own reading: Orca reads a dialog as it is shown and as it is activated.
+    expect("the new fastest time's window with its place", lines, "You came in place 1!", once=False)
     if wait_window(app, "High Score!", 3):
         typed("Orca")
+        heard = Listen()
         key("Return", delay=1.0)
     if wait_window(app, "Fastest Times", 3):
+        expect("the Fastest Times choice with its value", heard.lines(), CATEGORY, "10x10", once=False)
         key("Return", delay=0.5)
 
 

@@ -77,6 +77,13 @@ bool CCircles::Remove(const CCircle* circle)
     return false;
 }
 
+QString CCircles::Key(qint32 position) const
+{
+    if (position < 1 || position > Count())
+        return {};
+    return m_keys[size_t(position - 1)];
+}
+
 CCircle* CCircles::Item(qint32 position) const
 {
     if (position < 1 || position > Count())

@@ -31,6 +31,8 @@ public:
     bool Remove(const CCircle* circle);
     /// The mark at a 1-based position, or null.
     CCircle* Item(qint32 position) const;
+    /// The key a mark was added under (its word), empty for none, at a 1-based position.
+    QString Key(qint32 position) const;
     qint32 Count() const { return qint32(m_items.size()); }
 
     auto begin() const { return m_items.begin(); }

@@ -6,6 +6,7 @@
 #include "platform/Rounding.h"
 #include "puzzle/WordFinder.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -269,7 +270,7 @@ bool GridModel::LockSelection(const QString& strWord)
         if (!m_locked->Contains(key))
             m_locked->AddObject(c, key);
     }
-    m_found->AddObject(m_newCircle);
+    m_found->AddObject(m_newCircle, strWord);
     m_newCircle.reset();
     return true;
 }
@@ -297,7 +298,7 @@ bool GridModel::FindWord(const QString& strWord)
     mark->Circle2Y = float(last.y());
     mark->Circle1Radius = mark->Circle2Radius = markRadius();
     mark->CalculateLinePositions();
-    m_found->AddObject(mark);
+    m_found->AddObject(mark, strWord);
     return true;
 }
 
@@ -323,6 +324,36 @@ Cells GridModel::cellsUnder(const CCircle& mark) const
             run.AddObject(c, QString::number(c->Index));
     }
     return run;
+}
+
+QList<GridModel::MarkedWord> GridModel::wordsAt(const cell& c) const
+{
+    QList<MarkedWord> out;
+    if (!m_found)
+        return out;
+    for (qint32 i = 1; i <= m_found->Count(); ++i) {
+        const Cells run = cellsUnder(*m_found->Item(i));
+        if (!run.Contains(QString::number(c.Index)))
+            continue;
+        MarkedWord marked{m_found->Key(i), true};
+        QString letters;
+        for (const CellPtr& under : run) {
+            letters += under->Caption;
+            // A hint locks without tagging; the player's own tick tags every cell.
+            marked.found = marked.found && under->Tag == QLatin1String("1");
+        }
+        if (marked.word.isEmpty())
+            marked.word = letters;
+        // A hint's mark under the player's own is one word, found.
+        const auto same = std::find_if(out.begin(), out.end(), [&marked](const MarkedWord& w) {
+            return w.word.compare(marked.word, Qt::CaseInsensitive) == 0;
+        });
+        if (same != out.end())
+            same->found = same->found || marked.found;
+        else
+            out.append(marked);
+    }
+    return out;
 }
 
 bool GridModel::DropMark(const CCircle* mark) { return m_found && m_found->Remove(mark); }

@@ -6,6 +6,7 @@
 #include "puzzle/CGridData.h"
 
 #include <QLineF>
+#include <QList>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
@@ -100,6 +101,14 @@ public:
 
     /// The cells a mark runs over, from its first centre to its second.
     Cells cellsUnder(const CCircle& mark) const;
+    /// A word marked in the grid: found by the player, or shown by a hint.
+    struct MarkedWord {
+        QString word;
+        bool found = false;
+    };
+    /// The marked words a cell lies under, each once, in the order they were
+    /// marked. A mark read from a saved game names its word by the letters it covers.
+    QList<MarkedWord> wordsAt(const cell& c) const;
     /// Takes a mark out of the found ones (a hint's, once the player's own covers it).
     bool DropMark(const CCircle* mark);
 

@@ -140,6 +140,9 @@ frmImport::frmImport(frmWords& editor, QWidget* parent)
     g->addWidget(label(tr("&Category Name:"), txtCategoryName), 5, 0, 1, 2);
     g->addWidget(txtCategoryName, 6, 0, 1, 2);
     g->addWidget(label(tr("&Definition Seperator:"), cboSeperator), 7, 0, 1, 2);
+    // The label names the box; the typing field inside it takes the focus and needs the name too.
+    cboSeperator->setAccessibleName(tr("Definition Seperator"));
+    cboSeperator->lineEdit()->setAccessibleName(tr("Definition Seperator"));
     g->addWidget(cboSeperator, 8, 0);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();

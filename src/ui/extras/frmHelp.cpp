@@ -58,6 +58,7 @@ QString frmHelp::helpHtml()
         {tr("R"), tr("Read the cursor's row aloud (with a screen reader)")},
         {tr("C"), tr("Read the cursor's column aloud")},
         {tr("S"), tr("Read the selection's letters with its first and last cell")},
+        {tr("L"), tr("Read the cursor's row and column, its letter and the words found there")},
         {tr("Space in the word list"), tr("Tick the current word")},
     });
     return html;

@@ -283,6 +283,26 @@ QString GridAccessibility::selectionReading() const
              QString::number(m.columnOf(last) + 1));
 }
 
+QString GridAccessibility::cellReading() const
+{
+    const cell* c = model.gridCells() ? model.cellAtRowColumn(cursor.row, cursor.column) : nullptr;
+    if (!c)
+        return WordGrid::tr("Letter grid, empty");
+    QStringList parts{letterName(c->Caption)};
+    for (const GridModel::MarkedWord& marked : model.wordsAt(*c))
+        parts
+            << (marked.found ? WordGrid::tr("in %1, found") : WordGrid::tr("in %1, shown")).arg(marked.word);
+    return parts.join(QStringLiteral(", "));
+}
+
+QString GridAccessibility::positionReading() const
+{
+    if (!model.gridCells() || model.columns() <= 0 || model.rows() <= 0)
+        return WordGrid::tr("Letter grid, empty");
+    return WordGrid::tr("Row %1, column %2: %3")
+        .arg(QString::number(cursor.row + 1), QString::number(cursor.column + 1), cellReading());
+}
+
 QString GridAccessibility::selectedLetters() const { return model.selectedLetters(); }
 
 void GridAccessibility::notify(bool cursorChanged, bool selectionChanged)
@@ -298,6 +318,10 @@ void GridAccessibility::notify(bool cursorChanged, bool selectionChanged)
         sendGridAccessibilityEvent(&caret);
         QAccessibleEvent e(w.front.data(), QAccessible::NameChanged);
         sendGridAccessibilityEvent(&e);
+        // The caret tells only the letter: a marked word is told beside it.
+        const cell* c = model.gridCells() ? model.cellAtRowColumn(cursor.row, cursor.column) : nullptr;
+        if (c && !model.wordsAt(*c).isEmpty())
+            ::notify(w.front.data(), cellReading());
     }
     if (selectionChanged) {
         QAccessibleEvent e(w.front.data(), QAccessible::DescriptionChanged);

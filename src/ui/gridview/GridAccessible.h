@@ -41,6 +41,10 @@ public:
     QString rowReading() const;
     QString columnReading() const;
     QString selectionReading() const;
+    /// The cursor's letter and the marked words it lies in ("B, in BADGER, found").
+    QString cellReading() const;
+    /// The cursor's row and column with cellReading() (key P).
+    QString positionReading() const;
     /// Says a text through the description, until the selection changes.
     void announce(const QString& text);
     /// Tells a listening reader that the cursor or the selection changed.

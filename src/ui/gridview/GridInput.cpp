@@ -159,6 +159,9 @@ bool GridInput::keyPress(QKeyEvent* event)
     case Qt::Key_S:
         reader.announce(reader.selectionReading());
         return true;
+    case Qt::Key_L: // P pauses the game
+        reader.announce(reader.positionReading());
+        return true;
     default:
         return false;
     }

@@ -166,7 +166,7 @@ public:
     /// The cursor's place in accessibleText(): row * (columns + 1) + column.
     qint32 accessibleCursorOffset() const;
     /// What a reader hears read out: the cursor's row, its column, or the
-    /// selection with its ends (keys R, C and S).
+    /// selection with its ends, the cursor's place (keys R, C, S and P).
     QString rowReading() const;
     QString columnReading() const;
     QString selectionReading() const;

@@ -93,6 +93,7 @@ frmPrintOptions::frmPrintOptions(QWidget* parent)
     Label1->setBuddy(txtHeading);
 
     Frame1 = new QGroupBox(this);
+    Frame1->setAccessibleName(tr("Words or definitions"));
     optPrintWords[0] = new QRadioButton(tr("Print Words"), Frame1);
     optPrintWords[1] = new QRadioButton(tr("Print Definitions"), Frame1);
     optPrintWords[0]->setChecked(true);
@@ -224,6 +225,7 @@ void frmPrintOptions::showWorksheet(const QString& heading, const WordTable& vnt
             PaintWorksheetPages(*p, layout.pages);
         });
     });
+    rptSearch::PrintOnKey(preview);
     preview->show();
 }
 

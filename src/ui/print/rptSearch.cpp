@@ -4,6 +4,7 @@
 #include "platform/AppError.h"
 #include "platform/ErrorHandler.h"
 
+#include <QAction>
 #include <QColor>
 #include <QCoreApplication>
 #include <QDir>
@@ -257,6 +258,18 @@ void rptSearch::setPreviewHook(std::function<void(const rptSearch&)> hook)
     previewHook() = std::move(hook);
 }
 
+void rptSearch::PrintOnKey(QPrintPreviewDialog* preview)
+{
+    const QString print = QCoreApplication::translate("QPrintPreviewDialog", "Print");
+    for (QAction* action : preview->findChildren<QAction*>())
+        if (action->text() == print) {
+            action->setShortcut(QKeySequence::Print);
+            action->setShortcutContext(Qt::WindowShortcut);
+            preview->addAction(action);
+            return;
+        }
+}
+
 QString rptSearch::SuggestedPdfPath(const QString& heading)
 {
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
@@ -294,6 +307,7 @@ void rptSearch::Show()
     QObject::connect(preview, &QPrintPreviewDialog::paintRequested, preview, [this](QPrinter* printer) {
         trap(QStringLiteral("rptSearch.Print()"), [&] { Print(printer); });
     });
+    PrintOnKey(preview);
     m_preview = preview;
     preview->show();
 }

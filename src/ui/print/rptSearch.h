@@ -98,6 +98,8 @@ public:
     /// Where the print dialog suggests writing a PDF: the player's documents
     /// folder (home when there is none) and the heading, made fit for a file name.
     static QString SuggestedPdfPath(const QString& heading);
+    /// Puts a preview's print action on Ctrl+P: its tool bar takes no focus.
+    static void PrintOnKey(QPrintPreviewDialog* preview);
 
     /// Opens the preview window titled "Kelmora" (not modal), replacing an
     /// earlier one, so only one view of the shared report is ever open.

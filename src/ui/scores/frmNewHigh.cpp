@@ -100,6 +100,10 @@ frmNewHigh::~frmNewHigh() = default;
 void frmNewHigh::setPlace(qint32 intPlace)
 {
     lblPlace->setText(QString::number(intPlace));
+    // The place is drawn over a gap in the sentence; a reader reads the sentence with it.
+    lblSentence->setAccessibleName(tr("Congrats! You came in place %1! Please Enter a name, and a victory "
+                                      "message in the boxes below:")
+                                       .arg(intPlace));
     placeOverGap();
 }
 

@@ -160,6 +160,9 @@ frmScores::frmScores(QWidget* parent)
     QLabel* categoryLabel = plainLabel(tr("Category:"), this);
     categoryLabel->setBuddy(cboCategories);
     cboCategories->setAccessibleName(tr("Category"));
+    // A reader says a combo box without its value: the shown choice is its description too.
+    connect(cboCategories, &QComboBox::currentTextChanged, cboCategories,
+            [this](const QString& shown) { cboCategories->setAccessibleDescription(shown); });
     top->addWidget(categoryLabel);
     top->addWidget(cboCategories, 1);
 

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "widgets/Announcer.h"
 
+#include "platform/Logging.h"
+
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QApplication>
@@ -8,7 +11,9 @@
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QLineEdit>
 #include <QScrollBar>
+#include <QTimer>
 #include <QWidget>
 
 #include <algorithm>
@@ -123,6 +128,148 @@ public:
     QVariant minimumStepSize() const override { return 1.0; }
 };
 
+constexpr char kWholeText[] = "kelmoraWholeText";
+
+/// A line edit read as Qt reads one, but with one attribute run over its
+/// whole text: Qt's own gives an empty run, and a reader drops the last digit.
+class WholeLineEditAccessible : public QAccessibleWidget,
+                                public QAccessibleTextInterface,
+                                public QAccessibleEditableTextInterface {
+public:
+    explicit WholeLineEditAccessible(QLineEdit* box)
+        : QAccessibleWidget(box, QAccessible::EditableText)
+    {
+    }
+    QLineEdit* box() const { return static_cast<QLineEdit*>(widget()); }
+    QString shown() const
+    {
+        return box()->echoMode() == QLineEdit::Normal ? box()->text() : box()->displayText();
+    }
+
+    QAccessible::State state() const override
+    {
+        QAccessible::State st = QAccessibleWidget::state();
+        st.editable = !box()->isReadOnly();
+        st.readOnly = box()->isReadOnly();
+        st.selectableText = true;
+        st.passwordEdit = box()->echoMode() != QLineEdit::Normal;
+        return st;
+    }
+    QString text(QAccessible::Text t) const override
+    {
+        if (t == QAccessible::Value)
+            return shown();
+        return QAccessibleWidget::text(t);
+    }
+    void* interface_cast(QAccessible::InterfaceType t) override
+    {
+        if (t == QAccessible::TextInterface)
+            return static_cast<QAccessibleTextInterface*>(this);
+        if (t == QAccessible::EditableTextInterface)
+            return static_cast<QAccessibleEditableTextInterface*>(this);
+        return QAccessibleWidget::interface_cast(t);
+    }
+
+    void selection(int selectionIndex, int* startOffset, int* endOffset) const override
+    {
+        *startOffset = *endOffset = 0;
+        if (selectionIndex == 0 && box()->hasSelectedText()) {
+            *startOffset = box()->selectionStart();
+            *endOffset = *startOffset + int(box()->selectedText().size());
+        }
+    }
+    int selectionCount() const override { return box()->hasSelectedText() ? 1 : 0; }
+    void addSelection(int startOffset, int endOffset) override { setSelection(0, startOffset, endOffset); }
+    void removeSelection(int) override { box()->deselect(); }
+    void setSelection(int, int startOffset, int endOffset) override
+    {
+        box()->setSelection(startOffset, endOffset - startOffset);
+    }
+    int cursorPosition() const override { return box()->cursorPosition(); }
+    void setCursorPosition(int position) override { box()->setCursorPosition(position); }
+    QString text(int startOffset, int endOffset) const override
+    {
+        const QString all = shown();
+        startOffset = std::clamp(startOffset, 0, int(all.size()));
+        endOffset = endOffset < 0 ? int(all.size()) : std::clamp(endOffset, startOffset, int(all.size()));
+        return all.mid(startOffset, endOffset - startOffset);
+    }
+    int characterCount() const override { return int(shown().size()); }
+    QRect characterRect(int offset) const override
+    {
+        const QString all = shown();
+        const QFontMetrics fm(box()->font());
+        const QRect inside = box()->contentsRect();
+        const int x = inside.left() + fm.horizontalAdvance(all.left(offset));
+        const int w = offset < all.size() ? fm.horizontalAdvance(all.at(offset)) : 0;
+        return QRect(box()->mapToGlobal(QPoint(x, inside.top())), QSize(w, inside.height()));
+    }
+    int offsetAtPoint(const QPoint& point) const override
+    {
+        return box()->cursorPositionAt(box()->mapFromGlobal(point));
+    }
+    void scrollToSubstring(int startIndex, int) override { box()->setCursorPosition(startIndex); }
+    QString attributes(int offset, int* startOffset, int* endOffset) const override
+    {
+        return wholeTextRun(characterCount(), offset, startOffset, endOffset);
+    }
+
+    void deleteText(int startOffset, int endOffset) override
+    {
+        box()->setSelection(startOffset, endOffset - startOffset);
+        box()->del();
+    }
+    void insertText(int offset, const QString& text) override
+    {
+        box()->setCursorPosition(offset);
+        box()->insert(text);
+    }
+    void replaceText(int startOffset, int endOffset, const QString& text) override
+    {
+        box()->setSelection(startOffset, endOffset - startOffset);
+        box()->insert(text);
+    }
+};
+
+QAccessibleInterface* wholeTextFactory(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("QLineEdit") && object && object->property(kWholeText).toBool())
+        return new WholeLineEditAccessible(static_cast<QLineEdit*>(object));
+    return nullptr;
+}
+
+/// Tells the current entry as its list gets the focus.
+class EntryReader : public QObject {
+public:
+    explicit EntryReader(QAbstractItemView* list)
+        : QObject(list)
+        , list(list)
+    {
+        list->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        // After Qt's own focus event for the list, which would otherwise come last.
+        if (watched == list && event->type() == QEvent::FocusIn)
+            QTimer::singleShot(0, this, [this] { tellCurrent(); });
+        return QObject::eventFilter(watched, event);
+    }
+
+private:
+    void tellCurrent()
+    {
+        const QModelIndex current = list->currentIndex();
+        if (!list->hasFocus() || !current.isValid() || !accessibleEventsHeard())
+            return;
+        QAccessibleEvent e(list, QAccessible::Focus);
+        e.setChild(current.row());
+        sendAccessibleEvent(&e);
+    }
+    QAbstractItemView* list;
+};
+
 /// The hidden notification a window's announcements are told through: a
 /// reader speaks a notification as it is shown.
 class Notice : public QWidget {
@@ -136,6 +283,8 @@ public:
         setFixedSize(0, 0);
     }
     QString text;
+    /// Shown in this turn of the event loop: a reader has not read it yet.
+    bool fresh = false;
 };
 
 class NoticeAccessible : public QAccessibleWidget {
@@ -226,10 +375,20 @@ void notify(QWidget* where, const QString& text)
     Notice* notice = noticeOf(window);
     if (!notice)
         notice = new Notice(window);
+    if (notice->fresh) {
+        // A reader reads a notification's text only after this turn: a second one shown now
+        // would be read twice with the last text, so the texts of one turn are told together.
+        const QChar last = notice->text.isEmpty() ? QChar() : notice->text.back();
+        const bool ended = last == u'.' || last == u'!' || last == u'?';
+        notice->text += (ended ? QStringLiteral(" ") : QStringLiteral(". ")) + text;
+        return;
+    }
     // Shown anew for each text: a reader speaks a notification when it appears.
     notice->hide();
     notice->text = text;
     notice->show();
+    notice->fresh = true;
+    QTimer::singleShot(0, notice, [notice] { notice->fresh = false; });
     if (listenerSlot()) {
         QAccessibleEvent e(notice, QAccessible::ObjectShow);
         sendAccessibleEvent(&e);
@@ -238,14 +397,61 @@ void notify(QWidget* where, const QString& text)
 
 void announce(QWidget* where, const QString& text) { notify(where, text); }
 
+namespace {
+
+QtMessageHandler& nextHandler()
+{
+    static QtMessageHandler next = nullptr;
+    return next;
+}
+
+/// Qt's bridge waits 100 ms for a screen reader to pass on each key and,
+/// when it is late, delivers the key itself with a warning, and warns again
+/// when the late answer comes: the key is not lost, so both are debug lines of ours.
+void lateReaderMessages(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (type == QtWarningMsg
+        && (message.startsWith(QLatin1String("QSpiApplication::keyEventError"))
+            || message.startsWith(QLatin1String("QSpiApplication::notifyKeyboardListenerCallback")))) {
+        qCDebug(lcUi) << "a screen reader answered a key late:" << message;
+        return;
+    }
+    if (QtMessageHandler next = nextHandler())
+        next(type, context, message);
+    else
+        qt_message_output(type, context, message);
+}
+
+} // namespace
+
 void installAccessibleNaming()
 {
     static Namer* namer = nullptr;
     if (namer || !qApp)
         return;
+    // Once the start is over: the program's own start handler is put back after the application is made.
+    QTimer::singleShot(0, qApp, [] { nextHandler() = qInstallMessageHandler(lateReaderMessages); });
     namer = new Namer(qApp);
     qApp->installEventFilter(namer);
     QAccessible::installFactory(lineFactory);
     QAccessible::installFactory(valueLabelFactory);
     QAccessible::installFactory(noticeFactory);
+    QAccessible::installFactory(wholeTextFactory);
+}
+
+void readCurrentEntryOnFocus(QAbstractItemView* list)
+{
+    if (!list || list->property("kelmoraEntryReader").toBool())
+        return;
+    list->setProperty("kelmoraEntryReader", true);
+    new EntryReader(list); // owned by the list
+}
+
+void readWholeText(QLineEdit* box)
+{
+    installAccessibleNaming();
+    box->setProperty(kWholeText, true);
+    QAccessibleInterface* made = QAccessible::queryAccessibleInterface(box);
+    if (made && !dynamic_cast<WholeLineEditAccessible*>(made))
+        QAccessible::deleteAccessibleInterface(QAccessible::uniqueId(made));
 }

@@ -3,8 +3,10 @@
 
 #include <QString>
 
+class QAbstractItemView;
 class QAccessibleEvent;
 class QLabel;
+class QLineEdit;
 class QWidget;
 
 /// Where the game's own accessibility events go. Without a listener they go
@@ -22,9 +24,10 @@ void announce(QWidget* where, const QString& text);
 
 /// Tells a screen reader a text through a notification of where's window,
 /// shown anew for each text (Orca speaks a notification as it appears).
+/// Texts told in one turn of the event loop are shown together, once.
 /// Nothing a sighted player sees changes.
 void notify(QWidget* where, const QString& text);
-/// The last text notify() told through window (tests read it).
+/// What the notification of window tells now (tests read it).
 QString notified(const QWidget* window);
 
 /// The one attribute run of a text without attributes: the whole text.
@@ -38,3 +41,11 @@ void installAccessibleNaming();
 /// (the clock's seconds) is read through the accessible text and value
 /// instead of renaming it on every change. Call before the label is shown.
 void nameLabelWithValue(QLabel* label, const QString& name);
+
+/// Makes a reader read a one-column list's current entry as the list gets
+/// the keyboard focus, not only the list itself.
+void readCurrentEntryOnFocus(QAbstractItemView* list);
+
+/// Gives a line edit an accessible text with one attribute run over the
+/// whole text, so a reader reads its whole number ("20", not "2").
+void readWholeText(QLineEdit* box);
