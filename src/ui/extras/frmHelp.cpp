@@ -38,7 +38,9 @@ QString frmHelp::helpHtml()
     html += heading(tr("Keys"));
     html += keyTable({
         {tr("F2"), tr("New game in the same category")},
+        {tr("Ctrl+N"), tr("New game in the same category")},
         {tr("F5"), tr("Pause or resume")},
+        {tr("P"), tr("Pause or resume")},
         {tr("Ctrl+O"), tr("Open a saved game")},
         {tr("Ctrl+S"), tr("Save the game")},
         {tr("Ctrl+Q"), tr("Exit")},
@@ -46,6 +48,8 @@ QString frmHelp::helpHtml()
         {tr("Ctrl++ or Ctrl+-"),
          tr("Bigger or smaller letters in the grid (also Ctrl with the mouse wheel)")},
         {tr("Ctrl+0"), tr("The grid's letters at their actual size")},
+        {tr("Ctrl+,"), tr("Properties")},
+        {tr("F11"), tr("Full screen")},
     });
 
     html += heading(tr("Playing with the keyboard"));
