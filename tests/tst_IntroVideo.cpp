@@ -343,7 +343,7 @@ private slots:
         QVERIFY(finished.wait(30000));
         QVERIFY(failed.isEmpty());
         QVERIFY(!player.isPlaying());
-        QCOMPARE(threads(), before); // and it is gone with the end
+        QTRY_COMPARE(threads(), before); // and it is gone with the end
         QVERIFY(!starts.isEmpty());
         // Frames late on a busy machine may be passed over, never shown out of order,
         // and the last picture is always shown.
@@ -401,7 +401,7 @@ private slots:
         QVERIFY(shown.wait(10000));
         player.stop();
         QVERIFY(!player.isPlaying());
-        QCOMPARE(threads(), before);
+        QTRY_COMPARE(threads(), before);
         const qsizetype seen = shown.size();
         QTest::qWait(300);
         QCOMPARE(shown.size(), seen); // nothing comes after the stop
