@@ -33,14 +33,13 @@ set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_DEBIAN_PACKAGE_HOMEPAGE "${KELMORA_HOMEPAGE}")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 # What dpkg-shlibdeps cannot see, as Qt loads it at run time: the X11
-# platform plugin and the fonts the windows name. Qt Multimedia's FFmpeg
-# plugin, which plays the introduction, comes with libqt6multimedia6, which
-# the scan finds; the GStreamer plugins let the other backend play it too.
+# platform plugin and the fonts the windows name. The introduction's frames
+# are read by Qt's JPEG plugin, part of libqt6gui6, which the scan finds.
 set(CPACK_DEBIAN_PACKAGE_DEPENDS
   "qt6-qpa-plugins, fonts-liberation2, fonts-bebas-neue, fonts-dejavu-core")
 # The Wayland platform plugin lets the game run without XWayland; Qt's own
 # German texts translate its standard dialogs.
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland, gstreamer1.0-plugins-base, gstreamer1.0-plugins-good")
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-wayland")
 set(CPACK_DEBIAN_PACKAGE_SUGGESTS "qt6-translations-l10n")
 set(CPACK_DEBIAN_COMPRESSION_TYPE xz)
 

@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "extras/ExtrasArt.h"
-#include "extras/VideoBackend.h"
+#include "extras/IntroVideo.h"
 #include "extras/frmSplash.h"
 #include "support/TestEnv.h"
 
 #include <QFile>
+#include <QImageReader>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTimer>
-#include <QVideoFrame>
-#include <QVideoFrameFormat>
-#include <QVideoSink>
 #include <QWindow>
 #include <QtTest>
 
@@ -20,31 +17,26 @@ namespace {
 
 const QString kIntro = QStringLiteral(KELMORA_SOURCE_DIR "/data/Intro.avi");
 
-/// Sets an environment variable for one scope and puts the old value back.
-class EnvOverride {
+/// Plugin folders for one scope (Qt's image readers are found there), then the old ones back.
+class LibraryPathsOverride {
 public:
-    EnvOverride(const char* name, const QByteArray& value)
-        : m_name(name)
-        , m_had(qEnvironmentVariableIsSet(name))
-        , m_old(qgetenv(name))
+    explicit LibraryPathsOverride(const QStringList& paths)
+        : m_old(QCoreApplication::libraryPaths())
     {
-        qputenv(name, value);
+        QCoreApplication::setLibraryPaths(paths);
     }
-    ~EnvOverride()
-    {
-        if (m_had)
-            qputenv(m_name, m_old);
-        else
-            qunsetenv(m_name);
-    }
+    ~LibraryPathsOverride() { QCoreApplication::setLibraryPaths(m_old); }
 
 private:
-    const char* m_name;
-    bool m_had;
-    QByteArray m_old;
+    QStringList m_old;
 };
 
-void touch(const QString& path) { QFile(path).open(QIODevice::WriteOnly); }
+void writeFile(const QString& path, const QByteArray& bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly));
+    QCOMPARE(f.write(bytes), bytes.size());
+}
 
 quint32 le32(const QByteArray& b, qsizetype at)
 {
@@ -56,52 +48,69 @@ quint32 le32(const QByteArray& b, qsizetype at)
 
 } // namespace
 
-// Order matters: Qt Multimedia picks its backend once, at the first player,
-// so every test that must run without a backend comes before the real playback.
+// Order matters: Qt loads its JPEG reader once, at the first frame, so the
+// test without one comes before any frame is decoded.
 class tst_frmSplash : public QObject {
     Q_OBJECT
 private slots:
-    void gstreamerCheckNeedsEveryPlugin()
+    void noJpegReaderMeansTheStill()
     {
-        QTemporaryDir dir;
-        QVERIFY(!VideoBackend::gstreamerPluginsPresent({dir.path()}));
-        for (const char* p : {"coreelements", "playback", "typefindfunctions", "app", "avi", "jpeg"})
-            touch(dir.filePath(QStringLiteral("libgst%1.so").arg(QLatin1String(p))));
-        QVERIFY(!VideoBackend::gstreamerPluginsPresent({dir.path()}));
-        touch(dir.filePath(QStringLiteral("libgstvideoconvertscale.so")));
-        QVERIFY(VideoBackend::gstreamerPluginsPresent({dir.path()}));
-        QVERIFY(QFile::remove(dir.filePath(QStringLiteral("libgstjpeg.so"))));
-        QVERIFY(!VideoBackend::gstreamerPluginsPresent({dir.path()}));
-    }
-
-    void noUsableBackendMeansNoVideo_data()
-    {
-        QTest::addColumn<QByteArray>("backend");
-        QTest::newRow("unknown backend") << QByteArray("no-such-backend");
-        QTest::newRow("GStreamer without its plugins") << QByteArray("gstreamer");
-    }
-    void noUsableBackendMeansNoVideo()
-    {
-        QFETCH(QByteArray, backend);
-        QTemporaryDir empty;
-        EnvOverride b("QT_MEDIA_BACKEND", backend);
-        EnvOverride s("GST_PLUGIN_SYSTEM_PATH_1_0", empty.path().toLocal8Bit());
-        EnvOverride p("GST_PLUGIN_PATH_1_0", QByteArray());
-        QVERIFY(!VideoBackend::gstreamerPluginsPresent(VideoBackend::gstreamerPluginFolders()));
-        QVERIFY(!VideoBackend::prepare());
-
-        // The splash never creates a player then, so the process survives.
         TestEnv env;
         QVERIFY(QFile::copy(kIntro, env.file(QStringLiteral("Intro.avi"))));
+        {
+            QTemporaryDir empty;
+            const LibraryPathsOverride noPlugins({empty.path()});
+            QVERIFY(!QImageReader::supportedImageFormats().contains("jpeg"));
+            frmSplash w;
+            w.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&w));
+            QTRY_VERIFY(w.showsStill()); // the process survives, the intro's last picture shows
+            QVERIFY(!w.videoStarted());
+            QVERIFY(!w.Label1->isVisible());
+            w.MMControl1_Done(); // the notification the video would have sent
+            QVERIFY(w.Label1->isVisible());
+            QTest::mouseClick(w.Label1, Qt::LeftButton);
+            QVERIFY(!w.isVisible());
+            QCOMPARE(w.result(), int(QDialog::Accepted));
+        }
+        QVERIFY(QImageReader::supportedImageFormats().contains("jpeg"));
+    }
+
+    void damagedOrForeignVideoShowsTheStill_data()
+    {
+        QTest::addColumn<QByteArray>("bytes");
+        QFile f(kIntro);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray b = f.readAll();
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("cut short") << b.left(b.size() * 2 / 3);
+        QByteArray audio = b;
+        audio.replace(audio.indexOf("strh") + 8, 4, "auds");
+        QTest::newRow("an audio stream") << audio;
+        QByteArray noFrames = b;
+        noFrames.replace(noFrames.indexOf("movi"), 4, "mova");
+        QTest::newRow("no movie list") << noFrames;
+        QByteArray badFrame = b;
+        badFrame.replace(badFrame.indexOf("movi") + 12, 2, "PN");
+        QTest::newRow("its first frame damaged") << badFrame;
+        QTest::newRow("a wave file") << QByteArray("RIFF\x24\0\0\0WAVEfmt ", 16) + QByteArray(40, '\1');
+    }
+    void damagedOrForeignVideoShowsTheStill()
+    {
+        QFETCH(QByteArray, bytes);
+        TestEnv env;
+        writeFile(env.file(QStringLiteral("Intro.avi")), bytes);
         frmSplash w;
         w.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&w));
+        QTRY_VERIFY(w.showsStill());
         QVERIFY(!w.videoStarted());
         QVERIFY(!w.Label1->isVisible());
-        w.MMControl1_Done(); // the notification a player would have sent
-        QVERIFY(w.Label1->isVisible());
-        QTest::mouseClick(w.Label1, Qt::LeftButton);
+        QVERIFY(w.isVisible()); // and never closes by itself
+        QTest::mouseClick(w.Picture1, Qt::LeftButton);
         QVERIFY(!w.isVisible());
-        QCOMPARE(w.result(), int(QDialog::Accepted));
+        QVERIFY(env.errorLog().isEmpty());
+        QVERIFY(env.prompts.asked.isEmpty());
     }
 
     void missingVideoStillClosesOnClick_data()
@@ -174,89 +183,6 @@ private slots:
         QCOMPARE(ExtrasArt::introTime(us), t);
     }
 
-    void framesConvertWithoutOpenGl_data()
-    {
-        QTest::addColumn<int>("format");
-        QTest::addColumn<bool>("full");
-        QTest::addColumn<QList<int>>("yuv");
-        QTest::addColumn<QColor>("rgb");
-        using F = QVideoFrameFormat;
-        for (int f : {F::Format_YUV420P, F::Format_YV12, F::Format_YUV422P, F::Format_NV12, F::Format_NV21,
-                      F::Format_YUYV, F::Format_UYVY}) {
-            const QByteArray name = QByteArray::number(f);
-            QTest::newRow(name + " white, full range")
-                << f << true << QList<int>{255, 128, 128} << QColor(255, 255, 255);
-            QTest::newRow(name + " black, video range")
-                << f << false << QList<int>{16, 128, 128} << QColor(0, 0, 0);
-            QTest::newRow(name + " red, full range")
-                << f << true << QList<int>{76, 85, 255} << QColor(254, 0, 0);
-            QTest::newRow(name + " blue, video range")
-                << f << false << QList<int>{41, 240, 110} << QColor(0, 0, 255);
-        }
-    }
-    void framesConvertWithoutOpenGl()
-    {
-        QFETCH(int, format);
-        QFETCH(bool, full);
-        QFETCH(QList<int>, yuv);
-        QFETCH(QColor, rgb);
-        QVideoFrameFormat ff(QSize(6, 4), QVideoFrameFormat::PixelFormat(format));
-        ff.setColorRange(full ? QVideoFrameFormat::ColorRange_Full : QVideoFrameFormat::ColorRange_Video);
-        QVideoFrame frame(ff);
-        QVERIFY(frame.map(QVideoFrame::WriteOnly));
-        // Every plane filled with its component: Y in the first, U and V where the layout keeps them.
-        using F = QVideoFrameFormat;
-        const auto fill = [&](int plane, int height, auto value) {
-            for (int y = 0; y < height; ++y)
-                for (int x = 0; x < frame.bytesPerLine(plane); ++x)
-                    frame.bits(plane)[y * frame.bytesPerLine(plane) + x] = uchar(value(x));
-        };
-        switch (format) {
-        case F::Format_YUYV:
-            fill(0, 4, [&](int x) { return x % 2 == 0 ? yuv[0] : (x % 4 == 1 ? yuv[1] : yuv[2]); });
-            break;
-        case F::Format_UYVY:
-            fill(0, 4, [&](int x) { return x % 2 == 1 ? yuv[0] : (x % 4 == 0 ? yuv[1] : yuv[2]); });
-            break;
-        case F::Format_NV12:
-        case F::Format_NV21:
-            fill(0, 4, [&](int) { return yuv[0]; });
-            fill(1, 2, [&](int x) { return (x % 2 == 0) == (format == F::Format_NV12) ? yuv[1] : yuv[2]; });
-            break;
-        default: {
-            const int chromaRows = format == F::Format_YUV422P ? 4 : 2;
-            const bool swap = format == F::Format_YV12;
-            fill(0, 4, [&](int) { return yuv[0]; });
-            fill(1, chromaRows, [&](int) { return swap ? yuv[2] : yuv[1]; });
-            fill(2, chromaRows, [&](int) { return swap ? yuv[1] : yuv[2]; });
-        }
-        }
-        frame.unmap();
-        const QImage img = VideoBackend::frameImage(frame);
-        QCOMPARE(img.size(), QSize(6, 4));
-        for (const QPoint at : {QPoint(0, 0), QPoint(5, 3), QPoint(3, 1)}) {
-            const QColor got = img.pixelColor(at);
-            QVERIFY2(std::abs(got.red() - rgb.red()) <= 2 && std::abs(got.green() - rgb.green()) <= 2
-                         && std::abs(got.blue() - rgb.blue()) <= 2,
-                     qPrintable(got.name()));
-        }
-    }
-
-    void rgbFramesAndUnknownFormats()
-    {
-        QVideoFrame rgb(QVideoFrameFormat(QSize(2, 2), QVideoFrameFormat::Format_BGRX8888));
-        QVERIFY(rgb.map(QVideoFrame::WriteOnly));
-        for (int y = 0; y < 2; ++y)
-            for (int x = 0; x < 2; ++x)
-                reinterpret_cast<quint32*>(rgb.bits(0) + y * rgb.bytesPerLine(0))[x] = 0xff102030u;
-        rgb.unmap();
-        QCOMPARE(VideoBackend::frameImage(rgb).pixelColor(1, 1), QColor(0x10, 0x20, 0x30));
-        QVERIFY(VideoBackend::frameImage(QVideoFrame()).isNull());
-        QVERIFY(VideoBackend::frameImage(
-                    QVideoFrame(QVideoFrameFormat(QSize(2, 2), QVideoFrameFormat::Format_Jpeg)))
-                    .isNull());
-    }
-
     void looksLikeTheSplash()
     {
         TestEnv env;
@@ -313,8 +239,6 @@ private slots:
 
     void unplayableVideoIsSwallowed()
     {
-        if (!VideoBackend::prepare())
-            QSKIP("no multimedia backend here; covered by noUsableBackendMeansNoVideo");
         TestEnv env;
         QFile bad(env.file(QStringLiteral("Intro.avi")));
         QVERIFY(bad.open(QIODevice::WriteOnly));
@@ -341,17 +265,23 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTRY_VERIFY(w.videoTried());
-        if (w.videoStarted()) {
-            QVERIFY(!w.Label1->isVisible());
-            // The frames reach the picture: the backdrop shows once it has faded in.
-            QTRY_VERIFY_WITH_TIMEOUT(QColor(w.Picture1->grab().toImage().pixel(4, 4)) != QColor(Qt::black),
-                                     10000);
-            QTRY_VERIFY_WITH_TIMEOUT(w.Label1->isVisible(), 30000);
-            QVERIFY(!w.showsStill());
-        } else {
-            w.MMControl1_Done(); // no backend on this machine: simulate the end of the video
-            QVERIFY(w.Label1->isVisible());
-        }
+        QVERIFY(w.videoStarted());
+        QVERIFY(!w.Label1->isVisible());
+        // The frames reach the picture: the backdrop shows once it has faded in.
+        QTRY_VERIFY_WITH_TIMEOUT(QColor(w.Picture1->grab().toImage().pixel(4, 4)) != QColor(Qt::black),
+                                 10000);
+        QTRY_VERIFY_WITH_TIMEOUT(w.Label1->isVisible(), 30000);
+        QVERIFY(!w.showsStill());
+        // It ends on the intro's last picture, with the line drawn over it.
+        const QImage end = w.Picture1->grab().toImage();
+        QImage drawn = ExtrasArt::introFrame(1.0, w.Picture1->size(), ExtrasArt::IntroLine::Drawn);
+        QCOMPARE(end.size(), drawn.size());
+        int far = 0;
+        for (int y = 0; y < end.height(); ++y)
+            for (int x = 0; x < end.width(); ++x)
+                far += qGray(end.pixel(x, y)) - qGray(drawn.pixel(x, y)) > 40
+                    || qGray(drawn.pixel(x, y)) - qGray(end.pixel(x, y)) > 40;
+        QVERIFY2(far < end.width() * end.height() / 100, qPrintable(QString::number(far)));
         QTest::mouseClick(w.Picture1, Qt::LeftButton);
         QVERIFY(!w.isVisible());
     }
@@ -364,11 +294,9 @@ private slots:
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTRY_VERIFY(w.videoTried());
-        if (!w.videoStarted())
-            QSKIP("no multimedia backend here: there is no video window to click");
+        QVERIFY(w.videoStarted());
         QTest::qWait(200);
-        // The frames are painted into the picture: no native window of the
-        // media stack sits on top to take the click.
+        // The frames are painted into the picture: no native window sits on top to take the click.
         QVERIFY(w.videoWindows().isEmpty());
         QTest::mouseClick(w.Picture1, Qt::LeftButton, {}, QPoint(10, 10));
         QTRY_VERIFY(!w.isVisible());
@@ -392,21 +320,18 @@ private slots:
         TestEnv env;
         QVERIFY(QFile::copy(kIntro, env.file(QStringLiteral("Intro.avi"))));
         frmSplash w;
-        // Nothing of the media stack before the window is on screen: it would delay it.
+        // Nothing of the video before the window is on screen: it would delay it.
         QVERIFY(!w.videoTried());
-        QVERIFY(w.findChildren<QMediaPlayer*>().isEmpty());
-        QVERIFY(w.findChildren<QVideoSink*>().isEmpty());
+        QVERIFY(w.findChildren<IntroPlayer*>().isEmpty());
         w.show();
         QVERIFY(QTest::qWaitForWindowExposed(&w));
         QTRY_VERIFY(w.videoTried());
-        if (!w.videoStarted())
-            QSKIP("no multimedia backend here: there is no player to take down");
-        QCOMPARE(w.findChildren<QMediaPlayer*>().size(), 1);
+        QVERIFY(w.videoStarted());
+        QCOMPARE(w.findChildren<IntroPlayer*>().size(), 1);
         QTest::mouseClick(w.Picture1, Qt::LeftButton);
         QVERIFY(!w.isVisible());
-        // Player and video output are gone once the event loop is back, though the window lives on.
-        QTRY_VERIFY(w.findChildren<QMediaPlayer*>().isEmpty());
-        QTRY_VERIFY(w.findChildren<QVideoSink*>().isEmpty());
+        // The player is gone once the event loop is back, though the window lives on.
+        QTRY_VERIFY(w.findChildren<IntroPlayer*>().isEmpty());
     }
 
     void closedBeforeOnScreenNeverLoadsTheVideo()
@@ -418,7 +343,7 @@ private slots:
         w.accept(); // a click already queued when the window appeared
         QTest::qWait(200);
         QVERIFY(!w.videoTried());
-        QVERIFY(w.findChildren<QMediaPlayer*>().isEmpty());
+        QVERIFY(w.findChildren<IntroPlayer*>().isEmpty());
     }
 };
 

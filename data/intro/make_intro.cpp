@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the introduction with our own drawing code and writes it as a
-// video-only Motion JPEG AVI (RIFF, one stream, idx1 index), which both of
-// Qt Multimedia's Debian backends (GStreamer avidemux + jpegdec, FFmpeg) play.
+// video-only Motion JPEG AVI (RIFF, one stream, idx1 index), which the splash
+// reads itself (extras/IntroVideo) and common players play too.
 // The line under the title is left out: the splash draws it in the player's language.
 #include "extras/ExtrasArt.h"
 

@@ -2,7 +2,7 @@
 #include "extras/frmSplash.h"
 
 #include "extras/ExtrasArt.h"
-#include "extras/VideoBackend.h"
+#include "extras/IntroVideo.h"
 #include "platform/Folders.h"
 #include "platform/Twips.h"
 
@@ -10,20 +10,14 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QMediaPlayer>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QScreen>
 #include <QTimer>
-#include <QUrl>
-#include <QVideoFrame>
-#include <QVideoSink>
 #include <QWindow>
 
 namespace {
 constexpr int kVideoDelayMs = 50;
-/// How often the window looks whether the backend's libraries are loaded.
-constexpr int kReadyPollMs = 5;
 /// A video that has drawn nothing by then cannot draw here: the still shows instead.
 constexpr int kFirstFrameMs = 2500;
 
@@ -88,67 +82,39 @@ frmSplash::frmSplash(QWidget* parent)
     Label1->setGeometry(0, Picture1->geometry().bottom() + TwipsToPixels(150), width(), TwipsToPixels(360));
     Label1->installEventFilter(this);
     Label1->hide();
-    // The video starts once the window is on screen (eventFilter): loading the
-    // media stack first would keep the window off the screen for its load time.
+    // The video starts once the window is on screen (eventFilter): reading and
+    // decoding it first would keep the window off the screen for that time.
 }
 
 frmSplash::~frmSplash() { stopVideo(); }
-
-void frmSplash::startWhenReady()
-{
-    if (!isVisible() || m_videoTried)
-        return;
-    const std::optional<bool> ready = VideoBackend::preparedInBackground();
-    if (!ready) {
-        // The libraries load on a worker: this thread stays free for a click.
-        QTimer::singleShot(kReadyPollMs, this, &frmSplash::startWhenReady);
-        return;
-    }
-    Form_Load();
-}
 
 void frmSplash::Form_Load()
 {
     m_videoTried = true;
     const QString file = ProgramFolder::file(QStringLiteral("Intro.avi"));
-    // A missing file or no working backend shows the still, quietly.
-    if (!QFileInfo(file).isFile() || !VideoBackend::preparedInBackground().value_or(false)) {
+    // A missing file shows the still, quietly.
+    if (!QFileInfo(file).isFile()) {
         showStill();
         return;
     }
-    // Frames come to a sink of our own and are painted as pictures: no video
-    // widget, so no OpenGL is loaded and nothing of it stays for the session.
-    m_sink = new QVideoSink(this);
-    connect(m_sink, &QVideoSink::videoFrameChanged, this, &frmSplash::showFrame);
-    m_player = new QMediaPlayer(this);
-    m_player->setVideoOutput(m_sink);
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus s) {
-        if (s == QMediaPlayer::EndOfMedia)
-            MMControl1_Done();
-        else if (s == QMediaPlayer::InvalidMedia)
-            showStill();
-    });
-    connect(m_player, &QMediaPlayer::errorOccurred, this, [this] { showStill(); });
-    m_player->setSource(QUrl::fromLocalFile(file));
-    if (m_player)
-        m_player->play();
+    // The file is read and decoded on the player's worker: this thread stays free for a click.
+    m_player = new IntroPlayer(this);
+    connect(m_player, &IntroPlayer::frameShown, this, &frmSplash::showFrame);
+    connect(m_player, &IntroPlayer::finished, this, &frmSplash::MMControl1_Done);
+    connect(m_player, &IntroPlayer::failed, this, [this] { showStill(); });
+    m_player->play(file);
     QTimer::singleShot(kFirstFrameMs, this, [this] {
         if (m_player && !m_framed)
             showStill();
     });
 }
 
-void frmSplash::showFrame(const QVideoFrame& frame)
+void frmSplash::showFrame(const QImage& frame, qint64 startUs)
 {
     if (!m_player || m_still)
         return;
-    const QImage image = VideoBackend::frameImage(frame);
-    if (image.isNull()) {
-        showStill();
-        return;
-    }
     m_framed = true;
-    static_cast<IntroPicture*>(Picture1)->setFrame(image, ExtrasArt::introTime(frame.startTime()));
+    static_cast<IntroPicture*>(Picture1)->setFrame(frame, ExtrasArt::introTime(startUs));
 }
 
 void frmSplash::showStill()
@@ -191,19 +157,14 @@ void frmSplash::MMControl1_Done() { Label1->show(); }
 
 void frmSplash::stopVideo()
 {
-    // Player, sink and their decoder threads go as soon as the event loop is
-    // back, so nothing of the intro stays for the session.
+    // The player and its worker go as soon as the event loop is back, so
+    // nothing of the intro stays for the session.
     if (m_player) {
-        QMediaPlayer* player = m_player;
+        IntroPlayer* player = m_player;
         m_player = nullptr;
         player->disconnect(this);
         player->stop();
         player->deleteLater(); // never inside its own signal
-    }
-    if (m_sink) {
-        m_sink->disconnect(this);
-        m_sink->deleteLater();
-        m_sink = nullptr;
     }
 }
 
@@ -242,13 +203,11 @@ bool frmSplash::eventFilter(QObject* watched, QEvent* event)
         && windowHandle()->isExposed()) {
         // Mapped: the video starts just after this first picture is drawn,
         // late enough that a click already on its way closes the window
-        // without loading the media stack at all.
+        // without reading the video at all.
         m_videoQueued = true;
         QTimer::singleShot(kVideoDelayMs, this, [this] {
-            if (!isVisible() || m_videoTried)
-                return;
-            VideoBackend::prepareInBackground();
-            startWhenReady();
+            if (isVisible() && !m_videoTried)
+                Form_Load();
         });
     }
     if (event->type() == QEvent::MouseButtonPress

@@ -4,15 +4,14 @@
 #include <QDialog>
 #include <QImage>
 
+class IntroPlayer;
 class QLabel;
-class QMediaPlayer;
-class QVideoFrame;
-class QVideoSink;
 class QWindow;
 
 /// The splash window: plays Intro.avi from the program folder and waits for
-/// a click. The frames are painted by a plain widget, so no OpenGL is ever
-/// loaded; when the video cannot play, a still of its last picture shows.
+/// a click. Its frames are decoded by Qt's own JPEG reader and painted by a
+/// plain widget, so no media stack and no OpenGL is ever loaded; when the
+/// video cannot play, a still of its last picture shows.
 class frmSplash : public QDialog {
     Q_OBJECT
 public:
@@ -22,7 +21,7 @@ public:
     /// True while a player was opened on the video and told to play.
     bool videoStarted() const { return m_player != nullptr; }
     /// True once the window, first on screen, has tried to start the video
-    /// (the media stack is loaded only then, so the window shows at once).
+    /// (the file is read only then, so the window shows at once).
     bool videoTried() const { return m_videoTried; }
     /// True when the picture shows the intro's still instead of the video.
     bool showsStill() const { return m_still; }
@@ -47,13 +46,11 @@ protected:
 private:
     void Form_Load();
     void Form_Unload();
-    void startWhenReady();
     void stopVideo();
     void showStill();
-    void showFrame(const QVideoFrame& frame);
+    void showFrame(const QImage& frame, qint64 startUs);
 
-    QMediaPlayer* m_player = nullptr;
-    QVideoSink* m_sink = nullptr;
+    IntroPlayer* m_player = nullptr;
     bool m_videoQueued = false;
     bool m_videoTried = false;
     bool m_still = false;
