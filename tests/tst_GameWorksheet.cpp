@@ -34,9 +34,10 @@ const WordTable& shortWords()
         {QStringLiteral("CAT"), QStringLiteral("DOG"), QStringLiteral("EEL"), QStringLiteral("OWL"),
          QStringLiteral("ANT"), QStringLiteral("BEE"), QStringLiteral("ELK"), QStringLiteral("RAT"),
          QStringLiteral("TOAD"), QStringLiteral("HORSE")},
-        {QStringLiteral("purrs"), QStringLiteral("barks"), QStringLiteral("slippery"), QStringLiteral("hoots"),
-         QStringLiteral("carries"), QStringLiteral("hums"), QStringLiteral("antlers"), QStringLiteral("squeaks"),
-         QStringLiteral("croaks"), QStringLiteral("neighs")});
+        {QStringLiteral("purrs"), QStringLiteral("barks"), QStringLiteral("slippery"),
+         QStringLiteral("hoots"), QStringLiteral("carries"), QStringLiteral("hums"),
+         QStringLiteral("antlers"), QStringLiteral("squeaks"), QStringLiteral("croaks"),
+         QStringLiteral("neighs")});
     return t;
 }
 
@@ -78,7 +79,8 @@ void answerExport(bool svg, int dpi, bool key, bool cancel = false)
 }
 
 /// Elements of this name (with this attribute when given); -1 when the file is no XML.
-int elements(const QByteArray& svg, const QString& name, QString* text = nullptr, const QString& attribute = {})
+int elements(const QByteArray& svg, const QString& name, QString* text = nullptr,
+             const QString& attribute = {})
 {
     QXmlStreamReader x(svg);
     int n = 0;
@@ -197,8 +199,8 @@ private slots:
         QTest::newRow("PNG 300 dpi with key")
             << false << 300 << true << "puzzle" << QStringList{"puzzle.png", "puzzle-2.png"};
         QTest::newRow("SVG") << true << 300 << false << "sheet.SVG" << QStringList{"sheet.SVG"};
-        QTest::newRow("SVG with key") << true << 300 << true << "sheet.svg"
-                                      << QStringList{"sheet.svg", "sheet-2.svg"};
+        QTest::newRow("SVG with key")
+            << true << 300 << true << "sheet.svg" << QStringList{"sheet.svg", "sheet-2.svg"};
     }
     void exportWrites()
     {
@@ -221,7 +223,8 @@ private slots:
             QVERIFY2(env.prompts.asked.at(0).text.contains(QDir::toNativeSeparators(out.filePath(f))),
                      qPrintable(f));
 
-        QStringList written = out.entryList({QStringLiteral("puzzle*"), QStringLiteral("sheet*")}, QDir::Files);
+        QStringList written =
+            out.entryList({QStringLiteral("puzzle*"), QStringLiteral("sheet*")}, QDir::Files);
         QStringList expected = files;
         written.sort();
         expected.sort();

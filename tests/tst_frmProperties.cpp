@@ -661,8 +661,8 @@ private slots:
         QTest::newRow("never set, ticked") << "" << false << true << QStringList{"NoSecondCopies=1"};
         QTest::newRow("on, left on") << "True" << true << true << QStringList{};
         QTest::newRow("on, turned off") << "1" << true << false << QStringList{"NoSecondCopies=0"};
-        QTest::newRow("garbage shows off and is mended") << "maybe" << false << false
-                                                         << QStringList{"NoSecondCopies=0"};
+        QTest::newRow("garbage shows off and is mended")
+            << "maybe" << false << false << QStringList{"NoSecondCopies=0"};
     }
     void noSecondCopiesOption()
     {

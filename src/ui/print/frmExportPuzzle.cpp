@@ -158,9 +158,9 @@ bool frmExportPuzzle::write(const QString& heading, const WordTable& words, cons
     options.nameLine = chkNameLine->isChecked();
     options.answerKey = chkAnswerKey->isChecked();
     const bool letter = QLocale().measurementSystem() == QLocale::ImperialUSSystem;
-    const WorksheetLayout layout = LayoutWorksheets({GameWorksheetPuzzle(heading, words, grid)}, options,
-                                                    letter ? PageFrame::letter() : PageFrame::a4(),
-                                                    FontTextMeasure());
+    const WorksheetLayout layout =
+        LayoutWorksheets({GameWorksheetPuzzle(heading, words, grid)}, options,
+                         letter ? PageFrame::letter() : PageFrame::a4(), FontTextMeasure());
     if (!layout.problem.isEmpty()) {
         MsgBox(layout.problem, Prompts::Buttons::Ok, Prompts::Icon::Warning, tr("Export Puzzle"));
         return false;
