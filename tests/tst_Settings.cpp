@@ -162,6 +162,16 @@ const std::vector<KeyCase>& cases()
          {},
          7,
          "7"},
+        {"NoSecondCopies",
+         Key::NoSecondCopies,
+         p,
+         "NoSecondCopies",
+         0,
+         [] { return Settings::noSecondCopies() ? 1 : 0; },
+         [](qint32 v) { Settings::setNoSecondCopies(v != 0); },
+         {},
+         1,
+         "1"},
     };
     return all;
 }
@@ -407,6 +417,8 @@ private slots:
         row(Key::AutoTick, "", 0, 0);
         row(Key::PlaySounds, "1", 1, 0);
         row(Key::PlaySounds, "no", 0, 0);
+        row(Key::NoSecondCopies, "True", 1, 0);
+        row(Key::NoSecondCopies, "maybe", 0, 0);
 
         row(Key::Zoom, "150", 150, 0);
         row(Key::Zoom, " 150 ", 150, 0);
@@ -461,7 +473,7 @@ private slots:
         QTest::addColumn<QString>("stored"); // null: never written
         QTest::addColumn<bool>("on");
         QTest::addColumn<QString>("written"); // null: no write
-        for (Key key : {Key::AutoTick, Key::PlaySounds}) {
+        for (Key key : {Key::AutoTick, Key::PlaySounds, Key::NoSecondCopies}) {
             const KeyCase& c = caseOf(key);
             const int i = int(&c - cases().data());
             const auto row = [&](const char* what, const QString& stored, bool on, const QString& written) {

@@ -126,6 +126,7 @@ private slots:
                               "P&roperties...",
                               "-",
                               "Pr&int...",
+                              "&Export Puzzle...",
                               "-",
                               "&Today's Puzzle...",
                               "Cop&y Puzzle Code",

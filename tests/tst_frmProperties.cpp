@@ -649,6 +649,47 @@ private slots:
         QCOMPARE(next.chkAutoTick->isChecked(), tickAutoTick);
         QCOMPARE(next.chkPlaySounds->isChecked(), tickSounds);
     }
+
+    // Beside the play options and kept as they are: off until ticked, written only when changed.
+    void noSecondCopiesOption_data()
+    {
+        QTest::addColumn<QString>("stored"); // empty: never written
+        QTest::addColumn<bool>("shown");
+        QTest::addColumn<bool>("tick");
+        QTest::addColumn<QStringList>("writes");
+        QTest::newRow("never set, left off") << "" << false << false << QStringList{};
+        QTest::newRow("never set, ticked") << "" << false << true << QStringList{"NoSecondCopies=1"};
+        QTest::newRow("on, left on") << "True" << true << true << QStringList{};
+        QTest::newRow("on, turned off") << "1" << true << false << QStringList{"NoSecondCopies=0"};
+        QTest::newRow("garbage shows off and is mended")
+            << "maybe" << false << false << QStringList{"NoSecondCopies=0"};
+    }
+    void noSecondCopiesOption()
+    {
+        QFETCH(QString, stored);
+        QFETCH(bool, shown);
+        QFETCH(bool, tick);
+        QFETCH(QStringList, writes);
+        TestEnv env;
+        if (!stored.isEmpty())
+            SettingsStore::Save(P, QStringLiteral("NoSecondCopies"), stored);
+        frmProperties dlg(nullptr, nullptr);
+        QCOMPARE(dlg.chkNoSecondCopies->isChecked(), shown);
+        QCOMPARE(dlg.chkNoSecondCopies->parentWidget(), dlg.chkAutoTick->parentWidget());
+        QVERIFY(!dlg.chkNoSecondCopies->accessibleName().isEmpty());
+        QVERIFY(env.prompts.asked.isEmpty());
+        dlg.chkNoSecondCopies->setChecked(tick);
+        WriteLog log;
+        dlg.cmdOK->click();
+        QCOMPARE(log.keys().mid(0, 17), kOrder);
+        QStringList extra;
+        for (qsizetype i = 17; i < log.writes.size(); ++i)
+            extra << log.writes[i].key + u'=' + log.writes[i].text;
+        QCOMPARE(extra, writes);
+        QCOMPARE(frmProperties::noSecondCopiesSetting(), tick);
+        frmProperties next(nullptr, nullptr);
+        QCOMPARE(next.chkNoSecondCopies->isChecked(), tick);
+    }
 };
 
 QTEST_MAIN(tst_frmProperties)

@@ -629,6 +629,81 @@ Try &apos;%1 --help&apos; for the options.
     </message>
 </context>
 <context>
+    <name>frmExportPuzzle</name>
+    <message>
+        <source>Export Puzzle</source>
+        <translation>Rätsel exportieren</translation>
+    </message>
+    <message>
+        <source>Format</source>
+        <translation>Format</translation>
+    </message>
+    <message>
+        <source>&amp;PNG image</source>
+        <translation>&amp;PNG-Bild</translation>
+    </message>
+    <message>
+        <source>&amp;SVG image</source>
+        <translation>&amp;SVG-Bild</translation>
+    </message>
+    <message>
+        <source>&amp;Resolution:</source>
+        <translation>&amp;Auflösung:</translation>
+    </message>
+    <message>
+        <source> dpi</source>
+        <translation> dpi</translation>
+    </message>
+    <message>
+        <source>Below the grid</source>
+        <translation>Unter dem Gitter</translation>
+    </message>
+    <message>
+        <source>&amp;Words</source>
+        <translation>&amp;Wörter</translation>
+    </message>
+    <message>
+        <source>&amp;Definitions</source>
+        <translation>&amp;Definitionen</translation>
+    </message>
+    <message>
+        <source>&amp;Name and date line</source>
+        <translation>Zeile für &amp;Name und Datum</translation>
+    </message>
+    <message>
+        <source>&amp;Answer key too</source>
+        <translation>Auch die &amp;Lösung</translation>
+    </message>
+    <message>
+        <source>&amp;Export...</source>
+        <translation>&amp;Exportieren...</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>Abbrechen</translation>
+    </message>
+    <message>
+        <source>SVG images (*.svg)</source>
+        <translation>SVG-Bilder (*.svg)</translation>
+    </message>
+    <message>
+        <source>PNG images (*.png)</source>
+        <translation>PNG-Bilder (*.png)</translation>
+    </message>
+    <message>
+        <source>The puzzle was not exported: &quot;%1&quot; cannot be written.
+Please choose another folder or file name.</source>
+        <translation>Das Rätsel wurde nicht exportiert: „%1“ kann nicht geschrieben werden.
+Bitte wählen Sie einen anderen Ordner oder Dateinamen.</translation>
+    </message>
+    <message>
+        <source>Puzzle exported:
+%1</source>
+        <translation>Rätsel exportiert:
+%1</translation>
+    </message>
+</context>
+<context>
     <name>frmGridSize</name>
     <message>
         <source>Custom Grid Size</source>
@@ -1483,6 +1558,14 @@ Bitte aktualisieren Sie Kelmora, um ihn zu öffnen.</translation>
         <source>F&amp;ull Screen</source>
         <translation>&amp;Vollbild</translation>
     </message>
+    <message>
+        <source>&amp;Export Puzzle...</source>
+        <translation>Rätsel e&amp;xportieren...</translation>
+    </message>
+    <message>
+        <source>Export Puzzle</source>
+        <translation>Rätsel exportieren</translation>
+    </message>
 </context>
 <context>
     <name>frmNewHigh</name>
@@ -1759,6 +1842,14 @@ Bitte aktualisieren Sie Kelmora, um ihn zu öffnen.</translation>
     <message>
         <source>Circle Mode</source>
         <translation>Markierungsart</translation>
+    </message>
+    <message>
+        <source>No second &amp;copies of words</source>
+        <translation>Keine &amp;doppelten Wörter im Gitter</translation>
+    </message>
+    <message>
+        <source>No second copies of words</source>
+        <translation>Keine doppelten Wörter im Gitter</translation>
     </message>
 </context>
 <context>

@@ -815,7 +815,14 @@ void frmMain::Generate(const WordTable& Words, qint32 lngXMax, qint32 lngYMax, b
 {
     const DirectionSet allowed = ReadAllowedDirections();
     notePlainGame(allowed);
-    Puzzle puzzle = GeneratePuzzle(WordsOfTable(Words), lngXMax, lngYMax, blnNumbers, allowed, m_random);
+    const std::vector<QString> words = WordsOfTable(Words);
+    Puzzle puzzle = GeneratePuzzle(words, lngXMax, lngYMax, blnNumbers, allowed, m_random);
+    // After the fill, so the puzzle code (the generator's start) still rebuilds the grid as generated.
+    if (frmProperties::noSecondCopiesSetting()) {
+        const CopyRepair repair = RepairSecondCopies(puzzle, words, blnNumbers, m_random);
+        qCDebug(lcGenerator) << "second copies repaired:" << repair.redrawn << "cells drawn again,"
+                             << repair.unrepairable << "copies left";
+    }
     const GridDataPtr snapshot = PuzzleSnapshot(puzzle);
     // The game keeps the mode and size it is built with, whatever the defaults become.
     m_session.startNew(Words, std::move(puzzle), lngXMax, lngYMax, gWordMode);

@@ -140,6 +140,7 @@ public slots:
     void mnuFileModeDefs_Click();
     void mnuProperties_Click();
     void mnuFilePrint_Click();
+    void mnuGameExport_Click();
     void mnuFileTimes_Click();
     void mnuFileExit_Click();
     void mnuViewZoomIn_Click();
@@ -303,6 +304,7 @@ private:
     QAction* mnuFileModeDefs = nullptr;
     QAction* mnuProperties = nullptr;
     QAction* mnuFilePrint = nullptr;
+    QAction* mnuGameExport = nullptr;
     QAction* mnuFileTimes = nullptr;
     QAction* mnuFileExit = nullptr;
     QMenu* mnuView = nullptr;

@@ -14,6 +14,7 @@
 #include "grid/GridZoom.h"
 #include "platform/ErrorHandler.h"
 #include "platform/Prompts.h"
+#include "print/frmExportPuzzle.h"
 #include "print/frmPrintOptions.h"
 #include "print/rptSearch.h"
 #include "scores/frmScores.h"
@@ -76,6 +77,7 @@ void frmMain::buildMenus()
                         QKeySequence(Qt::CTRL | Qt::Key_Comma));
     mnuGame->addSeparator();
     mnuFilePrint = add(mnuGame, tr("Pr&int..."), &frmMain::mnuFilePrint_Click);
+    mnuGameExport = add(mnuGame, tr("&Export Puzzle..."), &frmMain::mnuGameExport_Click);
     mnuGame->addSeparator();
     mnuFileTimes = add(mnuGame, tr("&Fastest Times..."), &frmMain::mnuFileTimes_Click);
     mnuGame->addSeparator();
@@ -126,6 +128,7 @@ void frmMain::buildMenus()
     Q_SET_OBJECT_NAME(mnuFileModeDefs);
     Q_SET_OBJECT_NAME(mnuProperties);
     Q_SET_OBJECT_NAME(mnuFilePrint);
+    Q_SET_OBJECT_NAME(mnuGameExport);
     Q_SET_OBJECT_NAME(mnuFileTimes);
     Q_SET_OBJECT_NAME(mnuFileExit);
     Q_SET_OBJECT_NAME(mnuView);
@@ -323,6 +326,24 @@ void frmMain::mnuFilePrint_Click()
         snapshot->setCellsPerRow(width);
         // Only what the grid holds is printed, numbered without gaps, and the key uses the same list.
         PrintOptionsForm().ShowOptions(lblCategory->text(), m_session.printTable(), *snapshot, reportAllowed);
+    });
+}
+
+void frmMain::mnuGameExport_Click()
+{
+    trap(QStringLiteral("frmMain.mnuGameExport_Click()"), [this] {
+        const qint32 width = m_session.width();
+        if (!m_session.hasGame() || width < 1) {
+            MsgBox(tr("Please select a category first!"), Prompts::Buttons::Ok, Prompts::Icon::Warning,
+                   tr("Export Puzzle"));
+            return;
+        }
+        const auto paused = pauseWhileOpen();
+        const GridDataPtr snapshot = m_grid->GetGridValues();
+        snapshot->setCellsPerRow(width);
+        frmExportPuzzle dialog(this);
+        dialog.setObjectName(QStringLiteral("frmExportPuzzle"));
+        dialog.ShowExport(lblCategory->text(), m_session.printTable(), *snapshot, m_session.mode() == 1);
     });
 }
 

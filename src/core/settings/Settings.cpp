@@ -50,6 +50,7 @@ constexpr std::array<Entry, kKeyCount> kSchema{{
     {Key::LastCategory,       kOptions,    "LastCategory",  Type::WholeNumber, 0, 0, kAll},
     {Key::WindowGeometry,     kOptions,    "WindowGeometry", Type::Text,       0, 0, 0},
     {Key::PlayerName,         kOptions,    "PlayerName",    Type::Text,        0, 0, 0},
+    {Key::NoSecondCopies,     kProperties, "NoSecondCopies", Type::Truth,      0, 0, 1},
 }};
 // clang-format on
 
@@ -215,6 +216,9 @@ void setWindowGeometry(const QByteArray& geometry)
 
 QString playerName() { return text(Key::PlayerName); }
 void setPlayerName(const QString& name) { save(Key::PlayerName, name); }
+
+bool noSecondCopies() { return value(Key::NoSecondCopies) != 0; }
+void setNoSecondCopies(bool on) { saveTruthIfChanged(Key::NoSecondCopies, on); }
 
 bool truthFromText(const QString& text) { return SettingsStore::toTruth(text); }
 double sizeFromText(const QString& text) { return SettingsStore::leadingNumber(text).value_or(0.0); }

@@ -59,8 +59,9 @@ enum class Key {
     LastCategory,
     WindowGeometry,
     PlayerName,
+    NoSecondCopies,
 };
-inline constexpr int kKeyCount = int(Key::PlayerName) + 1;
+inline constexpr int kKeyCount = int(Key::NoSecondCopies) + 1;
 
 struct Entry {
     Key key;
@@ -154,6 +155,11 @@ void setWindowGeometry(const QByteArray& geometry);
 /// The name last typed for a fastest time.
 QString playerName();
 void setPlayerName(const QString& name);
+
+/// A new game's grid is repaired so no word can be read a second time; off when never written.
+bool noSecondCopies();
+/// Written only when the stored text does not already read as the value, as setAutoTick.
+void setNoSecondCopies(bool on);
 
 /// Conversion 2 of the store for a text kept elsewhere: a number (true when
 /// not zero) or "True"/"False" in any case; throws AppError otherwise.

@@ -176,7 +176,8 @@ void frmPrintOptions::unload()
 
 void frmPrintOptions::setWorksheetHook(WorksheetHook hook) { worksheetHook() = std::move(hook); }
 
-void frmPrintOptions::showWorksheet(const QString& heading, const WordTable& vntWords, const CGridData& Grid)
+WorksheetPuzzle GameWorksheetPuzzle(const QString& heading, const WordTable& vntWords, const CGridData& Grid,
+                                    WorksheetRequest* made)
 {
     WorksheetRequest request;
     request.title = heading;
@@ -190,8 +191,16 @@ void frmPrintOptions::showWorksheet(const QString& heading, const WordTable& vnt
         const QString c = Grid.Cells().Item(k).Caption;
         request.numbers = !c.isEmpty() && c.at(0).isDigit() && !joined.contains(c.at(0));
     }
+    WorksheetPuzzle puzzle = currentPuzzle(heading, request, Grid);
+    if (made)
+        *made = std::move(request);
+    return puzzle;
+}
 
-    QList<WorksheetPuzzle> puzzles{currentPuzzle(heading, request, Grid)};
+void frmPrintOptions::showWorksheet(const QString& heading, const WordTable& vntWords, const CGridData& Grid)
+{
+    WorksheetRequest request;
+    QList<WorksheetPuzzle> puzzles{GameWorksheetPuzzle(heading, vntWords, Grid, &request)};
     if (spnCopies->value() > 1)
         puzzles += MakeClassSet(request, RandomSource().nextBits(), spnCopies->value() - 1);
     qCDebug(lcUi) << "worksheet of" << puzzles.size() << "puzzles," << request.width << "x" << request.height;

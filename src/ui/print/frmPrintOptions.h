@@ -18,6 +18,7 @@ class QPushButton;
 class QRadioButton;
 class QSpinBox;
 class rptSearch;
+struct WorksheetRequest;
 
 /// "Print Options": the heading, the words-or-definitions choice and the
 /// answer key, then the report preview. Hidden after a preview (the choices
@@ -59,6 +60,11 @@ private:
     void unload();
     void showWorksheet(const QString& heading, const WordTable& vntWords, const CGridData& Grid);
 };
+
+/// The game's own grid as a worksheet puzzle, its second copies repaired; the
+/// request it stands for (title, words, size, rules) goes to made when given.
+WorksheetPuzzle GameWorksheetPuzzle(const QString& heading, const WordTable& vntWords, const CGridData& Grid,
+                                    WorksheetRequest* made = nullptr);
 
 /// The one print options dialog, created on first use.
 frmPrintOptions& PrintOptionsForm();

@@ -267,15 +267,19 @@ QWidget* frmProperties::buildPlayOptions()
     auto* rows = new QVBoxLayout(fraPlay);
     chkAutoTick = new QCheckBox(tr("&Tick a word as soon as it is selected"), fraPlay);
     chkPlaySounds = new QCheckBox(tr("Play &sounds"), fraPlay);
+    chkNoSecondCopies = new QCheckBox(tr("No second &copies of words"), fraPlay);
     chkAutoTick->setAccessibleName(tr("Tick a word as soon as it is selected"));
     chkPlaySounds->setAccessibleName(tr("Play sounds"));
+    chkNoSecondCopies->setAccessibleName(tr("No second copies of words"));
     rows->addWidget(chkAutoTick);
     rows->addWidget(chkPlaySounds);
+    rows->addWidget(chkNoSecondCopies);
     return fraPlay;
 }
 
 bool frmProperties::autoTickSetting() { return Settings::autoTick(); }
 bool frmProperties::playSoundsSetting() { return Settings::playSounds(); }
+bool frmProperties::noSecondCopiesSetting() { return Settings::noSecondCopies(); }
 
 void frmProperties::savePlayOptions()
 {
@@ -283,6 +287,7 @@ void frmProperties::savePlayOptions()
     // touches them keeps the seventeen values as the only writes.
     Settings::setAutoTick(chkAutoTick->isChecked());
     Settings::setPlaySounds(chkPlaySounds->isChecked());
+    Settings::setNoSecondCopies(chkNoSecondCopies->isChecked());
 }
 
 QPushButton* frmProperties::colourRow(QGridLayout* grid, int row, const QString& caption,
@@ -338,6 +343,7 @@ bool frmProperties::LoadSettings()
     // Not part of the seventeen: an unreadable value shows as off and OK mends it.
     chkAutoTick->setChecked(autoTickSetting());
     chkPlaySounds->setChecked(playSoundsSetting());
+    chkNoSecondCopies->setChecked(noSecondCopiesSetting());
     if (!failure)
         return true;
     // One question for the whole load, however many values were bad.

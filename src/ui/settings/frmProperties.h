@@ -66,6 +66,8 @@ public:
     static bool autoTickSetting();
     /// "Play sounds", as stored (off when unset or unreadable).
     static bool playSoundsSetting();
+    /// "No second copies of words", as stored (off when unset or unreadable).
+    static bool noSecondCopiesSetting();
 
     ColourSample* lblGridBackColor = nullptr;
     ColourSample* lblCellBackColor = nullptr;
@@ -86,6 +88,7 @@ public:
     /// Play options, each under a key of its own and off until ticked.
     QCheckBox* chkAutoTick = nullptr;
     QCheckBox* chkPlaySounds = nullptr;
+    QCheckBox* chkNoSecondCopies = nullptr;
     QPushButton* cmdOK = nullptr;
     QPushButton* cmdCancel = nullptr;
 
