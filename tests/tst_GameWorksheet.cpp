@@ -4,9 +4,11 @@
 #include "app/frmMain.h"
 #include "app/modGlobals.h"
 #include "app/modMain.h"
+#include "gridview/WordGrid.h"
 #include "play/DailyPuzzle.h"
 #include "print/WorksheetPainter.h"
 #include "print/frmExportPuzzle.h"
+#include "print/frmPrintOptions.h"
 #include "puzzle/PuzzleCode.h"
 #include "settings/DirectionSettings.h"
 #include "settings/Settings.h"
@@ -169,6 +171,21 @@ private slots:
         QCOMPARE(letters(w.lastPuzzle()), letters(BuildPuzzle(expected)));
         QCOMPARE(shownLetters(w), letters(BuildPuzzle(expected)));
         QCOMPARE(w.currentPuzzleCode().value_or(QString()), code);
+    }
+
+    // The page of a game is the same every time it is printed or exported.
+    void theGamesPageIsTheSameEachTime()
+    {
+        TestEnv env;
+        frmMain& w = startGame(4711, 30);
+        const GridDataPtr grid = w.grid()->GetGridValues();
+        grid->setCellsPerRow(30);
+        const WordTable table = w.session().printTable();
+        const WorksheetPuzzle first = GameWorksheetPuzzle(QStringLiteral("Animals"), table, *grid);
+        const WorksheetPuzzle again = GameWorksheetPuzzle(QStringLiteral("Animals"), table, *grid);
+        QCOMPARE(QString(first.cells.data(), qsizetype(first.cells.size())),
+                 QString(again.cells.data(), qsizetype(again.cells.size())));
+        QCOMPARE(first.words, again.words);
     }
 
     void exportWithoutAGameIsRefused()

@@ -19,11 +19,13 @@
 #include <QLineEdit>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
 #include <cmath>
+#include <cstdint>
 
 namespace {
 
@@ -64,7 +66,11 @@ WorksheetPuzzle currentPuzzle(const QString& heading, const WorksheetRequest& re
     puzzle.cells.resize(size_t(puzzle.width) * size_t(puzzle.height), QChar(u' '));
     for (const QString& word : request.words)
         puzzle.placements.push_back(placementOf(grid, word));
-    RandomSource random;
+    // Seeded by the grid itself: the same game prints and exports the same page every time.
+    std::uint64_t seed = 14695981039346656037ull;
+    for (QChar c : puzzle.cells)
+        seed = (seed ^ c.unicode()) * 1099511628211ull;
+    RandomSource random(seed);
     const std::vector<QString> words(request.words.begin(), request.words.end());
     RepairSecondCopies(puzzle, words, request.numbers, random);
     return WorksheetPuzzle::fromPuzzle(heading, puzzle, request.words, request.definitions);
