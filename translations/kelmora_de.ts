@@ -1480,7 +1480,7 @@ Hinweis: Für jedes Wort erhalten Sie 50 Strafsekunden.</translation>
     </message>
     <message>
         <source>Open Puzzle Co&amp;de...</source>
-        <translation>Rätselcode ö&amp;ffnen...</translation>
+        <translation>Rätsel&amp;code öffnen...</translation>
     </message>
     <message>
         <source>St&amp;atistics...</source>
