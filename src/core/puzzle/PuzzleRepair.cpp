@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <array>
-#include <tuple>
+#include <climits>
 
 namespace {
 
@@ -28,9 +28,8 @@ bool isVowel(QChar c)
 /// may share a code, which the letter by letter comparison sorts out.
 inline unsigned code5(QChar c) { return c.unicode() & 31u; }
 
-/// A word's text, forwards (flag 0) or backwards (1), under the code of its first two or three characters.
+/// A word's text as a copy reads from its first cell: forwards (flag 0) or backwards (1).
 struct Entry {
-    unsigned key;
     int length;
     int flag;
     size_t letters; ///< where its characters start in the finder's pool
@@ -45,57 +44,106 @@ inline int bitCount(std::uint64_t x)
     return int((x * 0x0101010101010101u) >> 56);
 }
 
+/// The entries under a key of two or three five-bit codes: a bitset says which keys
+/// exist, and a key's rank among them numbers its group.
 template <size_t Words>
-bool hasBit(const std::array<std::uint64_t, Words>& bits, unsigned key)
-{
-    return (bits[key >> 6] >> (key & 63u)) & 1u;
-}
+class KeyIndex {
+public:
+    bool empty() const { return m_entries.empty(); }
+    bool has(unsigned key) const { return (m_bits[key >> 6] >> (key & 63u)) & 1u; }
+    const Entry* begin(unsigned key) const { return m_entries.data() + m_first[size_t(rankOf(key))]; }
+    const Entry* end(unsigned key) const { return m_entries.data() + m_last[size_t(rankOf(key))]; }
+
+    /// Groups the entries by key in one counting pass (no comparison sort); a text
+    /// listed twice under the same flag is kept once, so a copy counts once.
+    void build(const std::vector<std::pair<unsigned, Entry>>& input, const std::vector<char16_t>& pool)
+    {
+        m_bits.fill(0);
+        for (const auto& [key, e] : input)
+            m_bits[key >> 6] |= std::uint64_t(1) << (key & 63u);
+        for (size_t i = 0; i < Words; ++i)
+            m_rank[i + 1] = m_rank[i] + (m_bits[i] ? bitCount(m_bits[i]) : 0);
+        const size_t groups = size_t(m_rank[Words]);
+        m_first.assign(groups + 1, 0);
+        for (const auto& [key, e] : input)
+            ++m_first[size_t(rankOf(key)) + 1];
+        for (size_t g = 0; g < groups; ++g)
+            m_first[g + 1] += m_first[g];
+        m_last.assign(m_first.begin(), m_first.end() - 1);
+        m_entries.resize(input.size());
+        for (const auto& [key, e] : input) {
+            const size_t g = size_t(rankOf(key));
+            const char16_t* text = pool.data() + e.letters;
+            const auto same = [&](const Entry& o) {
+                return o.length == e.length && o.flag == e.flag
+                    && std::equal(text, text + e.length, pool.data() + o.letters);
+            };
+            const auto from = m_entries.begin() + m_first[g], to = m_entries.begin() + m_last[g];
+            if (std::none_of(from, to, same))
+                m_entries[size_t(m_last[g]++)] = e;
+        }
+    }
+
+private:
+    int rankOf(unsigned key) const
+    {
+        const std::uint64_t below = m_bits[key >> 6] & ((std::uint64_t(1) << (key & 63u)) - 1);
+        return m_rank[key >> 6] + bitCount(below);
+    }
+
+    std::array<std::uint64_t, Words> m_bits{};
+    std::array<int, Words + 1> m_rank{};
+    std::vector<int> m_first, m_last; ///< each group's entries, without the texts kept once
+    std::vector<Entry> m_entries;
+};
 
 /// Finds the second copies in a grid: all of them at once, or those through given cells.
 /// It reads the grid through a copy of five-bit codes with two spare cells around each
 /// row and two spare rows below, so every run's key is read without a bounds test.
 class CopyFinder {
 public:
-    CopyFinder(Puzzle& p, const std::vector<QString>& words, const std::vector<char>& owned,
-               const std::vector<std::uint64_t>& ownRuns)
+    CopyFinder(Puzzle& p, const std::vector<QString>& words, const std::vector<char>& owned)
         : m_p(p)
         , m_owned(owned)
         , m_stride(p.width + 4)
+        , m_split(p.width + 4)
     {
+        std::vector<std::pair<unsigned, Entry>> longOnes, shortOnes;
         for (const QString& word : words) {
             if (word.size() < 2)
                 continue;
             m_longest = std::max(m_longest, int(word.size()));
             for (int flag = 0; flag < 2; ++flag) {
-                Entry e{0, int(word.size()), flag, m_pool.size()};
+                Entry e{int(word.size()), flag, m_pool.size()};
                 const char16_t* text = reinterpret_cast<const char16_t*>(word.utf16());
                 m_pool.insert(m_pool.end(), text, text + word.size());
                 if (flag == 1)
                     std::reverse(m_pool.begin() + ptrdiff_t(e.letters), m_pool.end());
-                const int n = std::min(3, e.length);
-                for (int k = 0; k < n; ++k)
-                    e.key = e.key << 5 | code5(QChar(m_pool[e.letters + size_t(k)]));
-                (e.length >= 3 ? m_long : m_short).push_back(e);
+                unsigned key = 0;
+                for (int k = 0; k < std::min(3, e.length); ++k)
+                    key = key << 5 | code5(QChar(m_pool[e.letters + size_t(k)]));
+                (e.length >= 3 ? longOnes : shortOnes).push_back({key, e});
             }
         }
-        index(m_long, m_longBits, m_longRank, m_longGroups);
-        index(m_short, m_shortBits, m_shortRank, m_shortGroups);
-        size_t room = 16;
-        while (room < 4 * ownRuns.size())
-            room *= 2;
-        m_ownSlots.assign(room, 0);
-        for (std::uint64_t run : ownRuns)
-            for (size_t i = slot(run);; i = (i + 1) & (room - 1))
-                if (m_ownSlots[i] == 0 || m_ownSlots[i] == run + 1) {
-                    m_ownSlots[i] = run + 1;
-                    break;
-                }
+        m_long.build(longOnes, m_pool);
+        m_short.build(shortOnes, m_pool);
 
         const int w = p.width, h = p.height;
         m_codes.assign(size_t(m_stride) * size_t(h + 2), 0);
-        for (int r = 0; r < h; ++r)
+        for (int r = 0; r < h; ++r) {
+            std::uint8_t* row = m_codes.data() + size_t(r) * size_t(m_stride) + 2;
+            const QChar* cells = p.cells.data() + size_t(r) * size_t(w);
             for (int c = 0; c < w; ++c)
-                m_codes[padded(r * w + c)] = std::uint8_t(code5(p.cells[size_t(r * w + c)]));
+                row[c] = std::uint8_t(code5(cells[c]));
+        }
+        m_ownFirst.assign(size_t(w) * size_t(h), -1);
+    }
+
+    /// A placed word's own run, from its first cell in forward direction d: never a copy.
+    void addOwn(int start, int d, int length)
+    {
+        m_ownRuns.push_back({d, length, m_ownFirst[size_t(start)]});
+        m_ownFirst[size_t(start)] = int(m_ownRuns.size() - 1);
     }
 
     /// No word of two characters or more to look for.
@@ -111,30 +159,29 @@ public:
     /// Every copy in the grid: its fill cells go to redraw; one of words' letters alone is counted.
     void findAll(std::vector<int>& redraw, int& unrepairable)
     {
-        const int h = m_p.height;
-        const int n = m_stride * h;
-        std::vector<std::uint16_t> keys(static_cast<size_t>(n));
-        std::vector<int> hits(static_cast<size_t>(n));
+        const int n = m_stride * m_p.height;
+        m_keys.resize(size_t(n));
+        m_hits.resize(size_t(n));
         for (int d = 0; d < 4; ++d) {
             const int step = this->step(d);
             const std::uint8_t* at = m_codes.data();
             if (!m_long.empty()) {
+                // Keys first, in a loop the compiler vectorizes; then the hits, without a branch.
                 for (int i = 0; i < n; ++i)
-                    keys[size_t(i)] = std::uint16_t(at[i] << 10 | at[i + step] << 5 | at[i + 2 * step]);
+                    m_keys[size_t(i)] = std::uint16_t(at[i] << 10 | at[i + step] << 5 | at[i + 2 * step]);
                 size_t found = 0;
-                for (int r = 0, i = 0; r < h; ++r)
-                    for (int c = 0; c < m_stride; ++c, ++i) {
-                        hits[found] = r << 8 | c;
-                        found += hasBit(m_longBits, keys[size_t(i)]);
-                    }
+                for (int i = 0; i < n; ++i) {
+                    m_hits[found] = i;
+                    found += m_long.has(m_keys[size_t(i)]);
+                }
                 for (size_t k = 0; k < found; ++k)
-                    check(hits[k] >> 8, (hits[k] & 255) - 2, d, false, 3, redraw, unrepairable);
+                    check(m_split.row(m_hits[k]), m_split.column(m_hits[k]) - 2, d, false, 3, redraw,
+                          unrepairable);
             }
             if (!m_short.empty())
-                for (int r = 0, i = 0; r < h; ++r)
-                    for (int c = 0; c < m_stride; ++c, ++i)
-                        if (hasBit(m_shortBits, unsigned(at[i] << 5 | at[i + step])))
-                            check(r, c - 2, d, true, 2, redraw, unrepairable);
+                for (int i = 0; i < n; ++i)
+                    if (m_short.has(unsigned(at[i] << 5 | at[i + step])))
+                        check(m_split.row(i), m_split.column(i) - 2, d, true, 2, redraw, unrepairable);
         }
     }
 
@@ -155,70 +202,32 @@ public:
                     if (start < 0)
                         break;
                     const std::uint8_t* c = m_codes.data() + start;
-                    if (!m_long.empty()
-                        && hasBit(m_longBits, unsigned(c[0] << 10 | c[step] << 5 | c[2 * step])))
-                        check(row - j * dr, column - j * dc, d, false, j + 1, redraw, ignored);
-                    if (j < 2 && !m_short.empty() && hasBit(m_shortBits, unsigned(c[0] << 5 | c[step])))
-                        check(row - j * dr, column - j * dc, d, true, j + 1, redraw, ignored);
+                    const int r0 = row - j * dr, c0 = column - j * dc;
+                    if (!m_long.empty() && m_long.has(unsigned(c[0] << 10 | c[step] << 5 | c[2 * step])))
+                        check(r0, c0, d, false, j + 1, redraw, ignored);
+                    if (j < 2 && !m_short.empty() && m_short.has(unsigned(c[0] << 5 | c[step])))
+                        check(r0, c0, d, true, j + 1, redraw, ignored);
                 }
             }
         }
     }
 
 private:
-    template <size_t Words>
-    void index(std::vector<Entry>& entries, std::array<std::uint64_t, Words>& bits,
-               std::array<int, Words + 1>& rank, std::vector<int>& groups)
-    {
-        std::sort(entries.begin(), entries.end(), [this](const Entry& a, const Entry& b) {
-            if (std::tie(a.key, a.length, a.flag) != std::tie(b.key, b.length, b.flag))
-                return std::tie(a.key, a.length, a.flag) < std::tie(b.key, b.length, b.flag);
-            // A text listed twice lands next to itself.
-            const char16_t* x = m_pool.data() + a.letters;
-            const char16_t* y = m_pool.data() + b.letters;
-            return std::lexicographical_compare(x, x + a.length, y, y + b.length)
-                || (std::equal(x, x + a.length, y) && a.letters < b.letters);
-        });
-        for (const Entry& e : entries)
-            bits[e.key >> 6] |= std::uint64_t(1) << (e.key & 63u);
-        for (size_t i = 0; i < Words; ++i)
-            rank[i + 1] = rank[i] + (bits[i] ? bitCount(bits[i]) : 0);
-        for (size_t i = 0; i < entries.size(); ++i)
-            if (i == 0 || entries[i].key != entries[i - 1].key)
-                groups.push_back(int(i));
-        groups.push_back(int(entries.size()));
-    }
-
-    template <size_t Words>
-    static int rankOf(const std::array<std::uint64_t, Words>& bits, const std::array<int, Words + 1>& rank,
-                      unsigned key)
-    {
-        const std::uint64_t below = bits[key >> 6] & ((std::uint64_t(1) << (key & 63u)) - 1);
-        return rank[key >> 6] + bitCount(below);
-    }
-
-    size_t slot(std::uint64_t run) const
-    {
-        return size_t((run * 0x9e3779b97f4a7c15u) >> 40) & (m_ownSlots.size() - 1);
-    }
-    bool isOwn(std::uint64_t run) const
-    {
-        for (size_t i = slot(run);; i = (i + 1) & (m_ownSlots.size() - 1)) {
-            if (m_ownSlots[i] == run + 1)
-                return true;
-            if (m_ownSlots[i] == 0)
-                return false;
-        }
-    }
-
     size_t padded(int cell) const
     {
         return size_t(cell / m_p.width) * size_t(m_stride) + size_t(cell % m_p.width + 2);
     }
     int step(int d) const { return kRowStep[kForward[d]] * m_stride + kColumnStep[kForward[d]]; }
 
-    /// The entries under the run's key that read from a padded start in direction d,
-    /// at least minLength long; a text listed twice is read once.
+    bool isOwn(int start, int d, int length) const
+    {
+        for (int i = m_ownFirst[size_t(start)]; i >= 0; i = m_ownRuns[size_t(i)].next)
+            if (m_ownRuns[size_t(i)].direction == d && m_ownRuns[size_t(i)].length == length)
+                return true;
+        return false;
+    }
+
+    /// The entries under the key of the run from (r0, c0) in direction d, at least minLength long.
     void check(int r0, int c0, int d, bool isShort, int minLength, std::vector<int>& redraw,
                int& unrepairable) const
     {
@@ -227,42 +236,30 @@ private:
             return;
         const int at = r0 * m_stride + c0 + 2;
         const int dc = kColumnStep[kForward[d]], dr = kRowStep[kForward[d]];
+        // The longest run that fits from the start in this direction.
+        const int across = dc > 0 ? w - c0 : dc < 0 ? c0 + 1 : INT_MAX;
+        const int room = std::min(across, dr > 0 ? h - r0 : INT_MAX);
         const int step = dr * w + dc;
         const int start = r0 * w + c0;
         const std::uint8_t* c = m_codes.data() + at;
         const int padStep = this->step(d);
-        const std::vector<Entry>& entries = isShort ? m_short : m_long;
-        const std::vector<int>& groups = isShort ? m_shortGroups : m_longGroups;
-        const int group = isShort
-            ? rankOf(m_shortBits, m_shortRank, unsigned(c[0] << 5 | c[padStep]))
-            : rankOf(m_longBits, m_longRank, unsigned(c[0] << 10 | c[padStep] << 5 | c[2 * padStep]));
-        const QChar* cells = m_p.cells.data();
-        for (int i = groups[size_t(group)]; i < groups[size_t(group) + 1]; ++i) {
-            const Entry& e = entries[size_t(i)];
-            const int reach = e.length - 1;
-            if (e.length < minLength)
+        const unsigned key = isShort ? unsigned(c[0] << 5 | c[padStep])
+                                     : unsigned(c[0] << 10 | c[padStep] << 5 | c[2 * padStep]);
+        const bool mayBeOwn = m_ownFirst[size_t(start)] >= 0;
+        const char16_t* cells = reinterpret_cast<const char16_t*>(m_p.cells.data());
+        const Entry* from = isShort ? m_short.begin(key) : m_long.begin(key);
+        const Entry* to = isShort ? m_short.end(key) : m_long.end(key);
+        for (const Entry* e = from; e != to; ++e) {
+            if (e->length < minLength || e->length > room || (mayBeOwn && isOwn(start, d, e->length)))
                 continue;
-            const int c1 = c0 + reach * dc, r1 = r0 + reach * dr;
-            if (c1 < 0 || c1 >= w || r1 >= h)
-                continue;
-            const char16_t* letters = m_pool.data() + e.letters;
+            const char16_t* letters = m_pool.data() + e->letters;
             int k = 0;
-            while (k <= reach && cells[start + k * step] == QChar(letters[k]))
+            while (k < e->length && cells[start + k * step] == letters[k])
                 ++k;
-            if (k <= reach)
-                continue;
-            // The same text under the same flag just before: listed twice, read once.
-            if (i > groups[size_t(group)]) {
-                const Entry& before = entries[size_t(i - 1)];
-                if (before.length == e.length && before.flag == e.flag
-                    && std::equal(letters, letters + e.length, m_pool.data() + before.letters))
-                    continue;
-            }
-            const int end = start + reach * step;
-            if (isOwn(std::uint64_t(std::min(start, end)) << 32 | std::uint32_t(std::max(start, end))))
+            if (k < e->length)
                 continue;
             bool fill = false;
-            for (k = 0; k <= reach; ++k) {
+            for (k = 0; k < e->length; ++k) {
                 const int cell = start + k * step;
                 if (!m_owned[size_t(cell)]) {
                     redraw.push_back(cell);
@@ -275,16 +272,19 @@ private:
 
     Puzzle& m_p;
     const std::vector<char>& m_owned;
-    std::vector<std::uint64_t> m_ownSlots; ///< own runs plus one, by hash; 0 is a free slot
     int m_stride;
+    CellSplit m_split; ///< row and padded column of a padded index
     std::vector<char16_t> m_pool;
-    std::vector<Entry> m_long, m_short;
-    std::array<std::uint64_t, 512> m_longBits{};
-    std::array<int, 513> m_longRank{};
-    std::array<std::uint64_t, 16> m_shortBits{};
-    std::array<int, 17> m_shortRank{};
-    std::vector<int> m_longGroups, m_shortGroups;
+    KeyIndex<512> m_long;
+    KeyIndex<16> m_short;
     std::vector<std::uint8_t> m_codes;
+    struct OwnRun {
+        int direction, length, next;
+    };
+    std::vector<int> m_ownFirst; ///< by first cell, the last own run added there, or -1
+    std::vector<OwnRun> m_ownRuns; ///< each with the one added before it at the same cell
+    std::vector<std::uint16_t> m_keys;
+    std::vector<int> m_hits;
     int m_longest = 0;
 };
 
@@ -298,24 +298,31 @@ CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool
     if (w < 1 || h < 1)
         return result;
 
-    // Cells the words hold, and each word's own runs (a word listed twice, or
+    // Cells the words hold, and each word's own run (a word listed twice, or
     // read backwards as a palindrome, is not a copy of itself).
     std::vector<char> owned(size_t(w) * size_t(h), 0);
-    std::vector<std::uint64_t> ownKeys;
-    for (size_t i = 0; i < words.size(); ++i) {
+    CopyFinder finder(p, words, owned);
+    for (size_t i = 0; i < words.size() && i < p.placements.size(); ++i) {
         const QString& word = words[i];
-        if (i < p.placements.size() && p.placements[i].placed && !word.isEmpty()) {
-            const WordPlacement& at = p.placements[i];
-            const int start = at.row * w + at.column;
-            const int end =
-                start + int(word.size() - 1) * (kRowStep[at.direction] * w + kColumnStep[at.direction]);
-            for (int k = 0; k < word.size(); ++k)
-                owned[size_t(start + k * (kRowStep[at.direction] * w + kColumnStep[at.direction]))] = 1;
-            ownKeys.push_back(std::uint64_t(std::min(start, end)) << 32
-                              | std::uint32_t(std::max(start, end)));
-        }
+        const WordPlacement& at = p.placements[i];
+        if (!at.placed || word.isEmpty())
+            continue;
+        const int step = kRowStep[at.direction] * w + kColumnStep[at.direction];
+        const int start = at.row * w + at.column;
+        const int end = start + int(word.size() - 1) * step;
+        for (int k = 0; k < word.size(); ++k)
+            owned[size_t(start + k * step)] = 1;
+        // The same cells read from the lower end, in the forward direction.
+        const int d = int(std::find_if(std::begin(kForward), std::end(kForward),
+                                       [&](int f) {
+                                           return f == at.direction
+                                               || (kRowStep[f] == -kRowStep[at.direction]
+                                                   && kColumnStep[f] == -kColumnStep[at.direction]);
+                                       })
+                          - std::begin(kForward));
+        if (word.size() > 1)
+            finder.addOwn(std::min(start, end), d, int(word.size()));
     }
-    CopyFinder finder(p, words, owned, ownKeys);
     if (finder.empty())
         return result;
 
@@ -328,10 +335,10 @@ CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool
         // Whether a cell is free is random: no branch on it.
         for (int c = 0; c < w; ++c) {
             const int cell = r * w + c;
-            const bool free = !owned[size_t(cell)];
+            const int taken = owned[size_t(cell)] != 0;
             slotCell[slotCount] = cell;
-            groupSlot[size_t(cell)] = free ? int(slotCount) : -1;
-            slotCount += free;
+            groupSlot[size_t(cell)] = int(slotCount) | -taken; // -1 for a word's cell
+            slotCount += size_t(1 - taken);
         }
         slotCell[slotCount++] = -1;
     }
