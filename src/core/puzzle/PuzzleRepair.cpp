@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <tuple>
 
 namespace {
 
@@ -33,7 +34,19 @@ struct Entry {
     int length;
     int flag;
     size_t letters; ///< where its characters start in the finder's pool
+    std::uint64_t head; ///< its first four characters (fewer for a shorter text), 16 bits each
+    std::uint64_t headMask; ///< the bits of head that hold characters
 };
+
+/// Up to four characters in the lanes of a head, the first in the low bits.
+template <typename At>
+std::uint64_t headOf(int count, At at)
+{
+    std::uint64_t head = 0;
+    for (int k = 0; k < std::min(count, 4); ++k)
+        head |= std::uint64_t(at(k)) << (16 * k);
+    return head;
+}
 
 /// Bits set, without a library call on targets with no count instruction.
 inline int bitCount(std::uint64_t x)
@@ -51,8 +64,12 @@ class KeyIndex {
 public:
     bool empty() const { return m_entries.empty(); }
     bool has(unsigned key) const { return (m_bits[key >> 6] >> (key & 63u)) & 1u; }
-    const Entry* begin(unsigned key) const { return m_entries.data() + m_first[size_t(rankOf(key))]; }
-    const Entry* end(unsigned key) const { return m_entries.data() + m_last[size_t(rankOf(key))]; }
+    /// The entries of an existing key, as [first, second).
+    std::pair<const Entry*, const Entry*> group(unsigned key) const
+    {
+        const size_t g = size_t(rankOf(key));
+        return {m_entries.data() + m_first[g], m_entries.data() + m_last[g]};
+    }
 
     /// Groups the entries by key in one counting pass (no comparison sort); a text
     /// listed twice under the same flag is kept once, so a copy counts once.
@@ -69,7 +86,7 @@ public:
             ++m_first[size_t(rankOf(key)) + 1];
         for (size_t g = 0; g < groups; ++g)
             m_first[g + 1] += m_first[g];
-        m_last.assign(m_first.begin(), m_first.end() - 1);
+        m_last = m_first; // the one past the end stays empty, for a key that is not there
         m_entries.resize(input.size());
         for (const auto& [key, e] : input) {
             const size_t g = size_t(rankOf(key));
@@ -114,11 +131,13 @@ public:
                 continue;
             m_longest = std::max(m_longest, int(word.size()));
             for (int flag = 0; flag < 2; ++flag) {
-                Entry e{int(word.size()), flag, m_pool.size()};
+                Entry e{int(word.size()), flag, m_pool.size(), 0, 0};
                 const char16_t* text = reinterpret_cast<const char16_t*>(word.utf16());
                 m_pool.insert(m_pool.end(), text, text + word.size());
                 if (flag == 1)
                     std::reverse(m_pool.begin() + ptrdiff_t(e.letters), m_pool.end());
+                e.head = headOf(e.length, [&](int k) { return m_pool[e.letters + size_t(k)]; });
+                e.headMask = headOf(e.length, [](int) { return 0xffffu; });
                 unsigned key = 0;
                 for (int k = 0; k < std::min(3, e.length); ++k)
                     key = key << 5 | code5(QChar(m_pool[e.letters + size_t(k)]));
@@ -130,11 +149,14 @@ public:
 
         const int w = p.width, h = p.height;
         m_codes.assign(size_t(m_stride) * size_t(h + 2), 0);
+        m_letters.assign(size_t(m_stride) * size_t(h + 4), 0);
         for (int r = 0; r < h; ++r) {
-            std::uint8_t* row = m_codes.data() + size_t(r) * size_t(m_stride) + 2;
-            const QChar* cells = p.cells.data() + size_t(r) * size_t(w);
-            for (int c = 0; c < w; ++c)
-                row[c] = std::uint8_t(code5(cells[c]));
+            const size_t first = size_t(r) * size_t(m_stride) + 2;
+            const char16_t* cells = reinterpret_cast<const char16_t*>(p.cells.data()) + size_t(r) * size_t(w);
+            for (int c = 0; c < w; ++c) {
+                m_codes[first + size_t(c)] = std::uint8_t(cells[c] & 31u);
+                m_letters[first + size_t(c)] = cells[c];
+            }
         }
         m_ownFirst.assign(size_t(w) * size_t(h), -1);
     }
@@ -154,6 +176,7 @@ public:
     {
         m_p.cells[size_t(cell)] = c;
         m_codes[padded(cell)] = std::uint8_t(code5(c));
+        m_letters[padded(cell)] = c.unicode();
     }
 
     /// Every copy in the grid: its fill cells go to redraw; one of words' letters alone is counted.
@@ -174,14 +197,18 @@ public:
                     m_hits[found] = i;
                     found += m_long.has(m_keys[size_t(i)]);
                 }
+                // Each hit's lookups first, independent of each other, so their waits overlap.
+                m_runs.resize(std::max(m_runs.size(), found));
                 for (size_t k = 0; k < found; ++k)
-                    check(m_split.row(m_hits[k]), m_split.column(m_hits[k]) - 2, d, false, 3, redraw,
-                          unrepairable);
+                    m_runs[k] = runAt(m_split.row(m_hits[k]), m_split.column(m_hits[k]) - 2, d, false);
+                for (size_t k = 0; k < found; ++k)
+                    match(m_runs[k], d, 3, redraw, unrepairable);
             }
             if (!m_short.empty())
                 for (int i = 0; i < n; ++i)
                     if (m_short.has(unsigned(at[i] << 5 | at[i + step])))
-                        check(m_split.row(i), m_split.column(i) - 2, d, true, 2, redraw, unrepairable);
+                        match(runAt(m_split.row(i), m_split.column(i) - 2, d, true), d, 2, redraw,
+                              unrepairable);
         }
     }
 
@@ -204,9 +231,9 @@ public:
                     const std::uint8_t* c = m_codes.data() + start;
                     const int r0 = row - j * dr, c0 = column - j * dc;
                     if (!m_long.empty() && m_long.has(unsigned(c[0] << 10 | c[step] << 5 | c[2 * step])))
-                        check(r0, c0, d, false, j + 1, redraw, ignored);
+                        match(runAt(r0, c0, d, false), d, j + 1, redraw, ignored);
                     if (j < 2 && !m_short.empty() && m_short.has(unsigned(c[0] << 5 | c[step])))
-                        check(r0, c0, d, true, j + 1, redraw, ignored);
+                        match(runAt(r0, c0, d, true), d, j + 1, redraw, ignored);
                 }
             }
         }
@@ -227,40 +254,60 @@ private:
         return false;
     }
 
-    /// The entries under the key of the run from (r0, c0) in direction d, at least minLength long.
-    void check(int r0, int c0, int d, bool isShort, int minLength, std::vector<int>& redraw,
-               int& unrepairable) const
+    /// A run from a cell in a forward direction, with the entries under its key.
+    struct Run {
+        int at; ///< its first cell's padded index
+        int start; ///< its first cell
+        int room; ///< the cells to the grid's edge; 0 for a start off the grid
+        std::uint64_t head;
+        const Entry* from;
+        const Entry* to;
+    };
+
+    /// The run from (r0, c0) in direction d, without a branch on where it starts.
+    Run runAt(int r0, int c0, int d, bool isShort) const
     {
         const int w = m_p.width, h = m_p.height;
-        if (c0 < 0 || c0 >= w || r0 < 0 || r0 >= h)
-            return;
-        const int at = r0 * m_stride + c0 + 2;
         const int dc = kColumnStep[kForward[d]], dr = kRowStep[kForward[d]];
-        // The longest run that fits from the start in this direction.
+        const bool on = c0 >= 0 && c0 < w && r0 >= 0 && r0 < h;
         const int across = dc > 0 ? w - c0 : dc < 0 ? c0 + 1 : INT_MAX;
-        const int room = std::min(across, dr > 0 ? h - r0 : INT_MAX);
-        const int step = dr * w + dc;
-        const int start = r0 * w + c0;
-        const std::uint8_t* c = m_codes.data() + at;
+        Run run;
+        run.at = on ? r0 * m_stride + c0 + 2 : 0;
+        run.start = r0 * w + c0;
+        run.room = on ? std::min(across, dr > 0 ? h - r0 : INT_MAX) : 0;
+        const int step = this->step(d);
+        const std::uint8_t* c = m_codes.data() + run.at;
+        const char16_t* l = m_letters.data() + run.at;
+        // The spare cells past the edge sit in lanes no entry that fits compares.
+        run.head = std::uint64_t(l[0]) | std::uint64_t(l[step]) << 16 | std::uint64_t(l[2 * step]) << 32
+            | std::uint64_t(l[3 * step]) << 48;
+        std::tie(run.from, run.to) = isShort
+            ? m_short.group(unsigned(c[0] << 5 | c[step]))
+            : m_long.group(unsigned(c[0] << 10 | c[step] << 5 | c[2 * step]));
+        return run;
+    }
+
+    /// The entries of the run, at least minLength long, that read there: their fill cells go to redraw,
+    /// and one of words' letters alone is counted.
+    void match(const Run& run, int d, int minLength, std::vector<int>& redraw, int& unrepairable) const
+    {
         const int padStep = this->step(d);
-        const unsigned key = isShort ? unsigned(c[0] << 5 | c[padStep])
-                                     : unsigned(c[0] << 10 | c[padStep] << 5 | c[2 * padStep]);
-        const bool mayBeOwn = m_ownFirst[size_t(start)] >= 0;
-        const char16_t* cells = reinterpret_cast<const char16_t*>(m_p.cells.data());
-        const Entry* from = isShort ? m_short.begin(key) : m_long.begin(key);
-        const Entry* to = isShort ? m_short.end(key) : m_long.end(key);
-        for (const Entry* e = from; e != to; ++e) {
-            if (e->length < minLength || e->length > room || (mayBeOwn && isOwn(start, d, e->length)))
+        const int step = kRowStep[kForward[d]] * m_p.width + kColumnStep[kForward[d]];
+        for (const Entry* e = run.from; e != run.to; ++e) {
+            // Most runs differ within four characters: one test, without a branch between its
+            // parts, rules them out.
+            if ((e->length < minLength) | (e->length > run.room)
+                | (((run.head ^ e->head) & e->headMask) != 0))
                 continue;
             const char16_t* letters = m_pool.data() + e->letters;
-            int k = 0;
-            while (k < e->length && cells[start + k * step] == letters[k])
+            int k = 4;
+            while (k < e->length && m_letters[size_t(run.at + k * padStep)] == letters[k])
                 ++k;
-            if (k < e->length)
+            if (k < e->length || isOwn(run.start, d, e->length))
                 continue;
             bool fill = false;
             for (k = 0; k < e->length; ++k) {
-                const int cell = start + k * step;
+                const int cell = run.start + k * step;
                 if (!m_owned[size_t(cell)]) {
                     redraw.push_back(cell);
                     fill = true;
@@ -278,6 +325,7 @@ private:
     KeyIndex<512> m_long;
     KeyIndex<16> m_short;
     std::vector<std::uint8_t> m_codes;
+    std::vector<char16_t> m_letters; ///< the cells as they are, padded as the codes with two more rows
     struct OwnRun {
         int direction, length, next;
     };
@@ -285,6 +333,7 @@ private:
     std::vector<OwnRun> m_ownRuns; ///< each with the one added before it at the same cell
     std::vector<std::uint16_t> m_keys;
     std::vector<int> m_hits;
+    std::vector<Run> m_runs;
     int m_longest = 0;
 };
 
