@@ -119,13 +119,19 @@ private:
 /// row and two spare rows below, so every run's key is read without a bounds test.
 class CopyFinder {
 public:
-    CopyFinder(Puzzle& p, const std::vector<QString>& words, const std::vector<char>& owned)
-        : m_p(p)
-        , m_owned(owned)
-        , m_stride(p.width + 4)
-        , m_split(p.width + 4)
+    /// Readies the finder for a grid; its buffers keep their room from the grid before.
+    void reset(Puzzle& p, const std::vector<QString>& words, const std::vector<char>& owned)
     {
-        std::vector<std::pair<unsigned, Entry>> longOnes, shortOnes;
+        m_p = &p;
+        m_owned = &owned;
+        m_stride = p.width + 4;
+        m_split = CellSplit(m_stride);
+        m_longest = 0;
+        m_pool.clear();
+        m_ownRuns.clear();
+        std::vector<std::pair<unsigned, Entry>>&longOnes = m_longInput, &shortOnes = m_shortInput;
+        longOnes.clear();
+        shortOnes.clear();
         for (const QString& word : words) {
             if (word.size() < 2)
                 continue;
@@ -174,7 +180,7 @@ public:
     /// Sets a cell and keeps the codes in step.
     void set(int cell, QChar c)
     {
-        m_p.cells[size_t(cell)] = c;
+        m_p->cells[size_t(cell)] = c;
         m_codes[padded(cell)] = std::uint8_t(code5(c));
         m_letters[padded(cell)] = c.unicode();
     }
@@ -182,7 +188,7 @@ public:
     /// Every copy in the grid: its fill cells go to redraw; one of words' letters alone is counted.
     void findAll(std::vector<int>& redraw, int& unrepairable)
     {
-        const int n = m_stride * m_p.height;
+        const int n = m_stride * m_p->height;
         m_keys.resize(size_t(n));
         m_hits.resize(size_t(n));
         for (int d = 0; d < 4; ++d) {
@@ -218,7 +224,7 @@ public:
         int ignored = 0;
         for (int cell : changed) {
             const int at = int(padded(cell));
-            const int row = cell / m_p.width, column = cell % m_p.width;
+            const int row = cell / m_p->width, column = cell % m_p->width;
             for (int d = 0; d < 4; ++d) {
                 const int step = this->step(d);
                 const int dc = kColumnStep[kForward[d]], dr = kRowStep[kForward[d]];
@@ -242,7 +248,7 @@ public:
 private:
     size_t padded(int cell) const
     {
-        return size_t(cell / m_p.width) * size_t(m_stride) + size_t(cell % m_p.width + 2);
+        return size_t(cell / m_p->width) * size_t(m_stride) + size_t(cell % m_p->width + 2);
     }
     int step(int d) const { return kRowStep[kForward[d]] * m_stride + kColumnStep[kForward[d]]; }
 
@@ -267,7 +273,7 @@ private:
     /// The run from (r0, c0) in direction d, without a branch on where it starts.
     Run runAt(int r0, int c0, int d, bool isShort) const
     {
-        const int w = m_p.width, h = m_p.height;
+        const int w = m_p->width, h = m_p->height;
         const int dc = kColumnStep[kForward[d]], dr = kRowStep[kForward[d]];
         const bool on = c0 >= 0 && c0 < w && r0 >= 0 && r0 < h;
         const int across = dc > 0 ? w - c0 : dc < 0 ? c0 + 1 : INT_MAX;
@@ -292,7 +298,7 @@ private:
     void match(const Run& run, int d, int minLength, std::vector<int>& redraw, int& unrepairable) const
     {
         const int padStep = this->step(d);
-        const int step = kRowStep[kForward[d]] * m_p.width + kColumnStep[kForward[d]];
+        const int step = kRowStep[kForward[d]] * m_p->width + kColumnStep[kForward[d]];
         for (const Entry* e = run.from; e != run.to; ++e) {
             // Most runs differ within four characters: one test, without a branch between its
             // parts, rules them out.
@@ -308,7 +314,7 @@ private:
             bool fill = false;
             for (k = 0; k < e->length; ++k) {
                 const int cell = run.start + k * step;
-                if (!m_owned[size_t(cell)]) {
+                if (!(*m_owned)[size_t(cell)]) {
                     redraw.push_back(cell);
                     fill = true;
                 }
@@ -317,10 +323,11 @@ private:
         }
     }
 
-    Puzzle& m_p;
-    const std::vector<char>& m_owned;
-    int m_stride;
-    CellSplit m_split; ///< row and padded column of a padded index
+    Puzzle* m_p = nullptr;
+    const std::vector<char>* m_owned = nullptr;
+    int m_stride = 0;
+    CellSplit m_split{1}; ///< row and padded column of a padded index
+    std::vector<std::pair<unsigned, Entry>> m_longInput, m_shortInput;
     std::vector<char16_t> m_pool;
     KeyIndex<512> m_long;
     KeyIndex<16> m_short;
@@ -337,6 +344,12 @@ private:
     int m_longest = 0;
 };
 
+struct Workspace {
+    CopyFinder finder;
+    std::vector<char> owned;
+    std::vector<int> groupSlot, slotCell, redraw, changed;
+};
+
 } // namespace
 
 CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool numbers,
@@ -349,8 +362,12 @@ CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool
 
     // Cells the words hold, and each word's own run (a word listed twice, or
     // read backwards as a palindrome, is not a copy of itself).
-    std::vector<char> owned(size_t(w) * size_t(h), 0);
-    CopyFinder finder(p, words, owned);
+    // Kept from call to call, so that a repair allocates nothing once grids stop growing.
+    thread_local Workspace work;
+    std::vector<char>& owned = work.owned;
+    owned.assign(size_t(w) * size_t(h), 0);
+    CopyFinder& finder = work.finder;
+    finder.reset(p, words, owned);
     for (size_t i = 0; i < words.size() && i < p.placements.size(); ++i) {
         const QString& word = words[i];
         const WordPlacement& at = p.placements[i];
@@ -377,8 +394,10 @@ CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool
 
     // The fill order as the generator drew it: each row's free cells, then a
     // spare cell whose letter was dropped; groups of four share the vowel rule.
-    std::vector<int> groupSlot(size_t(w) * size_t(h));
-    std::vector<int> slotCell(size_t(w + 1) * size_t(h));
+    std::vector<int>& groupSlot = work.groupSlot;
+    std::vector<int>& slotCell = work.slotCell;
+    groupSlot.resize(size_t(w) * size_t(h));
+    slotCell.resize(size_t(w + 1) * size_t(h));
     size_t slotCount = 0;
     for (int r = 0; r < h; ++r) {
         // Whether a cell is free is random: no branch on it.
@@ -419,7 +438,10 @@ CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool
 
     // A copy that no redrawn cell touches was there before and held no fill letter,
     // so after the first look only the runs through the cells drawn again are read.
-    std::vector<int> redraw, changed;
+    std::vector<int>& redraw = work.redraw;
+    std::vector<int>& changed = work.changed;
+    redraw.clear();
+    changed.clear();
     finder.findAll(redraw, result.unrepairable);
     for (int pass = 0; pass < kMaxPasses; ++pass) {
         if (pass > 0) {
