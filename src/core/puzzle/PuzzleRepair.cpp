@@ -19,6 +19,12 @@ constexpr int kMaxPasses = 200;
 // in these four is every run in all eight.
 constexpr int kForward[4] = {int(Direction::Right), int(Direction::Down), int(Direction::RightDown),
                              int(Direction::LeftDown)};
+// Which of those reads a direction's cells, forwards or backwards.
+constexpr int kForwardOf[8] = {0, 0, 1, 1, 3, 2, 2, 3};
+static_assert(kForward[kForwardOf[int(Direction::Left)]] == int(Direction::Right)
+              && kForward[kForwardOf[int(Direction::Up)]] == int(Direction::Down)
+              && kForward[kForwardOf[int(Direction::LeftUp)]] == int(Direction::RightDown)
+              && kForward[kForwardOf[int(Direction::RightUp)]] == int(Direction::LeftDown));
 
 bool isVowel(QChar c)
 {
@@ -138,7 +144,7 @@ public:
             m_longest = std::max(m_longest, int(word.size()));
             for (int flag = 0; flag < 2; ++flag) {
                 Entry e{int(word.size()), flag, m_pool.size(), 0, 0};
-                const char16_t* text = reinterpret_cast<const char16_t*>(word.utf16());
+                const char16_t* text = reinterpret_cast<const char16_t*>(word.constData());
                 m_pool.insert(m_pool.end(), text, text + word.size());
                 if (flag == 1)
                     std::reverse(m_pool.begin() + ptrdiff_t(e.letters), m_pool.end());
@@ -379,15 +385,8 @@ CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool
         for (int k = 0; k < word.size(); ++k)
             owned[size_t(start + k * step)] = 1;
         // The same cells read from the lower end, in the forward direction.
-        const int d = int(std::find_if(std::begin(kForward), std::end(kForward),
-                                       [&](int f) {
-                                           return f == at.direction
-                                               || (kRowStep[f] == -kRowStep[at.direction]
-                                                   && kColumnStep[f] == -kColumnStep[at.direction]);
-                                       })
-                          - std::begin(kForward));
         if (word.size() > 1)
-            finder.addOwn(std::min(start, end), d, int(word.size()));
+            finder.addOwn(std::min(start, end), kForwardOf[at.direction], int(word.size()));
     }
     if (finder.empty())
         return result;
