@@ -160,16 +160,16 @@ public:
         m_short.build(shortOnes, m_pool);
 
         const int w = p.width, h = p.height;
-        m_codes.assign(size_t(m_stride) * size_t(h + 2), 0);
         m_letters.assign(size_t(m_stride) * size_t(h + 4), 0);
-        for (int r = 0; r < h; ++r) {
-            const size_t first = size_t(r) * size_t(m_stride) + 2;
-            const char16_t* cells = reinterpret_cast<const char16_t*>(p.cells.data()) + size_t(r) * size_t(w);
-            for (int c = 0; c < w; ++c) {
-                m_codes[first + size_t(c)] = std::uint8_t(cells[c] & 31u);
-                m_letters[first + size_t(c)] = cells[c];
-            }
-        }
+        for (int r = 0; r < h; ++r)
+            std::copy_n(reinterpret_cast<const char16_t*>(p.cells.data()) + size_t(r) * size_t(w), w,
+                        m_letters.begin() + ptrdiff_t(r) * m_stride + 2);
+        // A loop of its own, which the compiler vectorizes.
+        m_codes.resize(size_t(m_stride) * size_t(h + 2));
+        std::uint8_t* codes = m_codes.data();
+        const char16_t* letters = m_letters.data();
+        for (size_t i = 0; i < m_codes.size(); ++i)
+            codes[i] = std::uint8_t(letters[i] & 31u);
         m_ownFirst.assign(size_t(w) * size_t(h), -1);
     }
 
@@ -234,18 +234,22 @@ public:
             for (int d = 0; d < 4; ++d) {
                 const int step = this->step(d);
                 const int dc = kColumnStep[kForward[d]], dr = kRowStep[kForward[d]];
-                // The run from j cells back holds the cell when it is longer than j;
-                // a start off the grid reads a spare cell's code and finds nothing.
-                for (int j = 0; j < m_longest; ++j) {
-                    const int start = at - j * step;
-                    if (start < 0)
-                        break;
-                    const std::uint8_t* c = m_codes.data() + start;
+                // The run from j cells back holds the cell when it is longer than j and
+                // starts on the grid; its key shares two codes with the one before.
+                const int back = std::min({m_longest - 1, dr > 0 ? row : INT_MAX,
+                                           dc > 0       ? column
+                                               : dc < 0 ? m_p->width - 1 - column
+                                                        : INT_MAX});
+                unsigned second = m_codes[size_t(at + step)], third = m_codes[size_t(at + 2 * step)];
+                for (int j = 0; j <= back; ++j) {
+                    const unsigned first = m_codes[size_t(at - j * step)];
                     const int r0 = row - j * dr, c0 = column - j * dc;
-                    if (!m_long.empty() && m_long.has(unsigned(c[0] << 10 | c[step] << 5 | c[2 * step])))
+                    if (!m_long.empty() && m_long.has(first << 10 | second << 5 | third))
                         match(runAt(r0, c0, d, false), d, j + 1, redraw, ignored);
-                    if (j < 2 && !m_short.empty() && m_short.has(unsigned(c[0] << 5 | c[step])))
+                    if (j < 2 && !m_short.empty() && m_short.has(first << 5 | second))
                         match(runAt(r0, c0, d, true), d, j + 1, redraw, ignored);
+                    third = second;
+                    second = first;
                 }
             }
         }
