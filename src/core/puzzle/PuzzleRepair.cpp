@@ -128,13 +128,26 @@ public:
     /// Readies the finder for a grid; its buffers keep their room from the grid before.
     void reset(Puzzle& p, const std::vector<QString>& words, const std::vector<char>& owned)
     {
-        m_p = &p;
-        m_owned = &owned;
-        m_stride = p.width + 4;
-        m_split = CellSplit(m_stride);
+        setWords(words);
+        setGrid(p, owned);
+    }
+
+    /// The entries of a word list. Worksheets make grid after grid from one list, so the
+    /// list of the call before keeps its entries.
+    void setWords(const std::vector<QString>& words)
+    {
+        if (m_built && sameList(words))
+            return;
+        // A copy of the characters, not of the strings: a string may share a buffer its owner changes.
+        m_listSizes.clear();
+        m_listText.clear();
+        for (const QString& word : words) {
+            m_listSizes.push_back(word.size());
+            m_listText.insert(m_listText.end(), word.constData(), word.constData() + word.size());
+        }
+        m_built = true;
         m_longest = 0;
         m_pool.clear();
-        m_ownRuns.clear();
         std::vector<std::pair<unsigned, Entry>>&longOnes = m_longInput, &shortOnes = m_shortInput;
         longOnes.clear();
         shortOnes.clear();
@@ -158,7 +171,30 @@ public:
         }
         m_long.build(longOnes, m_pool);
         m_short.build(shortOnes, m_pool);
+    }
 
+    bool sameList(const std::vector<QString>& words) const
+    {
+        if (words.size() != m_listSizes.size())
+            return false;
+        const QChar* text = m_listText.data();
+        for (size_t i = 0; i < words.size(); ++i) {
+            if (words[i].size() != m_listSizes[i]
+                || !std::equal(text, text + m_listSizes[i], words[i].constData()))
+                return false;
+            text += m_listSizes[i];
+        }
+        return true;
+    }
+
+    /// The grid to read, with the cells the words hold; no own runs yet.
+    void setGrid(Puzzle& p, const std::vector<char>& owned)
+    {
+        m_p = &p;
+        m_owned = &owned;
+        m_stride = p.width + 4;
+        m_split = CellSplit(m_stride);
+        m_ownRuns.clear();
         const int w = p.width, h = p.height;
         m_letters.assign(size_t(m_stride) * size_t(h + 4), 0);
         for (int r = 0; r < h; ++r)
@@ -333,6 +369,9 @@ private:
         }
     }
 
+    std::vector<qsizetype> m_listSizes; ///< the list the entries are of: each word's size...
+    std::vector<QChar> m_listText; ///< ... and all their characters
+    bool m_built = false;
     Puzzle* m_p = nullptr;
     const std::vector<char>* m_owned = nullptr;
     int m_stride = 0;
