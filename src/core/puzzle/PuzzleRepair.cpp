@@ -351,11 +351,14 @@ private:
             if ((e->length < minLength) | (e->length > run.room)
                 | (((run.head ^ e->head) & e->headMask) != 0))
                 continue;
+            // A word's own run is left alone whatever it reads; most full reads are of these.
+            if (isOwn(run.start, d, e->length))
+                continue;
             const char16_t* letters = m_pool.data() + e->letters;
             int k = 4;
             while (k < e->length && m_letters[size_t(run.at + k * padStep)] == letters[k])
                 ++k;
-            if (k < e->length || isOwn(run.start, d, e->length))
+            if (k < e->length)
                 continue;
             bool fill = false;
             for (k = 0; k < e->length; ++k) {
