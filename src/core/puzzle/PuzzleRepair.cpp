@@ -264,6 +264,7 @@ public:
     void findThrough(const std::vector<int>& changed, std::vector<int>& redraw)
     {
         int ignored = 0;
+        m_hits.resize(std::max(m_hits.size(), size_t(m_longest)));
         for (int cell : changed) {
             const int at = int(padded(cell));
             const int row = cell / m_p->width, column = cell % m_p->width;
@@ -276,16 +277,24 @@ public:
                                            dc > 0       ? column
                                                : dc < 0 ? m_p->width - 1 - column
                                                         : INT_MAX});
+                // As in the look at the whole grid: the hits without a branch, then their checks.
                 unsigned second = m_codes[size_t(at + step)], third = m_codes[size_t(at + 2 * step)];
+                size_t found = 0;
                 for (int j = 0; j <= back; ++j) {
                     const unsigned first = m_codes[size_t(at - j * step)];
-                    const int r0 = row - j * dr, c0 = column - j * dc;
-                    if (!m_long.empty() && m_long.has(first << 10 | second << 5 | third))
-                        match(runAt(r0, c0, d, false), d, j + 1, redraw, ignored);
-                    if (j < 2 && !m_short.empty() && m_short.has(first << 5 | second))
-                        match(runAt(r0, c0, d, true), d, j + 1, redraw, ignored);
+                    m_hits[found] = j;
+                    found += m_long.has(first << 10 | second << 5 | third);
                     third = second;
                     second = first;
+                }
+                for (size_t k = 0; k < found; ++k) {
+                    const int j = m_hits[k];
+                    match(runAt(row - j * dr, column - j * dc, d, false), d, j + 1, redraw, ignored);
+                }
+                for (int j = 0; !m_short.empty() && j < 2 && j <= back; ++j) {
+                    const std::uint8_t* c = m_codes.data() + at - j * step;
+                    if (m_short.has(unsigned(c[0] << 5 | c[step])))
+                        match(runAt(row - j * dr, column - j * dc, d, true), d, j + 1, redraw, ignored);
                 }
             }
         }
