@@ -63,6 +63,14 @@ inline int bitCount(std::uint64_t x)
     return int((x * 0x0101010101010101u) >> 56);
 }
 
+using Bits15 = std::array<std::uint64_t, 512>; ///< a set of numbers below 2^15
+
+inline void insert(Bits15& bits, unsigned x) { bits[x >> 6] |= std::uint64_t(1) << (x & 63u); }
+inline bool contains(const Bits15& bits, unsigned x) { return (bits[x >> 6] >> (x & 63u)) & 1u; }
+
+/// Four five-bit codes folded to fifteen bits.
+inline unsigned fourKey(unsigned key3, unsigned code4) { return ((key3 << 5 | code4) * 2654435761u) >> 17; }
+
 /// The entries under a key of two or three five-bit codes: a bitset says which keys
 /// exist, and a key's rank among them numbers its group.
 template <size_t Words>
@@ -170,6 +178,13 @@ public:
             }
         }
         m_long.build(longOnes, m_pool);
+        m_threeLong.fill(0);
+        m_fourCodes.fill(0);
+        for (const auto& [key, e] : longOnes)
+            if (e.length == 3)
+                insert(m_threeLong, key);
+            else
+                insert(m_fourCodes, fourKey(key, code5(QChar(m_pool[e.letters + 3]))));
         m_short.build(shortOnes, m_pool);
     }
 
@@ -201,7 +216,7 @@ public:
             std::copy_n(reinterpret_cast<const char16_t*>(p.cells.data()) + size_t(r) * size_t(w), w,
                         m_letters.begin() + ptrdiff_t(r) * m_stride + 2);
         // A loop of its own, which the compiler vectorizes.
-        m_codes.resize(size_t(m_stride) * size_t(h + 2));
+        m_codes.resize(size_t(m_stride) * size_t(h + 4));
         std::uint8_t* codes = m_codes.data();
         const char16_t* letters = m_letters.data();
         for (size_t i = 0; i < m_codes.size(); ++i)
@@ -245,6 +260,17 @@ public:
                     m_hits[found] = i;
                     found += m_long.has(m_keys[size_t(i)]);
                 }
+                // Most hits differ in the fourth character: a second bitset, of the first four
+                // codes (folded to fifteen bits), leaves them out before any lookup.
+                size_t kept = 0;
+                for (size_t k = 0; k < found; ++k) {
+                    const int i = m_hits[k];
+                    const unsigned key = m_keys[size_t(i)];
+                    m_hits[kept] = i;
+                    kept +=
+                        contains(m_threeLong, key) | contains(m_fourCodes, fourKey(key, at[i + 3 * step]));
+                }
+                found = kept;
                 // Each hit's lookups first, independent of each other, so their waits overlap.
                 m_runs.resize(std::max(m_runs.size(), found));
                 for (size_t k = 0; k < found; ++k)
@@ -392,6 +418,8 @@ private:
     std::vector<char16_t> m_pool;
     KeyIndex<512> m_long;
     KeyIndex<16> m_short;
+    Bits15 m_threeLong{}; ///< the keys of texts three long
+    Bits15 m_fourCodes{}; ///< the first four codes of longer texts, folded
     std::vector<std::uint8_t> m_codes;
     std::vector<char16_t> m_letters; ///< the cells as they are, padded as the codes with two more rows
     struct OwnRun {
