@@ -305,11 +305,15 @@ public:
                                                         : INT_MAX});
                 // As in the look at the whole grid: the hits without a branch, then their checks.
                 unsigned second = m_codes[size_t(at + step)], third = m_codes[size_t(at + 2 * step)];
+                unsigned fourth = m_codes[size_t(at + 3 * step)];
                 size_t found = 0;
                 for (int j = 0; j <= back; ++j) {
                     const unsigned first = m_codes[size_t(at - j * step)];
+                    const unsigned key = first << 10 | second << 5 | third;
                     m_hits[found] = j;
-                    found += m_long.has(first << 10 | second << 5 | third);
+                    found += m_long.has(key)
+                        & (contains(m_threeLong, key) | contains(m_fourCodes, fourKey(key, fourth)));
+                    fourth = third;
                     third = second;
                     second = first;
                 }
