@@ -124,13 +124,14 @@ private:
 
     std::array<std::uint64_t, Words> m_bits{};
     std::array<int, Words + 1> m_rank{};
-    std::vector<int> m_first, m_last; ///< each group's entries, without the texts kept once
+    std::vector<int> m_first, m_last; ///< each group's entries: from first to last, once each
     std::vector<Entry> m_entries;
 };
 
 /// Finds the second copies in a grid: all of them at once, or those through given cells.
-/// It reads the grid through a copy of five-bit codes with two spare cells around each
-/// row and two spare rows below, so every run's key is read without a bounds test.
+/// It reads the grid through copies of its characters and of their five-bit codes, with two
+/// spare cells around each row and four spare rows below, so that the first four cells of
+/// every run are read without a bounds test.
 class CopyFinder {
 public:
     /// Readies the finder for a grid; its buffers keep their room from the grid before.
@@ -146,14 +147,7 @@ public:
     {
         if (m_built && sameList(words))
             return;
-        // A copy of the characters, not of the strings: a string may share a buffer its owner changes.
-        m_listSizes.clear();
-        m_listText.clear();
-        for (const QString& word : words) {
-            m_listSizes.push_back(word.size());
-            m_listText.insert(m_listText.end(), word.constData(), word.constData() + word.size());
-        }
-        m_built = true;
+        rememberList(words);
         m_longest = 0;
         m_pool.clear();
         std::vector<std::pair<unsigned, Entry>>&longOnes = m_longInput, &shortOnes = m_shortInput;
@@ -178,28 +172,8 @@ public:
             }
         }
         m_long.build(longOnes, m_pool);
-        m_threeLong.fill(0);
-        m_fourCodes.fill(0);
-        for (const auto& [key, e] : longOnes)
-            if (e.length == 3)
-                insert(m_threeLong, key);
-            else
-                insert(m_fourCodes, fourKey(key, code5(QChar(m_pool[e.letters + 3]))));
         m_short.build(shortOnes, m_pool);
-    }
-
-    bool sameList(const std::vector<QString>& words) const
-    {
-        if (words.size() != m_listSizes.size())
-            return false;
-        const QChar* text = m_listText.data();
-        for (size_t i = 0; i < words.size(); ++i) {
-            if (words[i].size() != m_listSizes[i]
-                || !std::equal(text, text + m_listSizes[i], words[i].constData()))
-                return false;
-            text += m_listSizes[i];
-        }
-        return true;
+        buildFourCodes();
     }
 
     /// The grid to read, with the cells the words hold; no own runs yet.
@@ -331,6 +305,43 @@ public:
     }
 
 private:
+    bool sameList(const std::vector<QString>& words) const
+    {
+        if (words.size() != m_listSizes.size())
+            return false;
+        const QChar* text = m_listText.data();
+        for (size_t i = 0; i < words.size(); ++i) {
+            if (words[i].size() != m_listSizes[i]
+                || !std::equal(text, text + m_listSizes[i], words[i].constData()))
+                return false;
+            text += m_listSizes[i];
+        }
+        return true;
+    }
+
+    // A copy of the characters, not of the strings: a string may share a buffer its owner changes.
+    void rememberList(const std::vector<QString>& words)
+    {
+        m_listSizes.clear();
+        m_listText.clear();
+        for (const QString& word : words) {
+            m_listSizes.push_back(word.size());
+            m_listText.insert(m_listText.end(), word.constData(), word.constData() + word.size());
+        }
+        m_built = true;
+    }
+
+    void buildFourCodes()
+    {
+        m_threeLong.fill(0);
+        m_fourCodes.fill(0);
+        for (const auto& [key, e] : m_longInput)
+            if (e.length == 3)
+                insert(m_threeLong, key);
+            else
+                insert(m_fourCodes, fourKey(key, code5(QChar(m_pool[e.letters + 3]))));
+    }
+
     size_t padded(int cell) const
     {
         return size_t(cell / m_p->width) * size_t(m_stride) + size_t(cell % m_p->width + 2);
