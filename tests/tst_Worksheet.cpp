@@ -359,6 +359,30 @@ private slots:
         QVERIFY(redrawn > 0); // there was something to repair
     }
 
+    // A list that changes from one repair to the next is read anew, even when its
+    // strings keep a buffer whose owner changed a letter in it.
+    void repairFollowsAChangedList()
+    {
+        char16_t letters[] = u"ARTEYETEAOWLCAT";
+        DirectionSet all;
+        all.fill(true);
+        int redrawn = 0;
+        for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+            letters[13] = seed % 2 ? u'A' : u'O'; // CAT, then COT
+            std::vector<QString> list;
+            for (int i = 0; i < 5; ++i)
+                list.push_back(QString::fromRawData(reinterpret_cast<const QChar*>(letters + 3 * i), 3));
+            RandomSource random(seed);
+            Puzzle p = GeneratePuzzle(list, 20, 20, false, all, random);
+            const CopyRepair result = RepairSecondCopies(p, list, false, random);
+            redrawn += result.redrawn;
+            const CopyCount left = slowCopies(p, list);
+            QCOMPARE(left.withFill, 0);
+            QCOMPARE(left.lettersOfWords, result.unrepairable);
+        }
+        QVERIFY(redrawn > 0);
+    }
+
     // pdftotext of a worksheet: below the grid, exactly the placed words; the same seed, the same text.
     void pdfListsThePlacedWords()
     {

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <climits>
 #include <tuple>
 
 namespace {
@@ -18,6 +19,12 @@ constexpr int kMaxPasses = 200;
 // in these four is every run in all eight.
 constexpr int kForward[4] = {int(Direction::Right), int(Direction::Down), int(Direction::RightDown),
                              int(Direction::LeftDown)};
+// Which of those reads a direction's cells, forwards or backwards.
+constexpr int kForwardOf[8] = {0, 0, 1, 1, 3, 2, 2, 3};
+static_assert(kForward[kForwardOf[int(Direction::Left)]] == int(Direction::Right)
+              && kForward[kForwardOf[int(Direction::Up)]] == int(Direction::Down)
+              && kForward[kForwardOf[int(Direction::LeftUp)]] == int(Direction::RightDown)
+              && kForward[kForwardOf[int(Direction::RightUp)]] == int(Direction::LeftDown));
 
 bool isVowel(QChar c)
 {
@@ -28,13 +35,24 @@ bool isVowel(QChar c)
 /// may share a code, which the letter by letter comparison sorts out.
 inline unsigned code5(QChar c) { return c.unicode() & 31u; }
 
-/// A word's text, forwards (flag 0) or backwards (1), under the code of its first two or three characters.
+/// A word's text as a copy reads from its first cell: forwards (flag 0) or backwards (1).
 struct Entry {
-    unsigned key;
     int length;
     int flag;
     size_t letters; ///< where its characters start in the finder's pool
+    std::uint64_t head; ///< its first four characters (fewer for a shorter text), 16 bits each
+    std::uint64_t headMask; ///< the bits of head that hold characters
 };
+
+/// Up to four characters in the lanes of a head, the first in the low bits.
+template <typename At>
+std::uint64_t headOf(int count, At at)
+{
+    std::uint64_t head = 0;
+    for (int k = 0; k < std::min(count, 4); ++k)
+        head |= std::uint64_t(at(k)) << (16 * k);
+    return head;
+}
 
 /// Bits set, without a library call on targets with no count instruction.
 inline int bitCount(std::uint64_t x)
@@ -45,57 +63,146 @@ inline int bitCount(std::uint64_t x)
     return int((x * 0x0101010101010101u) >> 56);
 }
 
+using Bits15 = std::array<std::uint64_t, 512>; ///< a set of numbers below 2^15
+
+inline void insert(Bits15& bits, unsigned x) { bits[x >> 6] |= std::uint64_t(1) << (x & 63u); }
+inline bool contains(const Bits15& bits, unsigned x) { return (bits[x >> 6] >> (x & 63u)) & 1u; }
+
+/// Four five-bit codes folded to fifteen bits.
+inline unsigned fourKey(unsigned key3, unsigned code4) { return ((key3 << 5 | code4) * 2654435761u) >> 17; }
+
+/// The entries under a key of two or three five-bit codes: a bitset says which keys
+/// exist, and a key's rank among them numbers its group.
 template <size_t Words>
-bool hasBit(const std::array<std::uint64_t, Words>& bits, unsigned key)
-{
-    return (bits[key >> 6] >> (key & 63u)) & 1u;
-}
+class KeyIndex {
+public:
+    bool empty() const { return m_entries.empty(); }
+    bool has(unsigned key) const { return (m_bits[key >> 6] >> (key & 63u)) & 1u; }
+    /// The entries of an existing key, as [first, second).
+    std::pair<const Entry*, const Entry*> group(unsigned key) const
+    {
+        const size_t g = size_t(rankOf(key));
+        return {m_entries.data() + m_first[g], m_entries.data() + m_last[g]};
+    }
+
+    /// Groups the entries by key in one counting pass (no comparison sort); a text
+    /// listed twice under the same flag is kept once, so a copy counts once.
+    void build(const std::vector<std::pair<unsigned, Entry>>& input, const std::vector<char16_t>& pool)
+    {
+        m_bits.fill(0);
+        for (const auto& [key, e] : input)
+            m_bits[key >> 6] |= std::uint64_t(1) << (key & 63u);
+        for (size_t i = 0; i < Words; ++i)
+            m_rank[i + 1] = m_rank[i] + (m_bits[i] ? bitCount(m_bits[i]) : 0);
+        const size_t groups = size_t(m_rank[Words]);
+        m_first.assign(groups + 1, 0);
+        for (const auto& [key, e] : input)
+            ++m_first[size_t(rankOf(key)) + 1];
+        for (size_t g = 0; g < groups; ++g)
+            m_first[g + 1] += m_first[g];
+        m_last = m_first; // the one past the end stays empty, for a key that is not there
+        m_entries.resize(input.size());
+        for (const auto& [key, e] : input) {
+            const size_t g = size_t(rankOf(key));
+            const char16_t* text = pool.data() + e.letters;
+            const auto same = [&](const Entry& o) {
+                return o.length == e.length && o.flag == e.flag
+                    && std::equal(text, text + e.length, pool.data() + o.letters);
+            };
+            const auto from = m_entries.begin() + m_first[g], to = m_entries.begin() + m_last[g];
+            if (std::none_of(from, to, same))
+                m_entries[size_t(m_last[g]++)] = e;
+        }
+    }
+
+private:
+    int rankOf(unsigned key) const
+    {
+        const std::uint64_t below = m_bits[key >> 6] & ((std::uint64_t(1) << (key & 63u)) - 1);
+        return m_rank[key >> 6] + bitCount(below);
+    }
+
+    std::array<std::uint64_t, Words> m_bits{};
+    std::array<int, Words + 1> m_rank{};
+    std::vector<int> m_first, m_last; ///< each group's entries: from first to last, once each
+    std::vector<Entry> m_entries;
+};
 
 /// Finds the second copies in a grid: all of them at once, or those through given cells.
-/// It reads the grid through a copy of five-bit codes with two spare cells around each
-/// row and two spare rows below, so every run's key is read without a bounds test.
+/// It reads the grid through copies of its characters and of their five-bit codes, with two
+/// spare cells around each row and four spare rows below, so that the first four cells of
+/// every run are read without a bounds test.
 class CopyFinder {
 public:
-    CopyFinder(Puzzle& p, const std::vector<QString>& words, const std::vector<char>& owned,
-               const std::vector<std::uint64_t>& ownRuns)
-        : m_p(p)
-        , m_owned(owned)
-        , m_stride(p.width + 4)
+    /// Readies the finder for a grid; its buffers keep their room from the grid before.
+    void reset(Puzzle& p, const std::vector<QString>& words, const std::vector<char>& owned)
     {
+        setWords(words);
+        setGrid(p, owned);
+    }
+
+    /// The entries of a word list. Worksheets make grid after grid from one list, so the
+    /// list of the call before keeps its entries.
+    void setWords(const std::vector<QString>& words)
+    {
+        if (m_built && sameList(words))
+            return;
+        rememberList(words);
+        m_longest = 0;
+        m_pool.clear();
+        std::vector<std::pair<unsigned, Entry>>&longOnes = m_longInput, &shortOnes = m_shortInput;
+        longOnes.clear();
+        shortOnes.clear();
         for (const QString& word : words) {
             if (word.size() < 2)
                 continue;
             m_longest = std::max(m_longest, int(word.size()));
             for (int flag = 0; flag < 2; ++flag) {
-                Entry e{0, int(word.size()), flag, m_pool.size()};
-                const char16_t* text = reinterpret_cast<const char16_t*>(word.utf16());
+                Entry e{int(word.size()), flag, m_pool.size(), 0, 0};
+                const char16_t* text = reinterpret_cast<const char16_t*>(word.constData());
                 m_pool.insert(m_pool.end(), text, text + word.size());
                 if (flag == 1)
                     std::reverse(m_pool.begin() + ptrdiff_t(e.letters), m_pool.end());
-                const int n = std::min(3, e.length);
-                for (int k = 0; k < n; ++k)
-                    e.key = e.key << 5 | code5(QChar(m_pool[e.letters + size_t(k)]));
-                (e.length >= 3 ? m_long : m_short).push_back(e);
+                e.head = headOf(e.length, [&](int k) { return m_pool[e.letters + size_t(k)]; });
+                e.headMask = headOf(e.length, [](int) { return 0xffffu; });
+                unsigned key = 0;
+                for (int k = 0; k < std::min(3, e.length); ++k)
+                    key = key << 5 | code5(QChar(m_pool[e.letters + size_t(k)]));
+                (e.length >= 3 ? longOnes : shortOnes).push_back({key, e});
             }
         }
-        index(m_long, m_longBits, m_longRank, m_longGroups);
-        index(m_short, m_shortBits, m_shortRank, m_shortGroups);
-        size_t room = 16;
-        while (room < 4 * ownRuns.size())
-            room *= 2;
-        m_ownSlots.assign(room, 0);
-        for (std::uint64_t run : ownRuns)
-            for (size_t i = slot(run);; i = (i + 1) & (room - 1))
-                if (m_ownSlots[i] == 0 || m_ownSlots[i] == run + 1) {
-                    m_ownSlots[i] = run + 1;
-                    break;
-                }
+        m_long.build(longOnes, m_pool);
+        m_short.build(shortOnes, m_pool);
+        buildFourCodes();
+    }
 
+    /// The grid to read, with the cells the words hold; no own runs yet.
+    void setGrid(Puzzle& p, const std::vector<char>& owned)
+    {
+        m_p = &p;
+        m_owned = &owned;
+        m_stride = p.width + 4;
+        m_split = CellSplit(m_stride);
+        m_ownRuns.clear();
         const int w = p.width, h = p.height;
-        m_codes.assign(size_t(m_stride) * size_t(h + 2), 0);
+        m_letters.assign(size_t(m_stride) * size_t(h + 4), 0);
         for (int r = 0; r < h; ++r)
-            for (int c = 0; c < w; ++c)
-                m_codes[padded(r * w + c)] = std::uint8_t(code5(p.cells[size_t(r * w + c)]));
+            std::copy_n(reinterpret_cast<const char16_t*>(p.cells.data()) + size_t(r) * size_t(w), w,
+                        m_letters.begin() + ptrdiff_t(r) * m_stride + 2);
+        // A loop of its own, which the compiler vectorizes.
+        m_codes.resize(size_t(m_stride) * size_t(h + 4));
+        std::uint8_t* codes = m_codes.data();
+        const char16_t* letters = m_letters.data();
+        for (size_t i = 0; i < m_codes.size(); ++i)
+            codes[i] = std::uint8_t(letters[i] & 31u);
+        m_ownFirst.assign(size_t(w) * size_t(h), -1);
+    }
+
+    /// A placed word's own run, from its first cell in forward direction d: never a copy.
+    void addOwn(int start, int d, int length)
+    {
+        m_ownRuns.push_back({d, length, m_ownFirst[size_t(start)]});
+        m_ownFirst[size_t(start)] = int(m_ownRuns.size() - 1);
     }
 
     /// No word of two characters or more to look for.
@@ -104,37 +211,52 @@ public:
     /// Sets a cell and keeps the codes in step.
     void set(int cell, QChar c)
     {
-        m_p.cells[size_t(cell)] = c;
+        m_p->cells[size_t(cell)] = c;
         m_codes[padded(cell)] = std::uint8_t(code5(c));
+        m_letters[padded(cell)] = c.unicode();
     }
 
     /// Every copy in the grid: its fill cells go to redraw; one of words' letters alone is counted.
     void findAll(std::vector<int>& redraw, int& unrepairable)
     {
-        const int h = m_p.height;
-        const int n = m_stride * h;
-        std::vector<std::uint16_t> keys(static_cast<size_t>(n));
-        std::vector<int> hits(static_cast<size_t>(n));
+        const int n = m_stride * m_p->height;
+        m_keys.resize(size_t(n));
+        m_hits.resize(size_t(n));
         for (int d = 0; d < 4; ++d) {
             const int step = this->step(d);
             const std::uint8_t* at = m_codes.data();
             if (!m_long.empty()) {
+                // Keys first, in a loop the compiler vectorizes; then the hits, without a branch.
                 for (int i = 0; i < n; ++i)
-                    keys[size_t(i)] = std::uint16_t(at[i] << 10 | at[i + step] << 5 | at[i + 2 * step]);
+                    m_keys[size_t(i)] = std::uint16_t(at[i] << 10 | at[i + step] << 5 | at[i + 2 * step]);
                 size_t found = 0;
-                for (int r = 0, i = 0; r < h; ++r)
-                    for (int c = 0; c < m_stride; ++c, ++i) {
-                        hits[found] = r << 8 | c;
-                        found += hasBit(m_longBits, keys[size_t(i)]);
-                    }
+                for (int i = 0; i < n; ++i) {
+                    m_hits[found] = i;
+                    found += m_long.has(m_keys[size_t(i)]);
+                }
+                // Most hits differ in the fourth character: a second bitset, of the first four
+                // codes (folded to fifteen bits), leaves them out before any lookup.
+                size_t kept = 0;
+                for (size_t k = 0; k < found; ++k) {
+                    const int i = m_hits[k];
+                    const unsigned key = m_keys[size_t(i)];
+                    m_hits[kept] = i;
+                    kept +=
+                        contains(m_threeLong, key) | contains(m_fourCodes, fourKey(key, at[i + 3 * step]));
+                }
+                found = kept;
+                // Each hit's lookups first, independent of each other, so their waits overlap.
+                m_runs.resize(std::max(m_runs.size(), found));
                 for (size_t k = 0; k < found; ++k)
-                    check(hits[k] >> 8, (hits[k] & 255) - 2, d, false, 3, redraw, unrepairable);
+                    m_runs[k] = runAt(m_split.row(m_hits[k]), m_split.column(m_hits[k]) - 2, d, false);
+                for (size_t k = 0; k < found; ++k)
+                    match(m_runs[k], d, 3, redraw, unrepairable);
             }
             if (!m_short.empty())
-                for (int r = 0, i = 0; r < h; ++r)
-                    for (int c = 0; c < m_stride; ++c, ++i)
-                        if (hasBit(m_shortBits, unsigned(at[i] << 5 | at[i + step])))
-                            check(r, c - 2, d, true, 2, redraw, unrepairable);
+                for (int i = 0; i < n; ++i)
+                    if (m_short.has(unsigned(at[i] << 5 | at[i + step])))
+                        match(runAt(m_split.row(i), m_split.column(i) - 2, d, true), d, 2, redraw,
+                              unrepairable);
         }
     }
 
@@ -142,129 +264,156 @@ public:
     void findThrough(const std::vector<int>& changed, std::vector<int>& redraw)
     {
         int ignored = 0;
+        m_hits.resize(std::max(m_hits.size(), size_t(m_longest)));
         for (int cell : changed) {
             const int at = int(padded(cell));
-            const int row = cell / m_p.width, column = cell % m_p.width;
+            const int row = cell / m_p->width, column = cell % m_p->width;
             for (int d = 0; d < 4; ++d) {
                 const int step = this->step(d);
                 const int dc = kColumnStep[kForward[d]], dr = kRowStep[kForward[d]];
-                // The run from j cells back holds the cell when it is longer than j;
-                // a start off the grid reads a spare cell's code and finds nothing.
-                for (int j = 0; j < m_longest; ++j) {
-                    const int start = at - j * step;
-                    if (start < 0)
-                        break;
-                    const std::uint8_t* c = m_codes.data() + start;
-                    if (!m_long.empty()
-                        && hasBit(m_longBits, unsigned(c[0] << 10 | c[step] << 5 | c[2 * step])))
-                        check(row - j * dr, column - j * dc, d, false, j + 1, redraw, ignored);
-                    if (j < 2 && !m_short.empty() && hasBit(m_shortBits, unsigned(c[0] << 5 | c[step])))
-                        check(row - j * dr, column - j * dc, d, true, j + 1, redraw, ignored);
+                // The run from j cells back holds the cell when it is longer than j and
+                // starts on the grid; its key shares two codes with the one before.
+                const int back = std::min({m_longest - 1, dr > 0 ? row : INT_MAX,
+                                           dc > 0       ? column
+                                               : dc < 0 ? m_p->width - 1 - column
+                                                        : INT_MAX});
+                // As in the look at the whole grid: the hits without a branch, then their checks.
+                unsigned second = m_codes[size_t(at + step)], third = m_codes[size_t(at + 2 * step)];
+                unsigned fourth = m_codes[size_t(at + 3 * step)];
+                size_t found = 0;
+                for (int j = 0; j <= back; ++j) {
+                    const unsigned first = m_codes[size_t(at - j * step)];
+                    const unsigned key = first << 10 | second << 5 | third;
+                    m_hits[found] = j;
+                    found += m_long.has(key)
+                        & (contains(m_threeLong, key) | contains(m_fourCodes, fourKey(key, fourth)));
+                    fourth = third;
+                    third = second;
+                    second = first;
+                }
+                for (size_t k = 0; k < found; ++k) {
+                    const int j = m_hits[k];
+                    match(runAt(row - j * dr, column - j * dc, d, false), d, j + 1, redraw, ignored);
+                }
+                for (int j = 0; !m_short.empty() && j < 2 && j <= back; ++j) {
+                    const std::uint8_t* c = m_codes.data() + at - j * step;
+                    if (m_short.has(unsigned(c[0] << 5 | c[step])))
+                        match(runAt(row - j * dr, column - j * dc, d, true), d, j + 1, redraw, ignored);
                 }
             }
         }
     }
 
 private:
-    template <size_t Words>
-    void index(std::vector<Entry>& entries, std::array<std::uint64_t, Words>& bits,
-               std::array<int, Words + 1>& rank, std::vector<int>& groups)
+    bool sameList(const std::vector<QString>& words) const
     {
-        std::sort(entries.begin(), entries.end(), [this](const Entry& a, const Entry& b) {
-            if (std::tie(a.key, a.length, a.flag) != std::tie(b.key, b.length, b.flag))
-                return std::tie(a.key, a.length, a.flag) < std::tie(b.key, b.length, b.flag);
-            // A text listed twice lands next to itself.
-            const char16_t* x = m_pool.data() + a.letters;
-            const char16_t* y = m_pool.data() + b.letters;
-            return std::lexicographical_compare(x, x + a.length, y, y + b.length)
-                || (std::equal(x, x + a.length, y) && a.letters < b.letters);
-        });
-        for (const Entry& e : entries)
-            bits[e.key >> 6] |= std::uint64_t(1) << (e.key & 63u);
-        for (size_t i = 0; i < Words; ++i)
-            rank[i + 1] = rank[i] + (bits[i] ? bitCount(bits[i]) : 0);
-        for (size_t i = 0; i < entries.size(); ++i)
-            if (i == 0 || entries[i].key != entries[i - 1].key)
-                groups.push_back(int(i));
-        groups.push_back(int(entries.size()));
-    }
-
-    template <size_t Words>
-    static int rankOf(const std::array<std::uint64_t, Words>& bits, const std::array<int, Words + 1>& rank,
-                      unsigned key)
-    {
-        const std::uint64_t below = bits[key >> 6] & ((std::uint64_t(1) << (key & 63u)) - 1);
-        return rank[key >> 6] + bitCount(below);
-    }
-
-    size_t slot(std::uint64_t run) const
-    {
-        return size_t((run * 0x9e3779b97f4a7c15u) >> 40) & (m_ownSlots.size() - 1);
-    }
-    bool isOwn(std::uint64_t run) const
-    {
-        for (size_t i = slot(run);; i = (i + 1) & (m_ownSlots.size() - 1)) {
-            if (m_ownSlots[i] == run + 1)
-                return true;
-            if (m_ownSlots[i] == 0)
+        if (words.size() != m_listSizes.size())
+            return false;
+        const QChar* text = m_listText.data();
+        for (size_t i = 0; i < words.size(); ++i) {
+            if (words[i].size() != m_listSizes[i]
+                || !std::equal(text, text + m_listSizes[i], words[i].constData()))
                 return false;
+            text += m_listSizes[i];
         }
+        return true;
+    }
+
+    // A copy of the characters, not of the strings: a string may share a buffer its owner changes.
+    void rememberList(const std::vector<QString>& words)
+    {
+        m_listSizes.clear();
+        m_listText.clear();
+        for (const QString& word : words) {
+            m_listSizes.push_back(word.size());
+            m_listText.insert(m_listText.end(), word.constData(), word.constData() + word.size());
+        }
+        m_built = true;
+    }
+
+    void buildFourCodes()
+    {
+        m_threeLong.fill(0);
+        m_fourCodes.fill(0);
+        for (const auto& [key, e] : m_longInput)
+            if (e.length == 3)
+                insert(m_threeLong, key);
+            else
+                insert(m_fourCodes, fourKey(key, code5(QChar(m_pool[e.letters + 3]))));
     }
 
     size_t padded(int cell) const
     {
-        return size_t(cell / m_p.width) * size_t(m_stride) + size_t(cell % m_p.width + 2);
+        return size_t(cell / m_p->width) * size_t(m_stride) + size_t(cell % m_p->width + 2);
     }
     int step(int d) const { return kRowStep[kForward[d]] * m_stride + kColumnStep[kForward[d]]; }
 
-    /// The entries under the run's key that read from a padded start in direction d,
-    /// at least minLength long; a text listed twice is read once.
-    void check(int r0, int c0, int d, bool isShort, int minLength, std::vector<int>& redraw,
-               int& unrepairable) const
+    bool isOwn(int start, int d, int length) const
     {
-        const int w = m_p.width, h = m_p.height;
-        if (c0 < 0 || c0 >= w || r0 < 0 || r0 >= h)
-            return;
-        const int at = r0 * m_stride + c0 + 2;
+        for (int i = m_ownFirst[size_t(start)]; i >= 0; i = m_ownRuns[size_t(i)].next)
+            if (m_ownRuns[size_t(i)].direction == d && m_ownRuns[size_t(i)].length == length)
+                return true;
+        return false;
+    }
+
+    /// A run from a cell in a forward direction, with the entries under its key.
+    struct Run {
+        int at; ///< its first cell's padded index
+        int start; ///< its first cell
+        int room; ///< the cells to the grid's edge; 0 for a start off the grid
+        std::uint64_t head;
+        const Entry* from;
+        const Entry* to;
+    };
+
+    /// The run from (r0, c0) in direction d, without a branch on where it starts.
+    Run runAt(int r0, int c0, int d, bool isShort) const
+    {
+        const int w = m_p->width, h = m_p->height;
         const int dc = kColumnStep[kForward[d]], dr = kRowStep[kForward[d]];
-        const int step = dr * w + dc;
-        const int start = r0 * w + c0;
-        const std::uint8_t* c = m_codes.data() + at;
+        const bool on = c0 >= 0 && c0 < w && r0 >= 0 && r0 < h;
+        const int across = dc > 0 ? w - c0 : dc < 0 ? c0 + 1 : INT_MAX;
+        Run run;
+        run.at = on ? r0 * m_stride + c0 + 2 : 0;
+        run.start = r0 * w + c0;
+        run.room = on ? std::min(across, dr > 0 ? h - r0 : INT_MAX) : 0;
+        const int step = this->step(d);
+        const std::uint8_t* c = m_codes.data() + run.at;
+        const char16_t* l = m_letters.data() + run.at;
+        // The spare cells past the edge sit in lanes no entry that fits compares.
+        run.head = std::uint64_t(l[0]) | std::uint64_t(l[step]) << 16 | std::uint64_t(l[2 * step]) << 32
+            | std::uint64_t(l[3 * step]) << 48;
+        std::tie(run.from, run.to) = isShort
+            ? m_short.group(unsigned(c[0] << 5 | c[step]))
+            : m_long.group(unsigned(c[0] << 10 | c[step] << 5 | c[2 * step]));
+        return run;
+    }
+
+    /// The entries of the run, at least minLength long, that read there: their fill cells go to redraw,
+    /// and one of words' letters alone is counted.
+    void match(const Run& run, int d, int minLength, std::vector<int>& redraw, int& unrepairable) const
+    {
         const int padStep = this->step(d);
-        const std::vector<Entry>& entries = isShort ? m_short : m_long;
-        const std::vector<int>& groups = isShort ? m_shortGroups : m_longGroups;
-        const int group = isShort
-            ? rankOf(m_shortBits, m_shortRank, unsigned(c[0] << 5 | c[padStep]))
-            : rankOf(m_longBits, m_longRank, unsigned(c[0] << 10 | c[padStep] << 5 | c[2 * padStep]));
-        const QChar* cells = m_p.cells.data();
-        for (int i = groups[size_t(group)]; i < groups[size_t(group) + 1]; ++i) {
-            const Entry& e = entries[size_t(i)];
-            const int reach = e.length - 1;
-            if (e.length < minLength)
+        const int step = kRowStep[kForward[d]] * m_p->width + kColumnStep[kForward[d]];
+        for (const Entry* e = run.from; e != run.to; ++e) {
+            // Most runs differ within four characters: one test, without a branch between its
+            // parts, rules them out.
+            if ((e->length < minLength) | (e->length > run.room)
+                | (((run.head ^ e->head) & e->headMask) != 0))
                 continue;
-            const int c1 = c0 + reach * dc, r1 = r0 + reach * dr;
-            if (c1 < 0 || c1 >= w || r1 >= h)
+            // A word's own run is left alone whatever it reads; most full reads are of these.
+            if (isOwn(run.start, d, e->length))
                 continue;
-            const char16_t* letters = m_pool.data() + e.letters;
-            int k = 0;
-            while (k <= reach && cells[start + k * step] == QChar(letters[k]))
+            const char16_t* letters = m_pool.data() + e->letters;
+            int k = 4;
+            while (k < e->length && m_letters[size_t(run.at + k * padStep)] == letters[k])
                 ++k;
-            if (k <= reach)
-                continue;
-            // The same text under the same flag just before: listed twice, read once.
-            if (i > groups[size_t(group)]) {
-                const Entry& before = entries[size_t(i - 1)];
-                if (before.length == e.length && before.flag == e.flag
-                    && std::equal(letters, letters + e.length, m_pool.data() + before.letters))
-                    continue;
-            }
-            const int end = start + reach * step;
-            if (isOwn(std::uint64_t(std::min(start, end)) << 32 | std::uint32_t(std::max(start, end))))
+            if (k < e->length)
                 continue;
             bool fill = false;
-            for (k = 0; k <= reach; ++k) {
-                const int cell = start + k * step;
-                if (!m_owned[size_t(cell)]) {
+            for (k = 0; k < e->length; ++k) {
+                const int cell = run.start + k * step;
+                if (!(*m_owned)[size_t(cell)]) {
                     redraw.push_back(cell);
                     fill = true;
                 }
@@ -273,19 +422,36 @@ private:
         }
     }
 
-    Puzzle& m_p;
-    const std::vector<char>& m_owned;
-    std::vector<std::uint64_t> m_ownSlots; ///< own runs plus one, by hash; 0 is a free slot
-    int m_stride;
+    std::vector<qsizetype> m_listSizes; ///< the list the entries are of: each word's size...
+    std::vector<QChar> m_listText; ///< ... and all their characters
+    bool m_built = false;
+    Puzzle* m_p = nullptr;
+    const std::vector<char>* m_owned = nullptr;
+    int m_stride = 0;
+    CellSplit m_split{1}; ///< row and padded column of a padded index
+    std::vector<std::pair<unsigned, Entry>> m_longInput, m_shortInput;
     std::vector<char16_t> m_pool;
-    std::vector<Entry> m_long, m_short;
-    std::array<std::uint64_t, 512> m_longBits{};
-    std::array<int, 513> m_longRank{};
-    std::array<std::uint64_t, 16> m_shortBits{};
-    std::array<int, 17> m_shortRank{};
-    std::vector<int> m_longGroups, m_shortGroups;
+    KeyIndex<512> m_long;
+    KeyIndex<16> m_short;
+    Bits15 m_threeLong{}; ///< the keys of texts three long
+    Bits15 m_fourCodes{}; ///< the first four codes of longer texts, folded
     std::vector<std::uint8_t> m_codes;
+    std::vector<char16_t> m_letters; ///< the cells as they are, padded as the codes with two more rows
+    struct OwnRun {
+        int direction, length, next;
+    };
+    std::vector<int> m_ownFirst; ///< by first cell, the last own run added there, or -1
+    std::vector<OwnRun> m_ownRuns; ///< each with the one added before it at the same cell
+    std::vector<std::uint16_t> m_keys;
+    std::vector<int> m_hits;
+    std::vector<Run> m_runs;
     int m_longest = 0;
+};
+
+struct Workspace {
+    CopyFinder finder;
+    std::vector<char> owned;
+    std::vector<int> groupSlot, slotCell, redraw, changed;
 };
 
 } // namespace
@@ -298,40 +464,46 @@ CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool
     if (w < 1 || h < 1)
         return result;
 
-    // Cells the words hold, and each word's own runs (a word listed twice, or
+    // Cells the words hold, and each word's own run (a word listed twice, or
     // read backwards as a palindrome, is not a copy of itself).
-    std::vector<char> owned(size_t(w) * size_t(h), 0);
-    std::vector<std::uint64_t> ownKeys;
-    for (size_t i = 0; i < words.size(); ++i) {
+    // Kept from call to call, so that a repair allocates nothing once grids stop growing.
+    thread_local Workspace work;
+    std::vector<char>& owned = work.owned;
+    owned.assign(size_t(w) * size_t(h), 0);
+    CopyFinder& finder = work.finder;
+    finder.reset(p, words, owned);
+    for (size_t i = 0; i < words.size() && i < p.placements.size(); ++i) {
         const QString& word = words[i];
-        if (i < p.placements.size() && p.placements[i].placed && !word.isEmpty()) {
-            const WordPlacement& at = p.placements[i];
-            const int start = at.row * w + at.column;
-            const int end =
-                start + int(word.size() - 1) * (kRowStep[at.direction] * w + kColumnStep[at.direction]);
-            for (int k = 0; k < word.size(); ++k)
-                owned[size_t(start + k * (kRowStep[at.direction] * w + kColumnStep[at.direction]))] = 1;
-            ownKeys.push_back(std::uint64_t(std::min(start, end)) << 32
-                              | std::uint32_t(std::max(start, end)));
-        }
+        const WordPlacement& at = p.placements[i];
+        if (!at.placed || word.isEmpty())
+            continue;
+        const int step = kRowStep[at.direction] * w + kColumnStep[at.direction];
+        const int start = at.row * w + at.column;
+        const int end = start + int(word.size() - 1) * step;
+        for (int k = 0; k < word.size(); ++k)
+            owned[size_t(start + k * step)] = 1;
+        // The same cells read from the lower end, in the forward direction.
+        if (word.size() > 1)
+            finder.addOwn(std::min(start, end), kForwardOf[at.direction], int(word.size()));
     }
-    CopyFinder finder(p, words, owned, ownKeys);
     if (finder.empty())
         return result;
 
     // The fill order as the generator drew it: each row's free cells, then a
     // spare cell whose letter was dropped; groups of four share the vowel rule.
-    std::vector<int> groupSlot(size_t(w) * size_t(h));
-    std::vector<int> slotCell(size_t(w + 1) * size_t(h));
+    std::vector<int>& groupSlot = work.groupSlot;
+    std::vector<int>& slotCell = work.slotCell;
+    groupSlot.resize(size_t(w) * size_t(h));
+    slotCell.resize(size_t(w + 1) * size_t(h));
     size_t slotCount = 0;
     for (int r = 0; r < h; ++r) {
         // Whether a cell is free is random: no branch on it.
         for (int c = 0; c < w; ++c) {
             const int cell = r * w + c;
-            const bool free = !owned[size_t(cell)];
+            const int taken = owned[size_t(cell)] != 0;
             slotCell[slotCount] = cell;
-            groupSlot[size_t(cell)] = free ? int(slotCount) : -1;
-            slotCount += free;
+            groupSlot[size_t(cell)] = int(slotCount) | -taken; // -1 for a word's cell
+            slotCount += size_t(1 - taken);
         }
         slotCell[slotCount++] = -1;
     }
@@ -363,7 +535,10 @@ CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool
 
     // A copy that no redrawn cell touches was there before and held no fill letter,
     // so after the first look only the runs through the cells drawn again are read.
-    std::vector<int> redraw, changed;
+    std::vector<int>& redraw = work.redraw;
+    std::vector<int>& changed = work.changed;
+    redraw.clear();
+    changed.clear();
     finder.findAll(redraw, result.unrepairable);
     for (int pass = 0; pass < kMaxPasses; ++pass) {
         if (pass > 0) {
