@@ -292,7 +292,7 @@ public:
         }
         if (maker.requested(parser)) {
             QString problem;
-            making = maker.read(parser, problem);
+            making = maker.read(parser, problem, PuzzleCodes::startCode());
             if (!making) {
                 refuseMaking(program, problem);
                 return 2;

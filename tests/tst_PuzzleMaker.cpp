@@ -1,15 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The maker on the command line, run as the program itself with no display.
+#include "play/DailyPuzzle.h"
+#include "puzzle/PuzzleCode.h"
 #include <QDir>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+
 #include <QtTest>
 
 class tst_PuzzleMaker : public QObject {
     Q_OBJECT
 
     QTemporaryDir m_dir;
+    /// A shipped category's code, made once by the program itself.
+    QString m_code;
 
     struct Run {
         int code = -1;
@@ -42,6 +47,12 @@ private slots:
         QVERIFY(words.open(QIODevice::WriteOnly));
         words.write(
             "Birds;Common birds\r\nEMU;runs\r\nWREN;small bird\r\nrobin;red breast\r\nFINCH;seed eater\r\n");
+        const Run made = run({QStringLiteral("--make-code"), QStringLiteral("--category"),
+                              QStringLiteral("Animals"), QStringLiteral("--seed"), QStringLiteral("7"),
+                              QStringLiteral("--size"), QStringLiteral("12x12")});
+        QCOMPARE(made.code, 0);
+        m_code = made.out.trimmed();
+        QVERIFY(!m_code.isEmpty());
     }
 
     void makes_data()
@@ -127,6 +138,12 @@ private slots:
                                  QStringLiteral("--layout"), QStringLiteral("report"),
                                  QStringLiteral("--size"),   QStringLiteral("22x5")}
             << QStringLiteral("21 columns");
+        QTest::newRow("a damaged code")
+            << pdf + QStringList{QStringLiteral("--code"), QStringLiteral("HELLO")}
+            << QStringLiteral("not a puzzle code");
+        QTest::newRow("a code with other words")
+            << pdf + QStringList{QStringLiteral("--code"), m_code, QStringLiteral("--words"), words}
+            << QStringLiteral("its own words");
         QTest::newRow("unknown paper") << pdf
                 + QStringList{QStringLiteral("--words"), words, QStringLiteral("--paper"),
                               QStringLiteral("a3")}
@@ -142,6 +159,28 @@ private slots:
         QCOMPARE(r.err.count(u'\n'), 1);
         QVERIFY2(r.err.startsWith(QStringLiteral("kelmora: ")) && r.err.contains(says), qPrintable(r.err));
         QCOMPARE(QDir(m_dir.path()).entryList(QDir::Files | QDir::NoDotAndDotDot), before);
+    }
+
+    // A code prints its own puzzle: its words, every time the same page.
+    void aCodePrintsItsPuzzle()
+    {
+        DecodedCode d = DecodePuzzleCode(m_code);
+        QCOMPARE(d.problem, CodeProblem::None);
+        QCOMPARE(DailyPuzzle::resolve(d.recipe), DailyPuzzle::Missing::None);
+        const Puzzle coded = BuildPuzzle(d.recipe);
+        const QString a = path(QStringLiteral("code-a.pdf")), b = path(QStringLiteral("code-b.pdf"));
+        for (const QString& f : {a, b})
+            QCOMPARE(run({QStringLiteral("--code"), m_code, QStringLiteral("--print-pdf"), f}).code, 0);
+        QProcess ta, tb;
+        ta.start(QStringLiteral("pdftotext"), {a, QStringLiteral("-")});
+        tb.start(QStringLiteral("pdftotext"), {b, QStringLiteral("-")});
+        QVERIFY(ta.waitForFinished() && tb.waitForFinished());
+        const QString text = QString::fromUtf8(ta.readAllStandardOutput());
+        QCOMPARE(text.toUtf8(), tb.readAllStandardOutput());
+        for (size_t i = 0; i < coded.placements.size(); ++i)
+            if (coded.placements[i].placed)
+                QVERIFY2(text.contains(d.recipe.words.at(qsizetype(i)).value(1)),
+                         qPrintable(d.recipe.words.at(qsizetype(i)).value(1)));
     }
 
     // The same seed, words and size: the same puzzle, page for page.

@@ -133,6 +133,14 @@ Try &apos;%1 --help&apos; for the options.
 <context>
     <name>PuzzleMaker</name>
     <message>
+        <source>a puzzle code brings its own words and size: leave out --category, --words and --size.</source>
+        <translation>ein Rätselcode bringt seine Wörter und seine Größe mit: --category, --words und --size weglassen.</translation>
+    </message>
+    <message>
+        <source>this is not a puzzle code, or it was changed or cut short.</source>
+        <translation>das ist kein Rätselcode, oder er wurde verändert oder gekürzt.</translation>
+    </message>
+    <message>
         <source>Make the puzzle as a PDF file and exit.</source>
         <translation>Das Rätsel als PDF-Datei erstellen und beenden.</translation>
     </message>

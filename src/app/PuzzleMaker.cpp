@@ -10,11 +10,13 @@
 #include "platform/DatabaseLocation.h"
 #include "platform/Folders.h"
 #include "platform/Logging.h"
+#include "play/DailyPuzzle.h"
 #include "print/WorksheetMaker.h"
 #include "print/WorksheetPainter.h"
 #include "print/frmPrintOptions.h"
 #include "print/rptSearch.h"
 #include "puzzle/GridLimits.h"
+#include "puzzle/PuzzleCode.h"
 
 #include <QBuffer>
 #include <QCommandLineParser>
@@ -175,10 +177,11 @@ bool PuzzleMaker::requested(const QCommandLineParser& parser) const
     return parser.isSet(m_pdf) || parser.isSet(m_png) || parser.isSet(m_svg);
 }
 
-std::optional<PuzzleMaker::Request> PuzzleMaker::read(const QCommandLineParser& parser,
-                                                      QString& problem) const
+std::optional<PuzzleMaker::Request> PuzzleMaker::read(const QCommandLineParser& parser, QString& problem,
+                                                      const QString& code) const
 {
     Request r;
+    r.code = code;
     const int outputs = int(parser.isSet(m_pdf)) + int(parser.isSet(m_png)) + int(parser.isSet(m_svg));
     if (outputs != 1) {
         problem = tr("give one of --print-pdf, --export-png and --export-svg.");
@@ -186,7 +189,12 @@ std::optional<PuzzleMaker::Request> PuzzleMaker::read(const QCommandLineParser& 
     }
     r.output = parser.isSet(m_pdf) ? Output::Pdf : parser.isSet(m_png) ? Output::Png : Output::Svg;
     r.file = parser.value(parser.isSet(m_pdf) ? m_pdf : parser.isSet(m_png) ? m_png : m_svg);
-    if (parser.isSet(m_category) == parser.isSet(m_words)) {
+    if (!code.isEmpty() && (parser.isSet(m_category) || parser.isSet(m_words) || parser.isSet(m_size))) {
+        problem =
+            tr("a puzzle code brings its own words and size: leave out --category, --words and --size.");
+        return std::nullopt;
+    }
+    if (code.isEmpty() && parser.isSet(m_category) == parser.isSet(m_words)) {
         problem = tr("give one of --category and --words.");
         return std::nullopt;
     }
@@ -254,11 +262,27 @@ std::optional<PuzzleMaker::Request> PuzzleMaker::read(const QCommandLineParser& 
     return r;
 }
 
-int PuzzleMaker::make(const Request& r, QString& problem)
+int PuzzleMaker::make(const Request& given, QString& problem)
 {
+    Request r = given;
     std::optional<Words> words;
+    std::optional<Puzzle> coded;
+    std::optional<DirectionSet> codedDirections;
     try {
-        if (!r.wordsFile.isEmpty()) {
+        if (!r.code.isEmpty()) {
+            DecodedCode d = DecodePuzzleCode(r.code);
+            if (d.problem != CodeProblem::None
+                || DailyPuzzle::resolve(d.recipe) != DailyPuzzle::Missing::None) {
+                problem = tr("this is not a puzzle code, or it was changed or cut short.");
+                return 2;
+            }
+            coded = BuildPuzzle(d.recipe);
+            codedDirections = d.recipe.directions;
+            words = Words{d.recipe.category, d.recipe.words, d.recipe.numbers};
+            r.width = d.recipe.width;
+            r.height = d.recipe.height;
+            r.definitions = r.definitions || d.recipe.mode != 0;
+        } else if (!r.wordsFile.isEmpty()) {
             if (!QFileInfo(r.wordsFile).isFile()) {
                 problem = tr("the word file '%1' cannot be read.").arg(r.wordsFile);
                 return 2;
@@ -287,8 +311,13 @@ int PuzzleMaker::make(const Request& r, QString& problem)
     request.width = r.width;
     request.height = r.height;
     request.numbers = words->numbers;
+    if (codedDirections)
+        request.allowed = *codedDirections;
     const std::uint64_t seed = r.seed ? *r.seed : std::uint64_t(QDateTime::currentMSecsSinceEpoch());
-    const QList<WorksheetPuzzle> puzzles = MakeClassSet(request, seed, r.count);
+    QList<WorksheetPuzzle> puzzles;
+    if (coded)
+        puzzles.append(RepairedWorksheetPuzzle(*coded, request));
+    puzzles += MakeClassSet(request, seed, r.count - int(puzzles.size()));
     qCDebug(lcGenerator) << "making" << r.count << "puzzles from seed" << seed << "into" << r.file;
 
     QList<QByteArray> files;

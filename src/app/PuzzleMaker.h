@@ -31,6 +31,9 @@ public:
         std::optional<std::uint64_t> seed;
         bool letter = false;
         int dpi = 150;
+        /// A checked puzzle code: its grid is the first puzzle, and its words,
+        /// size and word mode are the puzzle's.
+        QString code;
     };
 
     /// The maker's options, added to the program's parser.
@@ -39,7 +42,9 @@ public:
     /// True when the command line asks for a file to be made.
     bool requested(const QCommandLineParser& parser) const;
     /// The request the command line makes, or nothing with the reason in problem.
-    std::optional<Request> read(const QCommandLineParser& parser, QString& problem) const;
+    /// With a puzzle code the words come from it, so neither --category nor --words is asked for.
+    std::optional<Request> read(const QCommandLineParser& parser, QString& problem,
+                                const QString& code = QString()) const;
 
     /// Makes the files; returns 0, or 2 with the reason in problem and nothing written.
     static int make(const Request& request, QString& problem);

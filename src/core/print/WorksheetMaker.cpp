@@ -26,6 +26,17 @@ WorksheetPuzzle MakeWorksheetPuzzle(const WorksheetRequest& request, std::uint64
     return WorksheetPuzzle::fromPuzzle(request.title, puzzle, request.words, request.definitions);
 }
 
+WorksheetPuzzle RepairedWorksheetPuzzle(Puzzle puzzle, const WorksheetRequest& request)
+{
+    std::uint64_t seed = 14695981039346656037ull; // FNV-1a over the letters
+    for (QChar c : puzzle.cells)
+        seed = (seed ^ c.unicode()) * 1099511628211ull;
+    RandomSource random(seed);
+    const std::vector<QString> words(request.words.begin(), request.words.end());
+    RepairSecondCopies(puzzle, words, request.numbers, random);
+    return WorksheetPuzzle::fromPuzzle(request.title, puzzle, request.words, request.definitions);
+}
+
 QList<WorksheetPuzzle> MakeClassSet(const WorksheetRequest& request, std::uint64_t seed, int count)
 {
     QList<WorksheetPuzzle> set;

@@ -23,6 +23,10 @@ struct WorksheetRequest {
 /// One worksheet puzzle from this seed, with its second copies repaired.
 WorksheetPuzzle MakeWorksheetPuzzle(const WorksheetRequest& request, std::uint64_t seed);
 
+/// A grid made elsewhere (a game's, a code's) as a worksheet puzzle, its second
+/// copies repaired from a seed of the grid itself: the same grid, the same page.
+WorksheetPuzzle RepairedWorksheetPuzzle(Puzzle puzzle, const WorksheetRequest& request);
+
 /// count different puzzles from seed, seed + 1, … (a seed whose grid repeats one
 /// already made is passed over while another can be found).
 QList<WorksheetPuzzle> MakeClassSet(const WorksheetRequest& request, std::uint64_t seed, int count);

@@ -66,14 +66,9 @@ WorksheetPuzzle currentPuzzle(const QString& heading, const WorksheetRequest& re
     puzzle.cells.resize(size_t(puzzle.width) * size_t(puzzle.height), QChar(u' '));
     for (const QString& word : request.words)
         puzzle.placements.push_back(placementOf(grid, word));
-    // Seeded by the grid itself: the same game prints and exports the same page every time.
-    std::uint64_t seed = 14695981039346656037ull;
-    for (QChar c : puzzle.cells)
-        seed = (seed ^ c.unicode()) * 1099511628211ull;
-    RandomSource random(seed);
-    const std::vector<QString> words(request.words.begin(), request.words.end());
-    RepairSecondCopies(puzzle, words, request.numbers, random);
-    return WorksheetPuzzle::fromPuzzle(heading, puzzle, request.words, request.definitions);
+    WorksheetRequest titled = request;
+    titled.title = heading;
+    return RepairedWorksheetPuzzle(std::move(puzzle), titled);
 }
 
 PageFrame frameOf(const QPrinter& printer)
