@@ -16,6 +16,7 @@
 #include "support/TestEnv.h"
 #include "support/frmMainProbe.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
@@ -312,6 +313,55 @@ private slots:
         QCOMPARE(struck, w.session().notPlacedCount());
         QCOMPARE(control<QLabel>(w, "lblProgress")->text(),
                  QStringLiteral("Found 0 of %1").arg(w.session().placedCount()));
+        gDefaultX = 20;
+        gDefaultY = 20;
+    }
+
+    // A reader hears a word that did not fit as that alone, not as ticked,
+    // though the list shows its tick; the entries the player ticks keep their state.
+    void wordsThatDidNotFitReadWithoutTick()
+    {
+        frmMain& w = start();
+        gDefaultX = 5;
+        gDefaultY = 5;
+        QListWidget* const lstWords = control<QListWidget>(w, "lstWords");
+        for (int game = 0; game < 2; ++game) {
+            frmMainProbe::mnuCategory(w)[entryOf(w, QStringLiteral("Animals"))]->trigger();
+            QVERIFY(w.session().notPlacedCount() > 0);
+            const QList<int> open = openEntries(w);
+            QVERIFY(!open.isEmpty());
+            dragPlacedWord(w, w.lastPuzzle().placements.at(size_t(open[0])), open[0]);
+            pickEntry(w, open[0]);
+            QTest::keyClick(lstWords, Qt::Key_Space);
+            QVERIFY(ticked(w, open[0]));
+
+            QAccessibleInterface* const list = QAccessible::queryAccessibleInterface(lstWords);
+            QVERIFY(list);
+            QCOMPARE(list->childCount(), lstWords->count());
+            for (int row = 0; row < lstWords->count(); ++row) {
+                const QListWidgetItem* item = lstWords->item(row);
+                const bool placed = bool(item->flags() & Qt::ItemIsUserCheckable);
+                QAccessibleInterface* const entry = list->child(row);
+                QVERIFY(entry && entry->isValid());
+                QCOMPARE(list->indexOfChild(entry), row);
+                QCOMPARE(entry->parent(), list);
+                QCOMPARE(entry->text(QAccessible::Name),
+                         placed ? item->text() : item->text() + QStringLiteral(", did not fit"));
+                QCOMPARE(entry->text(QAccessible::Description).startsWith(QStringLiteral("did not fit")),
+                         !placed);
+                QCOMPARE(entry->role(), QAccessible::ListItem);
+                // What the eye sees: every entry that did not fit shows a tick.
+                if (!placed)
+                    QCOMPARE(item->checkState(), Qt::Checked);
+                const bool tickShown = item->checkState() == Qt::Checked;
+                QCOMPARE(entry->state().checked, placed && tickShown);
+                QVERIFY(!entry->state().checkable || placed);
+                // The entry an event names is the same one.
+                QAccessibleEvent focus(lstWords, QAccessible::Focus);
+                focus.setChild(row);
+                QCOMPARE(focus.accessibleInterface(), entry);
+            }
+        }
         gDefaultX = 20;
         gDefaultY = 20;
     }

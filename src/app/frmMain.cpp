@@ -24,6 +24,7 @@
 #include "widgets/PlainLabel.h"
 #include "widgets/ReadablePalette.h"
 #include "widgets/TwipsLayout.h"
+#include "widgets/WordListAccessible.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -330,6 +331,8 @@ void frmMain::buildControls(QWidget* central)
     lstWords->setSelectionMode(QAbstractItemView::SingleSelection);
     placeTwips(lstWords, 0, 840, 3165, 6810);
     lstWords->viewport()->installEventFilter(this);
+    // A word that did not fit shows a tick that is no player's: a reader hears only that it did not fit.
+    useWordListAccessible(lstWords, kNotFittedRole);
     connect(lstWords->model(), &QAbstractItemModel::dataChanged, this,
             [this](const QModelIndex& topLeft, const QModelIndex& bottomRight, const QList<int>& roles) {
                 if (!roles.contains(Qt::CheckStateRole))
@@ -875,6 +878,8 @@ void frmMain::fillWordLists()
             struck.setStrikeOut(true);
             item->setFont(struck);
             item->setForeground(greyed);
+            // Read with its name: a screen reader speaks no description of a list entry.
+            item->setData(Qt::AccessibleTextRole, QStringLiteral("%1, %2").arg(item->text(), tr("did not fit")));
         }
         item->setData(Qt::AccessibleDescriptionRole, entryDescription(item));
         lstWords->addItem(item);

@@ -450,7 +450,10 @@ def main():
     for item in entries:
         state = item.getState()
         ticked = state.contains(pyatspi.STATE_CHECKED)
-        if state.contains(pyatspi.STATE_CHECKABLE):
+        if (item.description or "").startswith("did not fit"):
+            # Not the player's to tick: told as that alone.
+            told += not ticked
+        elif state.contains(pyatspi.STATE_CHECKABLE):
             told += 1
         elif "tick box" in (item.description or "") and ("not ticked" in item.description) != ticked:
             told += 1
@@ -476,8 +479,11 @@ def main():
 
     placed = []
     for item in entries:
-        if item.getState().contains(pyatspi.STATE_CHECKED):
-            continue  # not placed in this grid: ticked by the program
+        if (item.description or "").startswith("did not fit"):
+            # Not placed in this grid: a reader is told so, with no tick to hear.
+            if item.getState().contains(pyatspi.STATE_CHECKED):
+                fail("%s did not fit but reads as checked" % item.name)
+            continue
         where_ = locate(rows, item.name.upper())
         if where_ is None:
             fail("could not find %s in what the grid read" % item.name)

@@ -312,7 +312,7 @@ def main():
         raise SystemExit("no grid or word list after the new game")
     entries = [words_list.getChildAtIndex(i) for i in range(words_list.childCount)]
     rows = read_grid(canvas)
-    unfit = [e for e in entries if e.getState().contains(pyatspi.STATE_CHECKED)]
+    unfit = [e for e in entries if (e.description or "").startswith("did not fit")]
     placed = [e for e in entries if e not in unfit]
     parts = [CATEGORY, "10 by 10", "%d words" % len(entries)] + (["%d did not fit" % len(unfit)] if unfit else [])
     expect("the new game", heard.lines(), *parts)
@@ -390,6 +390,18 @@ def main():
     # Pause and resume.
     expect("pause", spoke(lambda: key("F5")), "paused", "F5")
     expect("resume", spoke(lambda: key("F5")), "resumed")
+
+    # A word that did not fit is told so, and never as ticked.
+    if unfit:
+        tab_to(words_list)
+        row = entries.index(unfit[0])
+        key("End" if row == 0 else "Home")
+        heard = Listen()
+        key(*(["Home"] if row == 0 else ["Down"] * row), delay=0.3)
+        lines = [l for l in heard.lines() if unfit[0].name in l]
+        said = expect("a word that did not fit", lines, unfit[0].name, "did not fit", once=False)
+        if said and "checked" in said.lower():
+            fail("a word that did not fit was read as checked: %r" % said)
 
     # The rest of the words, then the end and the fastest time.
     left = [e for e in placed if e is not first]

@@ -19,6 +19,9 @@ const char* const kFiles[] = {"sounds/found.wav", "sounds/refused.wav", "sounds/
 constexpr int kBufferMilliseconds = 200;
 /// Silence played first, so the stream is running before the sound begins.
 constexpr int kLeadMilliseconds = 60;
+/// Silence played last: the stream stops as soon as the sink has handed over
+/// its last bytes, dropping what the server still holds, so that must be silence.
+constexpr int kTailMilliseconds = kBufferMilliseconds + 60;
 } // namespace
 
 GameSounds::GameSounds(QObject* parent)
@@ -104,7 +107,8 @@ void GameSounds::play(Sound sound)
     slot.sink->setBufferSize(format.bytesForDuration(kBufferMilliseconds * 1000));
     slot.sink->setVolume(0.6f);
     slot.data = std::make_unique<QBuffer>();
-    slot.data->setData(QByteArray(format.bytesForDuration(kLeadMilliseconds * 1000), '\0') + pcm.samples);
+    slot.data->setData(QByteArray(format.bytesForDuration(kLeadMilliseconds * 1000), '\0') + pcm.samples
+                       + QByteArray(format.bytesForDuration(kTailMilliseconds * 1000), '\0'));
     slot.data->open(QIODevice::ReadOnly);
     QAudioSink* sink = slot.sink.get();
     connect(sink, &QAudioSink::stateChanged, this, [sink](QAudio::State state) {
