@@ -23,6 +23,8 @@
 #include <QFile>
 #include <QListWidget>
 #include <QPaintEvent>
+#include <QPushButton>
+#include <QScrollBar>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -172,13 +174,17 @@ void BM_NewGame(benchmark::State& state)
     QCoreApplication::processEvents();
     // ... less what the sibling controls (scroll bars, corner) cover.
     QRegion seen = surface->visibleRegion();
+    // (The focus ring lies over the whole surface too, but it draws only its edge.)
     for (QObject* o : surface->parentWidget()->children())
-        if (auto* sibling = qobject_cast<QWidget*>(o); sibling && sibling != surface && sibling->isVisible())
+        if (auto* sibling = qobject_cast<QWidget*>(o); sibling && sibling != surface && sibling->isVisible()
+            && (qobject_cast<QScrollBar*>(sibling) || qobject_cast<QPushButton*>(sibling)))
             seen -= sibling->geometry().translated(-surface->pos());
     const QRect visible = seen.boundingRect();
     for (auto _ : state) {
         counter.paints = 0;
         counter.painted = QRect();
+        // Not changed since a save: the new game asks nothing, as after a save.
+        w.session().markSaved();
         mnuCategory.at(entry)->trigger();
         // The window's pending repaints, done now as the event loop would do them next.
         QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
