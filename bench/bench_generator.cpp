@@ -8,6 +8,9 @@
 //   bench_generator --oracle=N      the literal reference's share of words
 //                                   placed over seeds 1..N, with a 95% interval
 //   bench_generator --share=N       the same figures for the generator itself
+//   bench_generator --repairs=N     per workload, a digest of the repaired grids of
+//                                   seeds 1..N, words and digits, and their counters:
+//                                   a faster repair must print the same
 #include "puzzle/PuzzleGenerator.h"
 #include "support/LiteralGenerator.h"
 
@@ -187,6 +190,41 @@ int runShares(const std::map<std::string, Workload>& works, int grids, bool lite
     return 0;
 }
 
+int runRepairDigests(std::map<std::string, Workload> works, int grids)
+{
+    // Short words, twice, backwards and palindromes, which the workloads lack.
+    Workload& mixed = works["short"];
+    mixed.width = mixed.height = 20;
+    for (const char* w : {"AB",  "EYE", "TOT",  "ART",    "TRA", "ART",  "OX",   "SEES",   "ERA", "NAN",
+                          "TEA", "ATE", "ARTS", "ARTIST", "XO",  "OXEN", "EYES", "TEAPOT", "POT", "TOP"})
+        mixed.words.push_back(QString::fromLatin1(w));
+    std::printf("# workload  mode  grids  digest  redrawn  unrepairable\n");
+    for (const auto& [name, work] : works)
+        for (const bool numbers : {false, true}) {
+            std::vector<QString> words = work.words;
+            if (numbers) // the same lengths, in digits
+                for (QString& w : words)
+                    for (QChar& c : w)
+                        c = QChar(u'0' + c.unicode() % 10);
+            std::uint64_t digest = 14695981039346656037ull; // FNV-1a
+            long long redrawn = 0, unrepairable = 0;
+            RandomSource random(0);
+            for (int s = 1; s <= grids; ++s) {
+                random.seed(std::uint64_t(s));
+                Puzzle p = GeneratePuzzle(words, work.width, work.height, numbers, kAll, random);
+                const CopyRepair repair = RepairSecondCopies(p, words, numbers, random);
+                redrawn += repair.redrawn;
+                unrepairable += repair.unrepairable;
+                for (QChar c : p.cells)
+                    digest = (digest ^ c.unicode()) * 1099511628211ull;
+                digest = (digest ^ random.nextBits()) * 1099511628211ull;
+            }
+            std::printf("%s %s %d %016llx %lld %lld\n", name.c_str(), numbers ? "digits" : "letters", grids,
+                        (unsigned long long)digest, redrawn, unrepairable);
+        }
+    return 0;
+}
+
 } // namespace
 
 int main(int argc, char** argv)
@@ -197,6 +235,8 @@ int main(int argc, char** argv)
             return runShares(works, std::max(2, std::atoi(argv[i] + 9)), true);
         if (std::strncmp(argv[i], "--share=", 8) == 0)
             return runShares(works, std::max(2, std::atoi(argv[i] + 8)), false);
+        if (std::strncmp(argv[i], "--repairs=", 10) == 0)
+            return runRepairDigests(works, std::max(1, std::atoi(argv[i] + 10)));
     }
     for (const auto& [name, work] : works)
         benchmark::RegisterBenchmark(("BM_Generate/" + name).c_str(), BM_Generate, work);

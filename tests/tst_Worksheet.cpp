@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "print/WorksheetMaker.h"
 #include "print/WorksheetPainter.h"
+#include "puzzle/PuzzleGenerator_p.h"
 #include "support/PrintFixtures.h"
 #include "support/TestEnv.h"
 
@@ -322,6 +323,8 @@ private slots:
         QTest::newRow("15x15 numbers") << 15 << digits << true << 0xff;
         QTest::newRow("3x7 tiny") << 3 << QStringList{QStringLiteral("ABC"), QStringLiteral("AA")} << false
                                   << 0xff;
+        // Rows wider than one 64-bit word of cells.
+        QTest::newRow("70x70 short") << 70 << shortOnes << false << 0xff;
     }
     void repairMatchesPlainSearch()
     {
@@ -379,6 +382,46 @@ private slots:
             const CopyCount left = slowCopies(p, list);
             QCOMPARE(left.withFill, 0);
             QCOMPARE(left.lettersOfWords, result.unrepairable);
+        }
+        QVERIFY(redrawn > 0);
+    }
+
+    // The vector look at the whole grid lets through more runs than the exact key, never fewer:
+    // with it and without it, every grid is repaired alike.
+    void repairWithAndWithoutTheQuickLook_data()
+    {
+        QTest::addColumn<int>("size");
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<bool>("numbers");
+        QStringList digits;
+        for (int i = 0; i < 60; ++i)
+            digits.append(QString::number(i * 53 + 11));
+        QTest::newRow("50x50 animals") << 50 << animals(50, 50).words << false;
+        QTest::newRow("31x31 animals") << 31 << animals(31, 31).words << false;
+        QTest::newRow("20x20 digits") << 20 << digits << true;
+        QTest::newRow("66x66 animals") << 66 << animals(50, 50).words.mid(0, 60) << false;
+    }
+    void repairWithAndWithoutTheQuickLook()
+    {
+        QFETCH(int, size);
+        QFETCH(QStringList, words);
+        QFETCH(bool, numbers);
+        DirectionSet all;
+        all.fill(true);
+        const std::vector<QString> list(words.begin(), words.end());
+        int redrawn = 0;
+        for (std::uint64_t seed = 1; seed <= 30; ++seed) {
+            RandomSource random(seed);
+            Puzzle quick = GeneratePuzzle(list, size, size, numbers, all, random);
+            Puzzle plain = quick;
+            RandomSource again = random;
+            const CopyRepair a = RepairSecondCopies(quick, list, numbers, random, RepairTuning{true});
+            const CopyRepair b = RepairSecondCopies(plain, list, numbers, again, RepairTuning{false});
+            QVERIFY(quick.cells == plain.cells);
+            QCOMPARE(a.redrawn, b.redrawn);
+            QCOMPARE(a.unrepairable, b.unrepairable);
+            QCOMPARE(random.nextBits(), again.nextBits());
+            redrawn += a.redrawn;
         }
         QVERIFY(redrawn > 0);
     }

@@ -24,6 +24,15 @@ struct GeneratorTuning {
 Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, bool numbers,
                       const DirectionSet& allowed, RandomSource& random, const GeneratorTuning& tuning);
 
+/// How the repair of second copies looks for them; the copies found are the same.
+struct RepairTuning {
+    /// The vector look at 64 runs at a time first, where the processor has it.
+    bool quickLook = true;
+};
+
+CopyRepair RepairSecondCopies(Puzzle& puzzle, const std::vector<QString>& words, bool numbers,
+                              RandomSource& random, const RepairTuning& tuning);
+
 /// Tries of a direction at one start cell, as the rules count them.
 constexpr int kTriesPerStart = 9;
 /// Start cells drawn for a word before it is given up.

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Second copies of words that the fill letters made by chance, drawn again.
 #include "platform/Logging.h"
+#include "puzzle/CopyFilter_p.h"
 #include "puzzle/PuzzleGenerator_p.h"
 
 #include <algorithm>
 #include <array>
 #include <climits>
-#include <tuple>
 
 namespace {
 
@@ -14,6 +14,8 @@ constexpr char16_t kVowels[6] = {u'A', u'E', u'I', u'O', u'U', u'Y'};
 // A pass almost always clears what the one before left; this many passes
 // only bound a grid whose words leave the fill no way out.
 constexpr int kMaxPasses = 200;
+// Words up to this long mark their cells with a loop of one length.
+constexpr int kMaxWordSteps = 64;
 
 // Each of these and its opposite make the eight directions: a run read both ways
 // in these four is every run in all eight.
@@ -28,31 +30,14 @@ static_assert(kForward[kForwardOf[int(Direction::Left)]] == int(Direction::Right
 
 bool isVowel(QChar c)
 {
-    return std::find(std::begin(kVowels), std::end(kVowels), c.unicode()) != std::end(kVowels);
+    constexpr std::uint32_t vowelBits = 1u << 0 | 1u << 4 | 1u << 8 | 1u << 14 | 1u << 20 | 1u << 24;
+    const unsigned letter = c.unicode() - unsigned(u'A');
+    return letter < 26 && (vowelBits >> letter & 1u);
 }
 
 /// Five low bits of a character: A to Z and 0 to 9 stay apart; other characters
 /// may share a code, which the letter by letter comparison sorts out.
-inline unsigned code5(QChar c) { return c.unicode() & 31u; }
-
-/// A word's text as a copy reads from its first cell: forwards (flag 0) or backwards (1).
-struct Entry {
-    int length;
-    int flag;
-    size_t letters; ///< where its characters start in the finder's pool
-    std::uint64_t head; ///< its first four characters (fewer for a shorter text), 16 bits each
-    std::uint64_t headMask; ///< the bits of head that hold characters
-};
-
-/// Up to four characters in the lanes of a head, the first in the low bits.
-template <typename At>
-std::uint64_t headOf(int count, At at)
-{
-    std::uint64_t head = 0;
-    for (int k = 0; k < std::min(count, 4); ++k)
-        head |= std::uint64_t(at(k)) << (16 * k);
-    return head;
-}
+inline unsigned code5(char16_t c) { return c & 31u; }
 
 /// Bits set, without a library call on targets with no count instruction.
 inline int bitCount(std::uint64_t x)
@@ -63,13 +48,37 @@ inline int bitCount(std::uint64_t x)
     return int((x * 0x0101010101010101u) >> 56);
 }
 
-using Bits15 = std::array<std::uint64_t, 512>; ///< a set of numbers below 2^15
+inline bool bitAt(const std::uint64_t* bits, int i) { return (bits[i >> 6] >> (i & 63)) & 1u; }
+inline void setBitAt(std::uint64_t* bits, int i) { bits[i >> 6] |= std::uint64_t(1) << (i & 63); }
 
-inline void insert(Bits15& bits, unsigned x) { bits[x >> 6] |= std::uint64_t(1) << (x & 63u); }
-inline bool contains(const Bits15& bits, unsigned x) { return (bits[x >> 6] >> (x & 63u)) & 1u; }
+/// The place of the k-th set bit of x (k below the bits set), counting from 0.
+inline int selectBit(std::uint64_t x, int k)
+{
+    // The bits set in each byte, then the bytes' running sums.
+    std::uint64_t s = x - ((x >> 1) & 0x5555555555555555u);
+    s = (s & 0x3333333333333333u) + ((s >> 2) & 0x3333333333333333u);
+    s = ((s + (s >> 4)) & 0x0f0f0f0f0f0f0f0fu) * 0x0101010101010101u;
+    // The first byte whose running sum passes k (sums stay below 128).
+    const std::uint64_t past =
+        ((s | 0x8080808080808080u) - std::uint64_t(k + 1) * 0x0101010101010101u) & 0x8080808080808080u;
+    const int byte = __builtin_ctzll(past) >> 3;
+    k -= byte ? int((s >> (8 * byte - 8)) & 0xff) : 0;
+    std::uint64_t rest = (x >> (8 * byte)) & 0xff;
+    for (; k > 0; --k)
+        rest &= rest - 1;
+    return 8 * byte + __builtin_ctzll(rest);
+}
+
+using Bits15 = std::array<std::uint64_t, 512>; ///< a set of numbers below 2^15
 
 /// Four five-bit codes folded to fifteen bits.
 inline unsigned fourKey(unsigned key3, unsigned code4) { return ((key3 << 5 | code4) * 2654435761u) >> 17; }
+
+/// A text as a run read in a forward direction spells it: a word, or a word backwards.
+struct Entry {
+    int length;
+    int letters; ///< where its characters start in the index's pool
+};
 
 /// The entries under a key of two or three five-bit codes: a bitset says which keys
 /// exist, and a key's rank among them numbers its group.
@@ -77,231 +86,90 @@ template <size_t Words>
 class KeyIndex {
 public:
     bool empty() const { return m_entries.empty(); }
-    bool has(unsigned key) const { return (m_bits[key >> 6] >> (key & 63u)) & 1u; }
+    bool has(unsigned key) const { return bitAt(m_bits.data(), int(key)); }
     /// The entries of an existing key, as [first, second).
     std::pair<const Entry*, const Entry*> group(unsigned key) const
     {
-        const size_t g = size_t(rankOf(key));
-        return {m_entries.data() + m_first[g], m_entries.data() + m_last[g]};
+        const std::uint64_t below = m_bits[key >> 6] & ((std::uint64_t(1) << (key & 63u)) - 1);
+        const size_t g = size_t(m_rank[key >> 6] + bitCount(below));
+        return {m_entries.data() + m_first[g], m_entries.data() + m_first[g + 1]};
     }
 
-    /// Groups the entries by key in one counting pass (no comparison sort); a text
-    /// listed twice under the same flag is kept once, so a copy counts once.
-    void build(const std::vector<std::pair<unsigned, Entry>>& input, const std::vector<char16_t>& pool)
+    /// Groups the entries by key in one counting pass, keeping their order within a key.
+    void build(const std::vector<std::pair<unsigned, Entry>>& input)
     {
         m_bits.fill(0);
         for (const auto& [key, e] : input)
-            m_bits[key >> 6] |= std::uint64_t(1) << (key & 63u);
+            setBitAt(m_bits.data(), int(key));
         for (size_t i = 0; i < Words; ++i)
-            m_rank[i + 1] = m_rank[i] + (m_bits[i] ? bitCount(m_bits[i]) : 0);
+            m_rank[i + 1] = m_rank[i] + bitCount(m_bits[i]);
         const size_t groups = size_t(m_rank[Words]);
         m_first.assign(groups + 1, 0);
+        std::vector<int> next(groups + 1, 0);
         for (const auto& [key, e] : input)
-            ++m_first[size_t(rankOf(key)) + 1];
+            ++m_first[rankOf(key) + 1];
         for (size_t g = 0; g < groups; ++g)
             m_first[g + 1] += m_first[g];
-        m_last = m_first; // the one past the end stays empty, for a key that is not there
+        std::copy(m_first.begin(), m_first.end(), next.begin());
         m_entries.resize(input.size());
-        for (const auto& [key, e] : input) {
-            const size_t g = size_t(rankOf(key));
-            const char16_t* text = pool.data() + e.letters;
-            const auto same = [&](const Entry& o) {
-                return o.length == e.length && o.flag == e.flag
-                    && std::equal(text, text + e.length, pool.data() + o.letters);
-            };
-            const auto from = m_entries.begin() + m_first[g], to = m_entries.begin() + m_last[g];
-            if (std::none_of(from, to, same))
-                m_entries[size_t(m_last[g]++)] = e;
-        }
+        for (const auto& [key, e] : input)
+            m_entries[size_t(next[rankOf(key)]++)] = e;
     }
 
 private:
-    int rankOf(unsigned key) const
+    size_t rankOf(unsigned key) const
     {
         const std::uint64_t below = m_bits[key >> 6] & ((std::uint64_t(1) << (key & 63u)) - 1);
-        return m_rank[key >> 6] + bitCount(below);
+        return size_t(m_rank[key >> 6] + bitCount(below));
     }
 
     std::array<std::uint64_t, Words> m_bits{};
     std::array<int, Words + 1> m_rank{};
-    std::vector<int> m_first, m_last; ///< each group's entries: from first to last, once each
+    std::vector<int> m_first; ///< group g's entries: from m_first[g] to m_first[g + 1]
     std::vector<Entry> m_entries;
 };
 
-/// Finds the second copies in a grid: all of them at once, or those through given cells.
-/// It reads the grid through copies of its characters and of their five-bit codes, with two
-/// spare cells around each row and four spare rows below, so that the first four cells of
-/// every run are read without a bounds test.
-class CopyFinder {
+/// What is looked for in a word list: each different text of two characters or more,
+/// read forwards and backwards, under its first three codes (or two, for a text of two).
+class WordIndex {
 public:
-    /// Readies the finder for a grid; its buffers keep their room from the grid before.
-    void reset(Puzzle& p, const std::vector<QString>& words, const std::vector<char>& owned)
+    /// Builds the index for a list. Worksheets make grid after grid from one list, so
+    /// the list of the call before keeps its index.
+    void use(const std::vector<QString>& words)
     {
-        setWords(words);
-        setGrid(p, owned);
+        if (!m_built || !sameList(words))
+            build(words);
     }
 
-    /// The entries of a word list. Worksheets make grid after grid from one list, so the
-    /// list of the call before keeps its entries.
-    void setWords(const std::vector<QString>& words)
-    {
-        if (m_built && sameList(words))
-            return;
-        rememberList(words);
-        m_longest = 0;
-        m_pool.clear();
-        std::vector<std::pair<unsigned, Entry>>&longOnes = m_longInput, &shortOnes = m_shortInput;
-        longOnes.clear();
-        shortOnes.clear();
-        for (const QString& word : words) {
-            if (word.size() < 2)
-                continue;
-            m_longest = std::max(m_longest, int(word.size()));
-            for (int flag = 0; flag < 2; ++flag) {
-                Entry e{int(word.size()), flag, m_pool.size(), 0, 0};
-                const char16_t* text = reinterpret_cast<const char16_t*>(word.constData());
-                m_pool.insert(m_pool.end(), text, text + word.size());
-                if (flag == 1)
-                    std::reverse(m_pool.begin() + ptrdiff_t(e.letters), m_pool.end());
-                e.head = headOf(e.length, [&](int k) { return m_pool[e.letters + size_t(k)]; });
-                e.headMask = headOf(e.length, [](int) { return 0xffffu; });
-                unsigned key = 0;
-                for (int k = 0; k < std::min(3, e.length); ++k)
-                    key = key << 5 | code5(QChar(m_pool[e.letters + size_t(k)]));
-                (e.length >= 3 ? longOnes : shortOnes).push_back({key, e});
-            }
-        }
-        m_long.build(longOnes, m_pool);
-        m_short.build(shortOnes, m_pool);
-        buildFourCodes();
-    }
-
-    /// The grid to read, with the cells the words hold; no own runs yet.
-    void setGrid(Puzzle& p, const std::vector<char>& owned)
-    {
-        m_p = &p;
-        m_owned = &owned;
-        m_stride = p.width + 4;
-        m_split = CellSplit(m_stride);
-        m_ownRuns.clear();
-        const int w = p.width, h = p.height;
-        m_letters.assign(size_t(m_stride) * size_t(h + 4), 0);
-        for (int r = 0; r < h; ++r)
-            std::copy_n(reinterpret_cast<const char16_t*>(p.cells.data()) + size_t(r) * size_t(w), w,
-                        m_letters.begin() + ptrdiff_t(r) * m_stride + 2);
-        // A loop of its own, which the compiler vectorizes.
-        m_codes.resize(size_t(m_stride) * size_t(h + 4));
-        std::uint8_t* codes = m_codes.data();
-        const char16_t* letters = m_letters.data();
-        for (size_t i = 0; i < m_codes.size(); ++i)
-            codes[i] = std::uint8_t(letters[i] & 31u);
-        m_ownFirst.assign(size_t(w) * size_t(h), -1);
-    }
-
-    /// A placed word's own run, from its first cell in forward direction d: never a copy.
-    void addOwn(int start, int d, int length)
-    {
-        m_ownRuns.push_back({d, length, m_ownFirst[size_t(start)]});
-        m_ownFirst[size_t(start)] = int(m_ownRuns.size() - 1);
-    }
-
-    /// No word of two characters or more to look for.
     bool empty() const { return m_long.empty() && m_short.empty(); }
-
-    /// Sets a cell and keeps the codes in step.
-    void set(int cell, QChar c)
+    int longest() const { return m_longest; }
+    /// The longest word of the list, one character long or more.
+    int longestWord() const { return m_longestWord; }
+    /// Whether word i read forwards (backwards: 1) can start another text where it starts.
+    bool hasRelated(size_t word, int backwards) const
     {
-        m_p->cells[size_t(cell)] = c;
-        m_codes[padded(cell)] = std::uint8_t(code5(c));
-        m_letters[padded(cell)] = c.unicode();
+        const size_t k = 2 * word + size_t(backwards);
+        return m_relatedFirst[k] != m_relatedFirst[k + 1];
+    }
+    const KeyIndex<512>& longs() const { return m_long; }
+    const KeyIndex<16>& shorts() const { return m_short; }
+    const CopyFilterTables& filter() const { return m_filter; }
+    const char16_t* letters(const Entry& e) const { return m_pool.data() + e.letters; }
+
+    /// Whether a run whose first three codes make key3, and whose fourth is code4, can
+    /// start a text of three characters or more.
+    bool mayStartLong(unsigned key3, unsigned code4) const
+    {
+        return m_long.has(key3)
+            & (bitAt(m_threeLong.data(), int(key3)) | bitAt(m_fourCodes.data(), int(fourKey(key3, code4))));
     }
 
-    /// Every copy in the grid: its fill cells go to redraw; one of words' letters alone is counted.
-    void findAll(std::vector<int>& redraw, int& unrepairable)
+    /// The other texts that a placed word's own run can start: those it begins with, and
+    /// those that begin with it; word i read forwards (backwards: 1).
+    std::pair<const Entry*, const Entry*> related(size_t word, int backwards) const
     {
-        const int n = m_stride * m_p->height;
-        m_keys.resize(size_t(n));
-        m_hits.resize(size_t(n));
-        for (int d = 0; d < 4; ++d) {
-            const int step = this->step(d);
-            const std::uint8_t* at = m_codes.data();
-            if (!m_long.empty()) {
-                // Keys first, in a loop the compiler vectorizes; then the hits, without a branch.
-                for (int i = 0; i < n; ++i)
-                    m_keys[size_t(i)] = std::uint16_t(at[i] << 10 | at[i + step] << 5 | at[i + 2 * step]);
-                size_t found = 0;
-                for (int i = 0; i < n; ++i) {
-                    m_hits[found] = i;
-                    found += m_long.has(m_keys[size_t(i)]);
-                }
-                // Most hits differ in the fourth character: a second bitset, of the first four
-                // codes (folded to fifteen bits), leaves them out before any lookup.
-                size_t kept = 0;
-                for (size_t k = 0; k < found; ++k) {
-                    const int i = m_hits[k];
-                    const unsigned key = m_keys[size_t(i)];
-                    m_hits[kept] = i;
-                    kept +=
-                        contains(m_threeLong, key) | contains(m_fourCodes, fourKey(key, at[i + 3 * step]));
-                }
-                found = kept;
-                // Each hit's lookups first, independent of each other, so their waits overlap.
-                m_runs.resize(std::max(m_runs.size(), found));
-                for (size_t k = 0; k < found; ++k)
-                    m_runs[k] = runAt(m_split.row(m_hits[k]), m_split.column(m_hits[k]) - 2, d, false);
-                for (size_t k = 0; k < found; ++k)
-                    match(m_runs[k], d, 3, redraw, unrepairable);
-            }
-            if (!m_short.empty())
-                for (int i = 0; i < n; ++i)
-                    if (m_short.has(unsigned(at[i] << 5 | at[i + step])))
-                        match(runAt(m_split.row(i), m_split.column(i) - 2, d, true), d, 2, redraw,
-                              unrepairable);
-        }
-    }
-
-    /// The copies through any of the changed cells: their fill cells go to redraw.
-    void findThrough(const std::vector<int>& changed, std::vector<int>& redraw)
-    {
-        int ignored = 0;
-        m_hits.resize(std::max(m_hits.size(), size_t(m_longest)));
-        for (int cell : changed) {
-            const int at = int(padded(cell));
-            const int row = cell / m_p->width, column = cell % m_p->width;
-            for (int d = 0; d < 4; ++d) {
-                const int step = this->step(d);
-                const int dc = kColumnStep[kForward[d]], dr = kRowStep[kForward[d]];
-                // The run from j cells back holds the cell when it is longer than j and
-                // starts on the grid; its key shares two codes with the one before.
-                const int back = std::min({m_longest - 1, dr > 0 ? row : INT_MAX,
-                                           dc > 0       ? column
-                                               : dc < 0 ? m_p->width - 1 - column
-                                                        : INT_MAX});
-                // As in the look at the whole grid: the hits without a branch, then their checks.
-                unsigned second = m_codes[size_t(at + step)], third = m_codes[size_t(at + 2 * step)];
-                unsigned fourth = m_codes[size_t(at + 3 * step)];
-                size_t found = 0;
-                for (int j = 0; j <= back; ++j) {
-                    const unsigned first = m_codes[size_t(at - j * step)];
-                    const unsigned key = first << 10 | second << 5 | third;
-                    m_hits[found] = j;
-                    found += m_long.has(key)
-                        & (contains(m_threeLong, key) | contains(m_fourCodes, fourKey(key, fourth)));
-                    fourth = third;
-                    third = second;
-                    second = first;
-                }
-                for (size_t k = 0; k < found; ++k) {
-                    const int j = m_hits[k];
-                    match(runAt(row - j * dr, column - j * dc, d, false), d, j + 1, redraw, ignored);
-                }
-                for (int j = 0; !m_short.empty() && j < 2 && j <= back; ++j) {
-                    const std::uint8_t* c = m_codes.data() + at - j * step;
-                    if (m_short.has(unsigned(c[0] << 5 | c[step])))
-                        match(runAt(row - j * dr, column - j * dc, d, true), d, j + 1, redraw, ignored);
-                }
-            }
-        }
+        const size_t k = 2 * word + size_t(backwards);
+        return {m_related.data() + m_relatedFirst[k], m_related.data() + m_relatedFirst[k + 1]};
     }
 
 private:
@@ -319,9 +187,9 @@ private:
         return true;
     }
 
-    // A copy of the characters, not of the strings: a string may share a buffer its owner changes.
-    void rememberList(const std::vector<QString>& words)
+    void build(const std::vector<QString>& words)
     {
+        // A copy of the characters, not of the strings: a string may share a buffer its owner changes.
         m_listSizes.clear();
         m_listText.clear();
         for (const QString& word : words) {
@@ -329,129 +197,566 @@ private:
             m_listText.insert(m_listText.end(), word.constData(), word.constData() + word.size());
         }
         m_built = true;
-    }
 
-    void buildFourCodes()
-    {
+        // A text listed twice is one text; a palindrome reads forwards and backwards,
+        // from each end of its run, and counts as two.
+        std::vector<QString> texts;
+        for (const QString& word : words)
+            if (word.size() >= 2)
+                texts.push_back(word);
+        std::sort(texts.begin(), texts.end());
+        texts.erase(std::unique(texts.begin(), texts.end()), texts.end());
+        m_pool.clear();
+        m_longest = 0;
+        for (const QString& text : texts)
+            m_longest = std::max(m_longest, int(text.size()));
+        m_longestWord = 0;
+        for (const QString& word : words)
+            m_longestWord = std::max(m_longestWord, int(word.size()));
+        m_filter = CopyFilterTables();
         m_threeLong.fill(0);
         m_fourCodes.fill(0);
-        for (const auto& [key, e] : m_longInput)
-            if (e.length == 3)
-                insert(m_threeLong, key);
-            else
-                insert(m_fourCodes, fourKey(key, code5(QChar(m_pool[e.letters + 3]))));
-    }
-
-    size_t padded(int cell) const
-    {
-        return size_t(cell / m_p->width) * size_t(m_stride) + size_t(cell % m_p->width + 2);
-    }
-    int step(int d) const { return kRowStep[kForward[d]] * m_stride + kColumnStep[kForward[d]]; }
-
-    bool isOwn(int start, int d, int length) const
-    {
-        for (int i = m_ownFirst[size_t(start)]; i >= 0; i = m_ownRuns[size_t(i)].next)
-            if (m_ownRuns[size_t(i)].direction == d && m_ownRuns[size_t(i)].length == length)
-                return true;
-        return false;
-    }
-
-    /// A run from a cell in a forward direction, with the entries under its key.
-    struct Run {
-        int at; ///< its first cell's padded index
-        int start; ///< its first cell
-        int room; ///< the cells to the grid's edge; 0 for a start off the grid
-        std::uint64_t head;
-        const Entry* from;
-        const Entry* to;
-    };
-
-    /// The run from (r0, c0) in direction d, without a branch on where it starts.
-    Run runAt(int r0, int c0, int d, bool isShort) const
-    {
-        const int w = m_p->width, h = m_p->height;
-        const int dc = kColumnStep[kForward[d]], dr = kRowStep[kForward[d]];
-        const bool on = c0 >= 0 && c0 < w && r0 >= 0 && r0 < h;
-        const int across = dc > 0 ? w - c0 : dc < 0 ? c0 + 1 : INT_MAX;
-        Run run;
-        run.at = on ? r0 * m_stride + c0 + 2 : 0;
-        run.start = r0 * w + c0;
-        run.room = on ? std::min(across, dr > 0 ? h - r0 : INT_MAX) : 0;
-        const int step = this->step(d);
-        const std::uint8_t* c = m_codes.data() + run.at;
-        const char16_t* l = m_letters.data() + run.at;
-        // The spare cells past the edge sit in lanes no entry that fits compares.
-        run.head = std::uint64_t(l[0]) | std::uint64_t(l[step]) << 16 | std::uint64_t(l[2 * step]) << 32
-            | std::uint64_t(l[3 * step]) << 48;
-        std::tie(run.from, run.to) = isShort
-            ? m_short.group(unsigned(c[0] << 5 | c[step]))
-            : m_long.group(unsigned(c[0] << 10 | c[step] << 5 | c[2 * step]));
-        return run;
-    }
-
-    /// The entries of the run, at least minLength long, that read there: their fill cells go to redraw,
-    /// and one of words' letters alone is counted.
-    void match(const Run& run, int d, int minLength, std::vector<int>& redraw, int& unrepairable) const
-    {
-        const int padStep = this->step(d);
-        const int step = kRowStep[kForward[d]] * m_p->width + kColumnStep[kForward[d]];
-        for (const Entry* e = run.from; e != run.to; ++e) {
-            // Most runs differ within four characters: one test, without a branch between its
-            // parts, rules them out.
-            if ((e->length < minLength) | (e->length > run.room)
-                | (((run.head ^ e->head) & e->headMask) != 0))
-                continue;
-            // A word's own run is left alone whatever it reads; most full reads are of these.
-            if (isOwn(run.start, d, e->length))
-                continue;
-            const char16_t* letters = m_pool.data() + e->letters;
-            int k = 4;
-            while (k < e->length && m_letters[size_t(run.at + k * padStep)] == letters[k])
-                ++k;
-            if (k < e->length)
-                continue;
-            bool fill = false;
-            for (k = 0; k < e->length; ++k) {
-                const int cell = run.start + k * step;
-                if (!(*m_owned)[size_t(cell)]) {
-                    redraw.push_back(cell);
-                    fill = true;
+        std::vector<std::pair<unsigned, Entry>> longOnes, shortOnes;
+        for (const QString& text : texts)
+            for (int backwards = 0; backwards < 2; ++backwards) {
+                const Entry e = addText(text, backwards);
+                const char16_t* l = letters(e);
+                const unsigned key2 = code5(l[0]) << 5 | code5(l[1]);
+                if (e.length == 2) {
+                    shortOnes.push_back({key2, e});
+                    continue;
                 }
+                const unsigned key3 = key2 << 5 | code5(l[2]);
+                longOnes.push_back({key3, e});
+                m_filter.add(code5(l[0]), code5(l[1]), code5(l[2]));
+                if (e.length == 3)
+                    setBitAt(m_threeLong.data(), int(key3));
+                else
+                    setBitAt(m_fourCodes.data(), int(fourKey(key3, code5(l[3]))));
             }
-            unrepairable += !fill;
-        }
+        m_long.build(longOnes);
+        m_short.build(shortOnes);
+        buildRelated(words);
     }
 
-    std::vector<qsizetype> m_listSizes; ///< the list the entries are of: each word's size...
+    Entry addText(const QString& text, int backwards)
+    {
+        const Entry e{int(text.size()), int(m_pool.size())};
+        const char16_t* t = reinterpret_cast<const char16_t*>(text.constData());
+        m_pool.insert(m_pool.end(), t, t + text.size());
+        if (backwards)
+            std::reverse(m_pool.begin() + e.letters, m_pool.end());
+        return e;
+    }
+
+    // Texts that start where a text starts, one the beginning of the other, share the
+    // group of the shorter one's key.
+    void buildRelated(const std::vector<QString>& words)
+    {
+        m_related.clear();
+        m_relatedFirst.assign(1, 0);
+        std::vector<char16_t> own;
+        for (const QString& word : words)
+            for (int backwards = 0; backwards < 2; ++backwards) {
+                const char16_t* t = reinterpret_cast<const char16_t*>(word.constData());
+                own.assign(t, t + word.size());
+                if (backwards)
+                    std::reverse(own.begin(), own.end());
+                const auto consider = [&](std::pair<const Entry*, const Entry*> group) {
+                    for (const Entry* e = group.first; e != group.second; ++e) {
+                        const int common = std::min(e->length, int(own.size()));
+                        if (e->length != int(own.size())
+                            && std::equal(own.begin(), own.begin() + common, letters(*e)))
+                            m_related.push_back(*e);
+                    }
+                };
+                if (own.size() >= 2) {
+                    const unsigned key2 = code5(own[0]) << 5 | code5(own[1]);
+                    if (m_short.has(key2))
+                        consider(m_short.group(key2));
+                    for (unsigned third = 0; third < 32; ++third) {
+                        const unsigned key3 = key2 << 5 | third;
+                        if ((own.size() == 2 || third == code5(own[2])) && m_long.has(key3))
+                            consider(m_long.group(key3));
+                    }
+                }
+                m_relatedFirst.push_back(int(m_related.size()));
+            }
+    }
+
+    std::vector<qsizetype> m_listSizes; ///< the list the index is of: each word's size...
     std::vector<QChar> m_listText; ///< ... and all their characters
     bool m_built = false;
-    Puzzle* m_p = nullptr;
-    const std::vector<char>* m_owned = nullptr;
-    int m_stride = 0;
-    CellSplit m_split{1}; ///< row and padded column of a padded index
-    std::vector<std::pair<unsigned, Entry>> m_longInput, m_shortInput;
     std::vector<char16_t> m_pool;
     KeyIndex<512> m_long;
     KeyIndex<16> m_short;
     Bits15 m_threeLong{}; ///< the keys of texts three long
     Bits15 m_fourCodes{}; ///< the first four codes of longer texts, folded
-    std::vector<std::uint8_t> m_codes;
-    std::vector<char16_t> m_letters; ///< the cells as they are, padded as the codes with two more rows
+    CopyFilterTables m_filter;
+    int m_longest = 0, m_longestWord = 0;
+    std::vector<Entry> m_related;
+    std::vector<int> m_relatedFirst; ///< word i read forwards: 2i, backwards: 2i + 1
+};
+
+/// Bitsets of cells, a row or more of 64-bit words a grid row, with each row's
+/// set cells counted before it: the fill order's free cells.
+class FillOrder {
+public:
+    /// The cells no word holds, from each row's taken cells.
+    void reset(int w, int h, const std::vector<std::uint64_t>& taken)
+    {
+        m_w = w;
+        m_words = (w + 63) / 64;
+        m_free.resize(taken.size());
+        m_rowBase.resize(size_t(h + 1));
+        int base = 0;
+        for (int r = 0; r < h; ++r) {
+            m_rowBase[size_t(r)] = base;
+            for (int q = 0; q < m_words; ++q) {
+                const int bits = std::min(64, w - 64 * q);
+                const std::uint64_t all = bits == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << bits) - 1;
+                const size_t k = size_t(r * m_words + q);
+                m_free[k] = all & ~taken[k];
+                base += bitCount(m_free[k]);
+            }
+            ++base; // the spare cell after the row
+        }
+        m_rowBase[size_t(h)] = base;
+    }
+
+    int count() const { return m_rowBase.back(); }
+
+    /// The slot of a free cell.
+    int slot(int row, int column) const
+    {
+        const std::uint64_t* words = m_free.data() + row * m_words;
+        int slot = m_rowBase[size_t(row)];
+        for (int q = 0; q < column / 64; ++q)
+            slot += bitCount(words[q]);
+        return slot + bitCount(words[column / 64] & ((std::uint64_t(1) << (column % 64)) - 1));
+    }
+
+    /// The cells of the group of four of a slot in a row: -1 for a spare one, -2 past the end.
+    std::array<int, 4> group(int row, int column, int slot) const
+    {
+        if (m_words == 1)
+            return groupByWalk(row, column, slot % 4);
+        std::array<int, 4> cells{};
+        const int first = slot - slot % 4;
+        while (first < m_rowBase[size_t(row)])
+            --row;
+        for (int k = 0; k < 4; ++k) {
+            const int s = first + k;
+            if (s >= count()) {
+                cells[size_t(k)] = -2;
+                continue;
+            }
+            while (s >= m_rowBase[size_t(row + 1)])
+                ++row;
+            cells[size_t(k)] = cell(row, s - m_rowBase[size_t(row)]);
+        }
+        return cells;
+    }
+
+private:
+    /// The group of a free cell that is its slot's k-th, from the cells before and after
+    /// it in fill order: a column of w stands for a row's spare cell.
+    std::array<int, 4> groupByWalk(int row, int column, int k) const
+    {
+        const int last = int(m_rowBase.size()) - 2;
+        std::array<int, 4> cells{};
+        cells[size_t(k)] = row * m_w + column;
+        for (int r = row, c = column, i = k - 1; i >= 0; --i) {
+            const std::uint64_t before = m_free[size_t(r)] & ((std::uint64_t(1) << (c & 63)) - 1);
+            const std::uint64_t below = c == m_w ? m_free[size_t(r)] : before;
+            if (below) {
+                c = 63 - __builtin_clzll(below);
+            } else {
+                --r;
+                c = m_w;
+            }
+            cells[size_t(i)] = c == m_w ? -1 : r * m_w + c;
+        }
+        for (int r = row, c = column, i = k + 1; i < 4; ++i) {
+            if (c == m_w) {
+                if (r == last) {
+                    for (; i < 4; ++i)
+                        cells[size_t(i)] = -2;
+                    break;
+                }
+                ++r;
+                c = m_free[size_t(r)] ? __builtin_ctzll(m_free[size_t(r)]) : m_w;
+            } else {
+                const std::uint64_t above = m_free[size_t(r)] & ~((std::uint64_t(2) << c) - 1);
+                c = above ? __builtin_ctzll(above) : m_w;
+            }
+            cells[size_t(i)] = c == m_w ? -1 : r * m_w + c;
+        }
+        return cells;
+    }
+
+    /// The k-th free cell of a row, or -1 for the spare one after them.
+    int cell(int row, int k) const
+    {
+        const std::uint64_t* words = m_free.data() + row * m_words;
+        for (int q = 0; q < m_words; ++q) {
+            const int here = bitCount(words[q]);
+            if (k < here)
+                return row * m_w + 64 * q + selectBit(words[q], k);
+            k -= here;
+        }
+        return -1;
+    }
+
+    int m_w = 1, m_words = 1;
+    std::vector<std::uint64_t> m_free;
+    std::vector<int> m_rowBase; ///< the first slot of each row, and the count at the end
+};
+
+/// Finds the second copies in a grid. Every run that can start a text is listed once, from
+/// a look at the whole grid, or later when one of its first four cells is drawn again; a
+/// copy is read letter by letter from the list. The runs that start a placed word's own
+/// run are looked at apart, for the texts that word begins or that begin with it.
+class CopyFinder {
+public:
+    /// Readies the finder for a grid; its buffers keep their room from the grid before.
+    void reset(Puzzle& p, const std::vector<QString>& words, bool useFilter)
+    {
+        m_index.use(words);
+        m_p = &p;
+        m_w = p.width;
+        m_h = p.height;
+        m_n = m_w * m_h;
+        m_split = CellSplit(m_w);
+        m_useFilter = useFilter && CopyFilterAvailable();
+        m_blocks = (m_n + 63) / 64;
+        m_rowWords = (m_w + 63) / 64;
+
+        // The codes, then zeros far enough past the end for every read of four codes.
+        // (Local pointers: a byte store could otherwise change what a vector holds.)
+        // Zeros before the codes too, for the look back from a changed cell.
+        const size_t front = size_t(3 * (m_w + 1));
+        m_codes.resize(front + size_t(m_n + 64 + 4 * (m_w + 1) + 64));
+        std::fill(m_codes.begin(), m_codes.begin() + ptrdiff_t(front), 0);
+        m_c = m_codes.data() + front;
+        std::uint8_t* codes = m_c;
+        const char16_t* cells = reinterpret_cast<const char16_t*>(p.cells.data());
+        for (int i = 0, n = m_n; i < n; ++i)
+            codes[i] = std::uint8_t(code5(cells[i]));
+        std::fill(m_codes.begin() + ptrdiff_t(front) + m_n, m_codes.end(), 0);
+
+        m_taken.assign(size_t(m_h * m_rowWords), 0);
+        m_ownStarts.assign(size_t(4 * m_blocks), 0);
+        m_listed.assign(size_t(4 * m_blocks), 0);
+        m_changed.assign(size_t(m_blocks), 0);
+        if (m_ownFirst.size() < size_t(m_n))
+            m_ownFirst.resize(size_t(m_n), -1);
+        m_ownRuns.clear();
+        m_candidates.clear();
+
+        // Cells the words hold, and each word's own run.
+        std::uint64_t* taken = m_taken.data();
+        const int w = m_w, rowWords = m_rowWords;
+        // A grid of the game's sizes marks its rows in a local array, which no store through
+        // a vector can change, with as many steps for every word, so that the loop's end is
+        // always foreseen: a step past the word sets no bit.
+        const bool small = m_w <= 64 && m_h <= 64;
+        const int steps = m_index.longestWord();
+        std::uint64_t rows[64 + kMaxWordSteps] = {};
+        for (size_t i = 0; i < words.size() && i < p.placements.size(); ++i) {
+            const WordPlacement at = p.placements[i];
+            const int length = int(words[i].size());
+            if (!at.placed || length == 0)
+                continue;
+            // The cells read from the upper end, in the forward direction.
+            const int d = kForwardOf[at.direction];
+            const int backwards = kForward[d] != at.direction;
+            const int row = at.row + backwards * (length - 1) * kRowStep[at.direction];
+            const int column = at.column + backwards * (length - 1) * kColumnStep[at.direction];
+            const int dr = kRowStep[kForward[d]], dc = kColumnStep[kForward[d]];
+            if (small && steps <= kMaxWordSteps) {
+                for (int k = 0; k < steps; ++k)
+                    rows[row + k * dr] |= std::uint64_t(k < length) << ((column + k * dc) & 63);
+            } else {
+                for (int k = 0, r = row, c = column; k < length; ++k, r += dr, c += dc)
+                    taken[r * rowWords + c / 64] |= std::uint64_t(1) << (c % 64);
+            }
+            if (length > 1) {
+                // A word listed twice, or read backwards as a palindrome, is not a copy of itself.
+                const int first = row * w + column;
+                m_ownRuns.push_back({first, d, length, int(i), backwards, m_ownFirst[size_t(first)]});
+                m_ownFirst[size_t(first)] = int(m_ownRuns.size() - 1);
+                setBitAt(m_ownStarts.data() + d * m_blocks, first);
+            }
+        }
+        if (small && steps <= kMaxWordSteps)
+            std::copy_n(rows, m_h, taken);
+        // Of the own runs from one cell in one direction the longest (the last listed of
+        // equals) stands for them all; only those that can start another text stay.
+        m_ownLooks.clear();
+        for (int r = 0; r < int(m_ownRuns.size()); ++r) {
+            const OwnRun& run = m_ownRuns[size_t(r)];
+            if (!m_index.hasRelated(size_t(run.word), run.backwards))
+                continue;
+            bool stands = true;
+            for (int o = m_ownFirst[size_t(run.start)]; o >= 0; o = m_ownRuns[size_t(o)].next) {
+                const OwnRun& other = m_ownRuns[size_t(o)];
+                stands &=
+                    other.d != run.d || other.length < run.length || (other.length == run.length && o <= r);
+            }
+            if (stands)
+                m_ownLooks.push_back(r);
+        }
+    }
+
+    /// Clears what reset left for the next grid.
+    void finish()
+    {
+        for (const OwnRun& run : m_ownRuns)
+            m_ownFirst[size_t(run.start)] = -1;
+    }
+
+    bool empty() const { return m_index.empty(); }
+    const std::vector<std::uint64_t>& takenRows() const { return m_taken; }
+    bool taken(int row, int column) const
+    {
+        return (m_taken[size_t(row * m_rowWords + column / 64)] >> (column % 64)) & 1u;
+    }
+
+    /// Sets a cell and keeps the codes in step.
+    void set(int cell, QChar c)
+    {
+        m_p->cells[size_t(cell)] = c;
+        m_c[cell] = std::uint8_t(code5(c.unicode()));
+    }
+
+    /// Every copy in the grid: its fill cells go to redraw (a bitset of cells), and one of
+    /// words' letters alone is counted. Returns whether there is a cell to draw again.
+    bool findAll(std::vector<std::uint64_t>& redraw, int& unrepairable)
+    {
+        m_positions.resize(size_t(m_n + 16));
+        m_hits.resize(size_t(m_n + 16));
+        const CopyFilterTables& tables = m_index.filter();
+        for (int d = 0; d < 4; ++d) {
+            const int step = this->step(d);
+            const std::uint8_t* c = m_c;
+            const std::uint64_t* skip = m_ownStarts.data() + d * m_blocks;
+            if (!m_index.longs().empty()) {
+                // The quick look, or every run; then the exact key and the fourth code.
+                const size_t runs = m_useFilter
+                    ? CopyFilterRuns(tables, c, m_n, step, skip, m_positions.data())
+                    : allRuns(step, skip);
+                size_t found = 0;
+                for (size_t k = 0; k < runs; ++k) {
+                    const int i = m_positions[k];
+                    const unsigned key = c[i] << 10 | c[i + step] << 5 | c[i + 2 * step];
+                    m_hits[found] = i;
+                    found += m_index.mayStartLong(key, c[i + 3 * step]);
+                }
+                for (size_t k = 0; k < found; ++k)
+                    list(m_hits[k], d);
+            }
+            if (!m_index.shorts().empty())
+                for (int i = 0; i < m_n; ++i)
+                    if (!bitAt(skip, i) && !bitAt(m_listed.data() + d * m_blocks, i)
+                        && m_index.shorts().has(c[i] << 5 | c[i + step]))
+                        list(i, d);
+        }
+        return read(0, redraw, &unrepairable);
+    }
+
+    /// The copies after the changed cells were drawn again: their fill cells go to redraw.
+    /// Returns whether there is a cell to draw again.
+    bool findThrough(const std::vector<int>& changed, std::vector<std::uint64_t>& redraw)
+    {
+        // A run not listed yet may start a text now only if one of its first four cells changed:
+        // the codes three cells either way of each changed cell give the four runs that start
+        // up to three cells back.
+        const size_t before = m_candidates.size();
+        m_hits.resize(std::max(m_hits.size(), 16 * changed.size()));
+        size_t found = 0;
+        for (int cell : changed) {
+            setBitAt(m_changed.data(), cell);
+            const int row = m_split.row(cell), column = cell - row * m_w;
+            for (int d = 0; d < 4; ++d) {
+                const int dr = kRowStep[kForward[d]], dc = kColumnStep[kForward[d]], s = step(d);
+                const int back = std::min({3, dr > 0 ? row : 3,
+                                           dc > 0       ? column
+                                               : dc < 0 ? m_w - 1 - column
+                                                        : 3});
+                std::uint8_t v[7];
+                for (int k = 0; k < 7; ++k)
+                    v[k] = m_c[cell + (k - 3) * s];
+                for (int j = 0; j < 4; ++j) {
+                    const unsigned key2 = v[3 - j] << 5 | v[4 - j];
+                    m_hits[found] = (cell - j * s) << 2 | d;
+                    found += (j <= back)
+                        & (m_index.mayStartLong(key2 << 5 | v[5 - j], v[6 - j]) | m_index.shorts().has(key2));
+                }
+            }
+        }
+        for (size_t k = 0; k < found; ++k) {
+            const int start = m_hits[k] >> 2, d = m_hits[k] & 3;
+            if (!bitAt(m_listed.data() + d * m_blocks, start)
+                && !bitAt(m_ownStarts.data() + d * m_blocks, start))
+                list(start, d);
+        }
+        const bool any = read(before, redraw, nullptr);
+        for (int cell : changed)
+            m_changed[size_t(cell >> 6)] = 0;
+        return any;
+    }
+
+private:
     struct OwnRun {
-        int direction, length, next;
+        int start, d, length, word, backwards;
+        int next; ///< the own run added before it at the same cell, or -1
     };
+    /// A run that may start a text.
+    struct Candidate {
+        int start, d, room;
+    };
+
+    int step(int d) const { return kRowStep[kForward[d]] * m_w + kColumnStep[kForward[d]]; }
+
+    /// The cells from a start to the grid's edge in direction d.
+    int room(int start, int d) const
+    {
+        const int row = m_split.row(start), column = start - row * m_w;
+        const int dc = kColumnStep[kForward[d]];
+        const int across = dc > 0 ? m_w - column : dc < 0 ? column + 1 : INT_MAX;
+        return std::min(across, kRowStep[kForward[d]] > 0 ? m_h - row : INT_MAX);
+    }
+
+    size_t allRuns(int step, const std::uint64_t* skip)
+    {
+        const std::uint8_t* c = m_c;
+        size_t found = 0;
+        for (int i = 0; i < m_n; ++i) {
+            m_positions[found] = i;
+            found += m_index.longs().has(c[i] << 10 | c[i + step] << 5 | c[i + 2 * step]) & !bitAt(skip, i);
+        }
+        return found;
+    }
+
+    bool mayStart(int start, int d) const
+    {
+        const std::uint8_t* c = m_c + start;
+        const int s = step(d);
+        return m_index.mayStartLong(c[0] << 10 | c[s] << 5 | c[2 * s], c[3 * s])
+            | m_index.shorts().has(c[0] << 5 | c[s]);
+    }
+
+    void list(int start, int d)
+    {
+        setBitAt(m_listed.data() + d * m_blocks, start);
+        m_candidates.push_back({start, d, room(start, d)});
+    }
+
+    /// Whether a changed cell lies on the run, as far as any text could reach.
+    bool touched(const Candidate& run) const
+    {
+        const int reach = std::min(run.room, m_index.longest()), s = step(run.d);
+        bool hit = false;
+        for (int k = 0; k < reach; ++k)
+            hit |= bitAt(m_changed.data(), run.start + k * s);
+        return hit;
+    }
+
+    /// The runs listed from fresh on, those before that a changed cell touches (all when
+    /// counting), and the own runs' other texts, that read now.
+    bool read(size_t fresh, std::vector<std::uint64_t>& redraw, int* unrepairable) const
+    {
+        bool any = false;
+        for (size_t k = 0; k < m_candidates.size(); ++k) {
+            const Candidate& run = m_candidates[k];
+            if (k < fresh && !touched(run))
+                continue;
+            // The keys as the codes are now: the run's first cells may have been drawn again.
+            const std::uint8_t* c = m_c + run.start;
+            const int s = step(run.d);
+            const unsigned key2 = c[0] << 5 | c[s], key3 = key2 << 5 | c[2 * s];
+            if (m_index.longs().has(key3)) {
+                const auto [from, to] = m_index.longs().group(key3);
+                any |= readAny(run.start, run.d, run.room, from, to, redraw, unrepairable);
+            }
+            if (m_index.shorts().has(key2)) {
+                const auto [from, to] = m_index.shorts().group(key2);
+                any |= readAny(run.start, run.d, run.room, from, to, redraw, unrepairable);
+            }
+        }
+        for (int r : m_ownLooks) {
+            const OwnRun& own = m_ownRuns[size_t(r)];
+            const auto related = m_index.related(size_t(own.word), own.backwards);
+            any |= readAny(own.start, own.d, room(own.start, own.d), related.first, related.second, redraw,
+                           unrepairable, true);
+        }
+        return any;
+    }
+
+    /// The entries that read from start in direction d: their fill cells go to redraw,
+    /// and, when counted, one of words' letters alone. Returns whether a cell went.
+    bool readAny(int start, int d, int room, const Entry* from, const Entry* to,
+                 std::vector<std::uint64_t>& redraw, int* unrepairable, bool atOwnStart = false) const
+    {
+        const int step = this->step(d);
+        const int dr = kRowStep[kForward[d]], dc = kColumnStep[kForward[d]];
+        const int row = m_split.row(start), column = start - row * m_w;
+        const QChar* cells = m_p->cells.data() + start;
+        bool any = false;
+        for (const Entry* e = from; e != to; ++e) {
+            if (e->length > room)
+                continue;
+            const char16_t* letters = m_index.letters(*e);
+            int k = 0;
+            while (k < e->length && cells[k * step].unicode() == letters[k])
+                ++k;
+            if (k < e->length || (atOwnStart && isOwn(start, d, e->length)))
+                continue;
+            bool fill = false;
+            for (k = 0; k < e->length; ++k)
+                if (!taken(row + k * dr, column + k * dc)) {
+                    setBitAt(redraw.data(), start + k * step);
+                    fill = true;
+                }
+            any |= fill;
+            if (unrepairable)
+                *unrepairable += !fill;
+        }
+        return any;
+    }
+
+    bool isOwn(int start, int d, int length) const
+    {
+        for (int i = m_ownFirst[size_t(start)]; i >= 0; i = m_ownRuns[size_t(i)].next)
+            if (m_ownRuns[size_t(i)].d == d && m_ownRuns[size_t(i)].length == length)
+                return true;
+        return false;
+    }
+
+    WordIndex m_index;
+    Puzzle* m_p = nullptr;
+    int m_w = 0, m_h = 0, m_n = 0, m_blocks = 0, m_rowWords = 0;
+    CellSplit m_split{1};
+    bool m_useFilter = true;
+    std::vector<std::uint8_t> m_codes;
+    std::uint8_t* m_c = nullptr; ///< the first cell's code in m_codes
+    std::vector<std::uint64_t> m_taken; ///< by row, the cells the words hold
+    std::vector<std::uint64_t> m_ownStarts; ///< per direction, the cells an own run starts from
+    std::vector<std::uint64_t> m_listed; ///< per direction, the runs listed
+    std::vector<std::uint64_t> m_changed; ///< the cells drawn again in the pass before
     std::vector<int> m_ownFirst; ///< by first cell, the last own run added there, or -1
-    std::vector<OwnRun> m_ownRuns; ///< each with the one added before it at the same cell
-    std::vector<std::uint16_t> m_keys;
-    std::vector<int> m_hits;
-    std::vector<Run> m_runs;
-    int m_longest = 0;
+    std::vector<OwnRun> m_ownRuns;
+    std::vector<int> m_ownLooks; ///< the own runs that stand for their cell and may start another text
+    std::vector<Candidate> m_candidates;
+    std::vector<int> m_positions, m_hits;
 };
 
 struct Workspace {
     CopyFinder finder;
-    std::vector<char> owned;
-    std::vector<int> groupSlot, slotCell, redraw, changed;
+    FillOrder order;
+    std::vector<std::uint64_t> redraw;
+    std::vector<int> changed;
 };
 
 } // namespace
@@ -459,56 +764,38 @@ struct Workspace {
 CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool numbers,
                               RandomSource& random)
 {
+    return RepairSecondCopies(p, words, numbers, random, RepairTuning());
+}
+
+CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool numbers,
+                              RandomSource& random, const RepairTuning& tuning)
+{
     CopyRepair result;
     const int w = p.width, h = p.height;
     if (w < 1 || h < 1)
         return result;
 
-    // Cells the words hold, and each word's own run (a word listed twice, or
-    // read backwards as a palindrome, is not a copy of itself).
     // Kept from call to call, so that a repair allocates nothing once grids stop growing.
     thread_local Workspace work;
-    std::vector<char>& owned = work.owned;
-    owned.assign(size_t(w) * size_t(h), 0);
     CopyFinder& finder = work.finder;
-    finder.reset(p, words, owned);
-    for (size_t i = 0; i < words.size() && i < p.placements.size(); ++i) {
-        const QString& word = words[i];
-        const WordPlacement& at = p.placements[i];
-        if (!at.placed || word.isEmpty())
-            continue;
-        const int step = kRowStep[at.direction] * w + kColumnStep[at.direction];
-        const int start = at.row * w + at.column;
-        const int end = start + int(word.size() - 1) * step;
-        for (int k = 0; k < word.size(); ++k)
-            owned[size_t(start + k * step)] = 1;
-        // The same cells read from the lower end, in the forward direction.
-        if (word.size() > 1)
-            finder.addOwn(std::min(start, end), kForwardOf[at.direction], int(word.size()));
-    }
+    finder.reset(p, words, tuning.quickLook);
+    struct Finished {
+        CopyFinder& finder;
+        ~Finished() { finder.finish(); }
+    } finished{finder};
     if (finder.empty())
         return result;
 
-    // The fill order as the generator drew it: each row's free cells, then a
-    // spare cell whose letter was dropped; groups of four share the vowel rule.
-    std::vector<int>& groupSlot = work.groupSlot;
-    std::vector<int>& slotCell = work.slotCell;
-    groupSlot.resize(size_t(w) * size_t(h));
-    slotCell.resize(size_t(w + 1) * size_t(h));
-    size_t slotCount = 0;
-    for (int r = 0; r < h; ++r) {
-        // Whether a cell is free is random: no branch on it.
-        for (int c = 0; c < w; ++c) {
-            const int cell = r * w + c;
-            const int taken = owned[size_t(cell)] != 0;
-            slotCell[slotCount] = cell;
-            groupSlot[size_t(cell)] = int(slotCount) | -taken; // -1 for a word's cell
-            slotCount += size_t(1 - taken);
-        }
-        slotCell[slotCount++] = -1;
-    }
-    slotCell.resize(slotCount);
+    std::vector<std::uint64_t>& redraw = work.redraw;
+    std::vector<int>& changed = work.changed;
+    redraw.assign(size_t((w * h + 63) / 64), 0);
+    changed.clear();
+    if (!finder.findAll(redraw, result.unrepairable))
+        return result;
 
+    FillOrder& order = work.order;
+    order.reset(w, h, finder.takenRows());
+    const CellSplit split(w);
     const auto draw = [&](bool vowel) {
         if (numbers)
             return QChar(char16_t(u'0' + DrawBelow(random, 10)));
@@ -517,53 +804,47 @@ CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool
         return QChar(char16_t(u'A' + DrawBelow(random, 26)));
     };
     // The fourth of a group is a vowel when the three before it are known and hold none.
-    const auto keepVowelRule = [&](int slot, std::vector<int>& changed) {
-        if (numbers)
-            return;
-        const int first = slot - slot % 4;
-        if (first + 3 >= int(slotCell.size()))
-            return;
+    const auto threeWithoutVowel = [&](const std::array<int, 4>& group) {
         for (int k = 0; k < 3; ++k)
-            if (slotCell[size_t(first + k)] < 0 || isVowel(p.cells[size_t(slotCell[size_t(first + k)])]))
-                return;
-        const int fourth = slotCell[size_t(first + 3)];
-        if (fourth >= 0 && !isVowel(p.cells[size_t(fourth)])) {
-            finder.set(fourth, draw(true));
-            changed.push_back(fourth);
-        }
+            if (group[size_t(k)] < 0 || isVowel(p.cells[size_t(group[size_t(k)])]))
+                return false;
+        return true;
     };
 
     // A copy that no redrawn cell touches was there before and held no fill letter,
     // so after the first look only the runs through the cells drawn again are read.
-    std::vector<int>& redraw = work.redraw;
-    std::vector<int>& changed = work.changed;
-    redraw.clear();
-    changed.clear();
-    finder.findAll(redraw, result.unrepairable);
     for (int pass = 0; pass < kMaxPasses; ++pass) {
-        if (pass > 0) {
-            redraw.clear();
-            finder.findThrough(changed, redraw);
-        }
-        if (redraw.empty())
+        if (pass > 0 && !finder.findThrough(changed, redraw))
             break;
-        std::sort(redraw.begin(), redraw.end());
-        redraw.erase(std::unique(redraw.begin(), redraw.end()), redraw.end());
-        changed.assign(redraw.begin(), redraw.end());
-        for (int cell : redraw) {
-            const int slot = groupSlot[size_t(cell)];
-            const int first = slot - slot % 4;
-            bool needsVowel = !numbers && slot % 4 == 3;
-            for (int k = 0; needsVowel && k < 3; ++k) {
-                const int other = slotCell[size_t(first + k)];
-                needsVowel = other >= 0 && !isVowel(p.cells[size_t(other)]);
+        // The cells in order, each once.
+        changed.clear();
+        int vowelsAfter = 0;
+        for (size_t b = 0; b < redraw.size(); ++b)
+            for (; redraw[b]; redraw[b] &= redraw[b] - 1) {
+                const int cell = int(64 * b) + __builtin_ctzll(redraw[b]);
+                changed.push_back(cell);
+                const int row = split.row(cell);
+                const int slot = order.slot(row, cell - row * w);
+                if (numbers) {
+                    finder.set(cell, draw(false));
+                    continue;
+                }
+                const std::array<int, 4> group = order.group(row, cell - row * w, slot);
+                finder.set(cell, draw(slot % 4 == 3 && threeWithoutVowel(group)));
+                if (group[3] == -2 || !threeWithoutVowel(group))
+                    continue;
+                const int fourth = group[3];
+                if (fourth >= 0 && !isVowel(p.cells[size_t(fourth)])) {
+                    finder.set(fourth, draw(true));
+                    changed.push_back(fourth);
+                    ++vowelsAfter;
+                }
             }
-            finder.set(cell, draw(needsVowel));
-            keepVowelRule(slot, changed);
-        }
         result.redrawn += int(changed.size());
-        std::sort(changed.begin(), changed.end());
-        changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+        if (vowelsAfter) {
+            std::sort(changed.begin(), changed.end());
+            changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
+        }
     }
     qCDebug(lcGenerator) << "second copies:" << result.redrawn << "cells drawn again," << result.unrepairable
                          << "copies of words' letters alone";

@@ -1,0 +1,104 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "puzzle/CopyFilter_p.h"
+
+#if defined(__x86_64__) && defined(__GNUC__)
+#define KELMORA_COPY_FILTER_VBMI 1
+#include <immintrin.h>
+#endif
+
+namespace {
+
+void setBit(std::uint8_t* table, unsigned bit) { table[bit >> 3] |= std::uint8_t(1u << (bit & 7u)); }
+
+} // namespace
+
+void CopyFilterTables::add(unsigned first, unsigned second, unsigned third)
+{
+    setBit(pair01, first * 32 + second);
+    setBit(pair12, second * 32 + third);
+    setBit(pair02, first * 32 + third);
+    setBit(triple, CopyFilterHash(first, second, third));
+}
+
+#ifdef KELMORA_COPY_FILTER_VBMI
+
+#define KELMORA_VBMI __attribute__((target("popcnt,avx512f,avx512bw,avx512vbmi")))
+
+namespace {
+
+/// Bit a * 32 + b of a 1024-bit table, for 64 pairs of codes.
+KELMORA_VBMI inline __mmask64 pairIn(const std::uint8_t* table, __m512i a, __m512i b, __m512i bitOf)
+{
+    // Shifts of 16-bit lanes: codes stay below 32, and the mask drops what crosses a byte.
+    const __m512i byteIndex = _mm512_or_si512(_mm512_slli_epi16(a, 2),
+                                              _mm512_and_si512(_mm512_srli_epi16(b, 3), _mm512_set1_epi8(3)));
+    const __m512i bytes =
+        _mm512_permutex2var_epi8(_mm512_load_si512(table), byteIndex, _mm512_load_si512(table + 64));
+    return _mm512_test_epi8_mask(bytes, _mm512_shuffle_epi8(bitOf, b));
+}
+
+} // namespace
+
+bool CopyFilterAvailable()
+{
+    static const bool available = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
+        && __builtin_cpu_supports("avx512vbmi");
+    return available;
+}
+
+KELMORA_VBMI std::size_t CopyFilterRuns(const CopyFilterTables& tables, const std::uint8_t* codes, int count,
+                                        int step, const std::uint64_t* skip, int* out)
+{
+    // Byte k of each 16: 1 << (k & 7), for a shuffle by codes below 32.
+    const __m512i bitOf = _mm512_set1_epi64((long long)0x8040201008040201ull);
+    const __m512i t0 = _mm512_load_si512(tables.triple), t1 = _mm512_load_si512(tables.triple + 64);
+    const __m512i t2 = _mm512_load_si512(tables.triple + 128), t3 = _mm512_load_si512(tables.triple + 192);
+    const __m512i t4 = _mm512_load_si512(tables.triple + 256), t5 = _mm512_load_si512(tables.triple + 320);
+    const __m512i t6 = _mm512_load_si512(tables.triple + 384), t7 = _mm512_load_si512(tables.triple + 448);
+    const __m512i lanes = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    std::size_t found = 0;
+    for (int i = 0; i < count; i += 64) {
+        const __m512i c0 = _mm512_loadu_si512(codes + i);
+        const __m512i c1 = _mm512_loadu_si512(codes + i + step);
+        const __m512i c2 = _mm512_loadu_si512(codes + i + 2 * step);
+        __mmask64 pass = pairIn(tables.pair01, c0, c1, bitOf) & pairIn(tables.pair12, c1, c2, bitOf)
+            & pairIn(tables.pair02, c0, c2, bitOf);
+        // The folded triple: seven bits pick a byte of each 128-byte quarter, the
+        // second code's high bits the quarter, its low bits the bit.
+        const __m512i index = _mm512_xor_si512(c0, _mm512_slli_epi16(c2, 2));
+        const __mmask64 high1 = _mm512_test_epi8_mask(c1, _mm512_set1_epi8(8));
+        const __mmask64 high2 = _mm512_test_epi8_mask(c1, _mm512_set1_epi8(16));
+        const __m512i low = _mm512_mask_blend_epi8(high1, _mm512_permutex2var_epi8(t0, index, t1),
+                                                   _mm512_permutex2var_epi8(t2, index, t3));
+        const __m512i upper = _mm512_mask_blend_epi8(high1, _mm512_permutex2var_epi8(t4, index, t5),
+                                                     _mm512_permutex2var_epi8(t6, index, t7));
+        pass &=
+            _mm512_test_epi8_mask(_mm512_mask_blend_epi8(high2, low, upper), _mm512_shuffle_epi8(bitOf, c1));
+        pass &= ~skip[i / 64];
+        if (count - i < 64)
+            pass &= (__mmask64(1) << (count - i)) - 1;
+        // The runs that pass, in order, without a branch on how many; the four parts'
+        // places come from their own counts, not one after the other.
+        std::size_t place = found;
+        for (int q = 0; q < 4; ++q) {
+            const __mmask16 part = __mmask16(pass >> (16 * q));
+            const __m512i at = _mm512_add_epi32(lanes, _mm512_set1_epi32(i + 16 * q));
+            _mm512_storeu_si512(out + place, _mm512_maskz_compress_epi32(part, at));
+            place =
+                found + std::size_t(__builtin_popcountll(pass & ((std::uint64_t(2) << (16 * q + 15)) - 1)));
+        }
+        found += std::size_t(__builtin_popcountll(pass));
+    }
+    return found;
+}
+
+#else
+
+bool CopyFilterAvailable() { return false; }
+
+std::size_t CopyFilterRuns(const CopyFilterTables&, const std::uint8_t*, int, int, const std::uint64_t*, int*)
+{
+    return 0;
+}
+
+#endif
