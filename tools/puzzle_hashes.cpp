@@ -46,12 +46,18 @@ int placedCount(const Puzzle& p)
 QString describe(const PuzzleRecipe& r)
 {
     const Puzzle p = BuildPuzzle(r);
-    return QStringLiteral("%1 %2x%3 placed %4 grid %5")
+    // The grid with its second copies drawn again, as on paper: the vector look on one
+    // machine and the plain one on another must draw the same letters.
+    Puzzle repaired = p;
+    RandomSource random(GridHash(p));
+    RepairSecondCopies(repaired, WordsOfTable(r.words), r.numbers, random);
+    return QStringLiteral("%1 %2x%3 placed %4 grid %5 repaired %6")
         .arg(r.category)
         .arg(p.width)
         .arg(p.height)
         .arg(placedCount(p))
-        .arg(GridHash(p), 16, 16, QLatin1Char('0'));
+        .arg(GridHash(p), 16, 16, QLatin1Char('0'))
+        .arg(GridHash(repaired), 16, 16, QLatin1Char('0'));
 }
 
 void line(const QString& text) { std::fputs((text + u'\n').toUtf8().constData(), stdout); }
