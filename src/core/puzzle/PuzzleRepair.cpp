@@ -663,8 +663,8 @@ private:
         return hit;
     }
 
-    /// The runs listed from fresh on, those before that a changed cell touches (all when
-    /// counting), and the own runs' other texts, that read now.
+    /// The texts that read now: on the runs listed from fresh on, and on those listed before
+    /// and the own runs that a changed cell touches (all of them when counting).
     bool read(size_t fresh, std::vector<std::uint64_t>& redraw, int* unrepairable) const
     {
         bool any = false;
@@ -687,9 +687,12 @@ private:
         }
         for (int r : m_ownLooks) {
             const OwnRun& own = m_ownRuns[size_t(r)];
+            const Candidate run{own.start, own.d, room(own.start, own.d)};
+            if (!unrepairable && !touched(run))
+                continue;
             const auto related = m_index.related(size_t(own.word), own.backwards);
-            any |= readAny(own.start, own.d, room(own.start, own.d), related.first, related.second, redraw,
-                           unrepairable, true);
+            any |= readAny(run.start, run.d, run.room, related.first, related.second, redraw, unrepairable,
+                           true);
         }
         return any;
     }
