@@ -17,9 +17,17 @@ struct CopyFilterTables {
     alignas(64) std::uint8_t pair02[128] = {};
     /// All three codes, folded to twelve bits by CopyFilterHash.
     alignas(64) std::uint8_t triple[512] = {};
+    /// Of the texts four long or more, the fourth code with each of the first three...
+    alignas(64) std::uint8_t pair03[128] = {};
+    alignas(64) std::uint8_t pair13[128] = {};
+    alignas(64) std::uint8_t pair23[128] = {};
+    /// ... and of the texts three long, their pairs as above.
+    alignas(64) std::uint8_t three01[128] = {};
+    alignas(64) std::uint8_t three12[128] = {};
+    alignas(64) std::uint8_t three02[128] = {};
 
-    /// Adds a text's first three codes.
-    void add(unsigned first, unsigned second, unsigned third);
+    /// Adds a text's first codes: three, and the fourth of a longer one (else fourth < 0).
+    void add(unsigned first, unsigned second, unsigned third, int fourth);
 };
 
 /// Twelve bits of three codes, as the vector look computes them from bytes: the
@@ -33,9 +41,19 @@ constexpr unsigned CopyFilterHash(unsigned first, unsigned second, unsigned thir
 /// Whether this processor runs the vector look.
 bool CopyFilterAvailable();
 
-/// Writes to out the runs i in [0, count) whose codes at i, i + step and i + 2 * step
-/// pass the tables and whose bit in skip is clear, in ascending order; returns how many.
-/// codes must be readable to count + 2 * step + 64, out must hold count + 16.
+/// Writes to out the runs i in [0, count) whose codes at i, i + step, i + 2 * step and
+/// i + 3 * step pass the tables and whose bit in skip is clear, in ascending order; returns
+/// how many. codes must be readable to count + 3 * step + 64, out must hold count + 16.
 /// Only where CopyFilterAvailable() says so.
 std::size_t CopyFilterRuns(const CopyFilterTables& tables, const std::uint8_t* codes, int count, int step,
                            const std::uint64_t* skip, int* out);
+
+/// Runs given by their first four codes, lane by lane, with room for 64 lanes past the last.
+struct CopyFilterLaneCodes {
+    static constexpr int kLanes = 1024;
+    alignas(64) std::uint8_t code[4][kLanes + 64] = {};
+};
+
+/// As CopyFilterRuns, for the lanes [0, count) of given codes (count up to kLanes).
+std::size_t CopyFilterLanes(const CopyFilterTables& tables, const CopyFilterLaneCodes& lanes, int count,
+                            int* out);

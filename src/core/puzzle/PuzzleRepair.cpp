@@ -7,6 +7,8 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cstring>
+#include <tuple>
 
 namespace {
 
@@ -228,7 +230,7 @@ private:
                 }
                 const unsigned key3 = key2 << 5 | code5(l[2]);
                 longOnes.push_back({key3, e});
-                m_filter.add(code5(l[0]), code5(l[1]), code5(l[2]));
+                m_filter.add(code5(l[0]), code5(l[1]), code5(l[2]), e.length > 3 ? int(code5(l[3])) : -1);
                 if (e.length == 3)
                     setBitAt(m_threeLong.data(), int(key3));
                 else
@@ -451,18 +453,21 @@ public:
         m_changed.assign(size_t(m_blocks), 0);
         if (m_ownFirst.size() < size_t(m_n))
             m_ownFirst.resize(size_t(m_n), -1);
+        if (m_candidateAt.size() < size_t(4 * m_n))
+            m_candidateAt.resize(size_t(4 * m_n), -1);
         m_ownRuns.clear();
         m_candidates.clear();
 
         // Cells the words hold, and each word's own run.
         std::uint64_t* taken = m_taken.data();
         const int w = m_w, rowWords = m_rowWords;
-        // A grid of the game's sizes marks its rows in a local array, which no store through
-        // a vector can change, with as many steps for every word, so that the loop's end is
-        // always foreseen: a step past the word sets no bit.
+        // A grid of the game's sizes marks its cells in bytes, with as many steps for every
+        // word, so that the loop's end is always foreseen (a step past the word marks a spare
+        // byte), and plain stores, not a chain of changes to one row's bits.
         const bool small = m_w <= 64 && m_h <= 64;
-        const int steps = m_index.longestWord();
-        std::uint64_t rows[64 + kMaxWordSteps] = {};
+        const int steps = std::min(m_index.longestWord(), kMaxWordSteps); // a placed word fits
+        m_marks.assign(size_t(m_n + kMaxWordSteps + 8), 0);
+        std::uint8_t* marks = m_marks.data();
         for (size_t i = 0; i < words.size() && i < p.placements.size(); ++i) {
             const WordPlacement at = p.placements[i];
             const int length = int(words[i].size());
@@ -473,24 +478,34 @@ public:
             const int backwards = kForward[d] != at.direction;
             const int row = at.row + backwards * (length - 1) * kRowStep[at.direction];
             const int column = at.column + backwards * (length - 1) * kColumnStep[at.direction];
-            const int dr = kRowStep[kForward[d]], dc = kColumnStep[kForward[d]];
-            if (small && steps <= kMaxWordSteps) {
+            const int first = row * w + column, step = this->step(d);
+            if (small) {
                 for (int k = 0; k < steps; ++k)
-                    rows[row + k * dr] |= std::uint64_t(k < length) << ((column + k * dc) & 63);
+                    marks[k < length ? first + k * step : m_n + k] = 1;
             } else {
+                const int dr = kRowStep[kForward[d]], dc = kColumnStep[kForward[d]];
                 for (int k = 0, r = row, c = column; k < length; ++k, r += dr, c += dc)
                     taken[r * rowWords + c / 64] |= std::uint64_t(1) << (c % 64);
             }
             if (length > 1) {
                 // A word listed twice, or read backwards as a palindrome, is not a copy of itself.
-                const int first = row * w + column;
                 m_ownRuns.push_back({first, d, length, int(i), backwards, m_ownFirst[size_t(first)]});
                 m_ownFirst[size_t(first)] = int(m_ownRuns.size() - 1);
                 setBitAt(m_ownStarts.data() + d * m_blocks, first);
             }
         }
-        if (small && steps <= kMaxWordSteps)
-            std::copy_n(rows, m_h, taken);
+        if (small)
+            for (int r = 0; r < m_h; ++r) {
+                // Eight bytes of 0 or 1 to eight bits at a time (the spare bytes past a row's
+                // end belong to the next row and are cut off).
+                std::uint64_t bits = 0;
+                for (int c = 0; c < w; c += 8) {
+                    std::uint64_t eight;
+                    std::memcpy(&eight, marks + r * w + c, 8);
+                    bits |= ((eight * 0x0102040810204080u) >> 56) << c;
+                }
+                taken[r] = w == 64 ? bits : bits & ((std::uint64_t(1) << w) - 1);
+            }
         // Of the own runs from one cell in one direction the longest (the last listed of
         // equals) stands for them all; only those that can start another text stay.
         m_ownLooks.clear();
@@ -514,6 +529,8 @@ public:
     {
         for (const OwnRun& run : m_ownRuns)
             m_ownFirst[size_t(run.start)] = -1;
+        for (const Candidate& run : m_candidates)
+            m_candidateAt[size_t(run.d * m_n + run.start)] = -1;
     }
 
     bool empty() const { return m_index.empty(); }
@@ -534,7 +551,7 @@ public:
     /// words' letters alone is counted. Returns whether there is a cell to draw again.
     bool findAll(std::vector<std::uint64_t>& redraw, int& unrepairable)
     {
-        m_positions.resize(size_t(m_n + 16));
+        m_positions.resize(size_t(std::max(m_n, CopyFilterLaneCodes::kLanes) + 16));
         m_hits.resize(size_t(m_n + 16));
         const CopyFilterTables& tables = m_index.filter();
         for (int d = 0; d < 4; ++d) {
@@ -570,11 +587,10 @@ public:
     bool findThrough(const std::vector<int>& changed, std::vector<std::uint64_t>& redraw)
     {
         // A run not listed yet may start a text now only if one of its first four cells changed:
-        // the codes three cells either way of each changed cell give the four runs that start
-        // up to three cells back.
+        // the codes three cells either way of a changed cell give the four runs that start up
+        // to three cells back, a lane each.
         const size_t before = m_candidates.size();
-        m_hits.resize(std::max(m_hits.size(), 16 * changed.size()));
-        size_t found = 0;
+        int lanes = 0;
         for (int cell : changed) {
             setBitAt(m_changed.data(), cell);
             const int row = m_split.row(cell), column = cell - row * m_w;
@@ -587,20 +603,20 @@ public:
                 std::uint8_t v[7];
                 for (int k = 0; k < 7; ++k)
                     v[k] = m_c[cell + (k - 3) * s];
-                for (int j = 0; j < 4; ++j) {
-                    const unsigned key2 = v[3 - j] << 5 | v[4 - j];
-                    m_hits[found] = (cell - j * s) << 2 | d;
-                    found += (j <= back)
-                        & (m_index.mayStartLong(key2 << 5 | v[5 - j], v[6 - j]) | m_index.shorts().has(key2));
+                for (int j = 0; j < 4; ++j, ++lanes) {
+                    for (int k = 0; k < 4; ++k)
+                        m_lanes.code[k][lanes] = v[3 - j + k];
+                    m_laneRun[size_t(lanes)] = j <= back ? (cell - j * s) << 2 | d : -1;
                 }
             }
+            if (lanes + 16 > CopyFilterLaneCodes::kLanes) {
+                listLanes(lanes);
+                lanes = 0;
+            }
         }
-        for (size_t k = 0; k < found; ++k) {
-            const int start = m_hits[k] >> 2, d = m_hits[k] & 3;
-            if (!bitAt(m_listed.data() + d * m_blocks, start)
-                && !bitAt(m_ownStarts.data() + d * m_blocks, start))
-                list(start, d);
-        }
+        listLanes(lanes);
+        m_changedCells = &changed;
+        m_changedCount = changed.size();
         const bool any = read(before, redraw, nullptr);
         for (int cell : changed)
             m_changed[size_t(cell >> 6)] = 0;
@@ -615,6 +631,10 @@ private:
     /// A run that may start a text.
     struct Candidate {
         int start, d, room;
+        int seen = 0; ///< the last look that found it through a changed cell
+        /// The entries under its keys when its first three codes made key (none yet: above 2^15).
+        unsigned key = ~0u;
+        const Entry *longFrom = nullptr, *longTo = nullptr, *shortFrom = nullptr, *shortTo = nullptr;
     };
 
     int step(int d) const { return kRowStep[kForward[d]] * m_w + kColumnStep[kForward[d]]; }
@@ -647,10 +667,66 @@ private:
             | m_index.shorts().has(c[0] << 5 | c[s]);
     }
 
+    /// Lists the lanes' runs that may start a text and are neither listed nor own.
+    void listLanes(int lanes)
+    {
+        // The vector look knows no text of two characters.
+        const bool quick = m_useFilter && m_index.shorts().empty();
+        const size_t passed =
+            quick ? CopyFilterLanes(m_index.filter(), m_lanes, lanes, m_positions.data()) : 0;
+        const size_t count = quick ? passed : size_t(lanes);
+        for (size_t k = 0; k < count; ++k) {
+            const int lane = quick ? m_positions[k] : int(k);
+            const int run = m_laneRun[size_t(lane)];
+            if (run < 0)
+                continue;
+            const int start = run >> 2, d = run & 3;
+            const unsigned key2 = unsigned(m_lanes.code[0][lane]) << 5 | m_lanes.code[1][lane];
+            if ((m_index.mayStartLong(key2 << 5 | m_lanes.code[2][lane], m_lanes.code[3][lane])
+                 | m_index.shorts().has(key2))
+                && !bitAt(m_listed.data() + d * m_blocks, start)
+                && !bitAt(m_ownStarts.data() + d * m_blocks, start))
+                list(start, d);
+        }
+    }
+
     void list(int start, int d)
     {
         setBitAt(m_listed.data() + d * m_blocks, start);
-        m_candidates.push_back({start, d, room(start, d)});
+        m_candidateAt[size_t(d * m_n + start)] = int(m_candidates.size());
+        Candidate run;
+        run.start = start;
+        run.d = d;
+        run.room = room(start, d);
+        m_candidates.push_back(run);
+    }
+
+    /// Adds to m_toRead, once each, the runs listed before fresh that a changed cell lies on.
+    void touchedThroughCells(size_t fresh)
+    {
+        ++m_stamp;
+        for (int cell : *m_changedCells) {
+            const int row = m_split.row(cell), column = cell - row * m_w;
+            for (int d = 0; d < 4; ++d) {
+                const int dr = kRowStep[kForward[d]], dc = kColumnStep[kForward[d]], s = step(d);
+                const int back = std::min({m_index.longest() - 1, dr > 0 ? row : INT_MAX,
+                                           dc > 0       ? column
+                                               : dc < 0 ? m_w - 1 - column
+                                                        : INT_MAX});
+                const std::uint64_t* listed = m_listed.data() + d * m_blocks;
+                for (int j = 0; j <= back; ++j) {
+                    const int start = cell - j * s;
+                    if (!bitAt(listed, start))
+                        continue;
+                    const int k = m_candidateAt[size_t(d * m_n + start)];
+                    Candidate& run = m_candidates[size_t(k)];
+                    if (size_t(k) < fresh && j < run.room && run.seen != m_stamp) {
+                        run.seen = m_stamp;
+                        m_toRead.push_back(k);
+                    }
+                }
+            }
+        }
     }
 
     /// Whether a changed cell lies on the run, as far as any text could reach.
@@ -665,29 +741,44 @@ private:
 
     /// The texts that read now: on the runs listed from fresh on, and on those listed before
     /// and the own runs that a changed cell touches (all of them when counting).
-    bool read(size_t fresh, std::vector<std::uint64_t>& redraw, int* unrepairable) const
+    bool read(size_t fresh, std::vector<std::uint64_t>& redraw, int* unrepairable)
     {
+        m_toRead.clear();
+        if (unrepairable || 4 * m_changedCount >= fresh) {
+            for (size_t k = 0; k < m_candidates.size(); ++k)
+                if (k >= fresh || unrepairable || touched(m_candidates[k]))
+                    m_toRead.push_back(int(k));
+        } else {
+            // Few cells changed: the listed runs through each, found from the cell.
+            touchedThroughCells(fresh);
+            for (size_t k = fresh; k < m_candidates.size(); ++k)
+                m_toRead.push_back(int(k));
+        }
         bool any = false;
-        for (size_t k = 0; k < m_candidates.size(); ++k) {
-            const Candidate& run = m_candidates[k];
-            if (k < fresh && !touched(run))
-                continue;
+        for (int k : m_toRead) {
+            Candidate& run = m_candidates[size_t(k)];
             // The keys as the codes are now: the run's first cells may have been drawn again.
             const std::uint8_t* c = m_c + run.start;
             const int s = step(run.d);
-            const unsigned key2 = c[0] << 5 | c[s], key3 = key2 << 5 | c[2 * s];
-            if (m_index.longs().has(key3)) {
-                const auto [from, to] = m_index.longs().group(key3);
-                any |= readAny(run.start, run.d, run.room, from, to, redraw, unrepairable);
+            const unsigned key3 = unsigned(c[0]) << 10 | unsigned(c[s]) << 5 | c[2 * s];
+            if (key3 != run.key) {
+                run.key = key3;
+                run.longFrom = run.longTo = run.shortFrom = run.shortTo = nullptr;
+                if (m_index.longs().has(key3))
+                    std::tie(run.longFrom, run.longTo) = m_index.longs().group(key3);
+                if (m_index.shorts().has(key3 >> 5))
+                    std::tie(run.shortFrom, run.shortTo) = m_index.shorts().group(key3 >> 5);
             }
-            if (m_index.shorts().has(key2)) {
-                const auto [from, to] = m_index.shorts().group(key2);
-                any |= readAny(run.start, run.d, run.room, from, to, redraw, unrepairable);
-            }
+            any |= readAny(run.start, run.d, run.room, run.longFrom, run.longTo, redraw, unrepairable);
+            if (run.shortFrom)
+                any |= readAny(run.start, run.d, run.room, run.shortFrom, run.shortTo, redraw, unrepairable);
         }
         for (int r : m_ownLooks) {
             const OwnRun& own = m_ownRuns[size_t(r)];
-            const Candidate run{own.start, own.d, room(own.start, own.d)};
+            Candidate run;
+            run.start = own.start;
+            run.d = own.d;
+            run.room = room(own.start, own.d);
             if (!unrepairable && !touched(run))
                 continue;
             const auto related = m_index.related(size_t(own.word), own.backwards);
@@ -716,12 +807,15 @@ private:
                 ++k;
             if (k < e->length || (atOwnStart && isOwn(start, d, e->length)))
                 continue;
+            // Whether a cell is a word's is random: no branch on it.
+            std::uint64_t* bits = redraw.data();
             bool fill = false;
-            for (k = 0; k < e->length; ++k)
-                if (!taken(row + k * dr, column + k * dc)) {
-                    setBitAt(redraw.data(), start + k * step);
-                    fill = true;
-                }
+            for (k = 0; k < e->length; ++k) {
+                const int cell = start + k * step;
+                const bool free = !taken(row + k * dr, column + k * dc);
+                bits[cell >> 6] |= std::uint64_t(free) << (cell & 63);
+                fill |= free;
+            }
             any |= fill;
             if (unrepairable)
                 *unrepairable += !fill;
@@ -745,6 +839,7 @@ private:
     std::vector<std::uint8_t> m_codes;
     std::uint8_t* m_c = nullptr; ///< the first cell's code in m_codes
     std::vector<std::uint64_t> m_taken; ///< by row, the cells the words hold
+    std::vector<std::uint8_t> m_marks; ///< the same cells as bytes, while they are marked
     std::vector<std::uint64_t> m_ownStarts; ///< per direction, the cells an own run starts from
     std::vector<std::uint64_t> m_listed; ///< per direction, the runs listed
     std::vector<std::uint64_t> m_changed; ///< the cells drawn again in the pass before
@@ -753,6 +848,13 @@ private:
     std::vector<int> m_ownLooks; ///< the own runs that stand for their cell and may start another text
     std::vector<Candidate> m_candidates;
     std::vector<int> m_positions, m_hits;
+    std::vector<int> m_candidateAt; ///< per direction, by first cell, the listed run's place, or -1
+    std::vector<int> m_toRead;
+    const std::vector<int>* m_changedCells = nullptr;
+    size_t m_changedCount = 0;
+    int m_stamp = 0;
+    CopyFilterLaneCodes m_lanes;
+    std::array<int, CopyFilterLaneCodes::kLanes> m_laneRun{}; ///< a lane's start << 2 | direction, or -1
 };
 
 struct Workspace {
