@@ -16,8 +16,6 @@ constexpr char16_t kVowels[6] = {u'A', u'E', u'I', u'O', u'U', u'Y'};
 // A pass almost always clears what the one before left; this many passes
 // only bound a grid whose words leave the fill no way out.
 constexpr int kMaxPasses = 200;
-// Words up to this long mark their cells with a loop of one length.
-constexpr int kMaxWordSteps = 64;
 
 // Each of these and its opposite make the eight directions: a run read both ways
 // in these four is every run in all eight.
@@ -162,8 +160,7 @@ public:
     /// start a text of three characters or more.
     bool mayStartLong(unsigned key3, unsigned code4) const
     {
-        return m_long.has(key3)
-            & (bitAt(m_threeLong.data(), int(key3)) | bitAt(m_fourCodes.data(), int(fourKey(key3, code4))));
+        return m_long.has(key3) & bitAt(m_fourCodes.data(), int(fourKey(key3, code4)));
     }
 
     /// The other texts that a placed word's own run can start: those it begins with, and
@@ -216,7 +213,6 @@ private:
         for (const QString& word : words)
             m_longestWord = std::max(m_longestWord, int(word.size()));
         m_filter = CopyFilterTables();
-        m_threeLong.fill(0);
         m_fourCodes.fill(0);
         std::vector<std::pair<unsigned, Entry>> longOnes, shortOnes;
         for (const QString& text : texts)
@@ -231,10 +227,10 @@ private:
                 const unsigned key3 = key2 << 5 | code5(l[2]);
                 longOnes.push_back({key3, e});
                 m_filter.add(code5(l[0]), code5(l[1]), code5(l[2]), e.length > 3 ? int(code5(l[3])) : -1);
-                if (e.length == 3)
-                    setBitAt(m_threeLong.data(), int(key3));
-                else
-                    setBitAt(m_fourCodes.data(), int(fourKey(key3, code5(l[3]))));
+                // A text of three starts a run whatever its fourth code.
+                for (unsigned code4 = 0; code4 < 32; ++code4)
+                    if (e.length == 3 || code4 == code5(l[3]))
+                        setBitAt(m_fourCodes.data(), int(fourKey(key3, code4)));
             }
         m_long.build(longOnes);
         m_short.build(shortOnes);
@@ -292,8 +288,7 @@ private:
     std::vector<char16_t> m_pool;
     KeyIndex<512> m_long;
     KeyIndex<16> m_short;
-    Bits15 m_threeLong{}; ///< the keys of texts three long
-    Bits15 m_fourCodes{}; ///< the first four codes of longer texts, folded
+    Bits15 m_fourCodes{}; ///< the first four codes of the texts, folded (any fourth for a text of three)
     CopyFilterTables m_filter;
     int m_longest = 0, m_longestWord = 0;
     std::vector<Entry> m_related;
@@ -451,22 +446,19 @@ public:
         m_ownStarts.assign(size_t(4 * m_blocks), 0);
         m_listed.assign(size_t(4 * m_blocks), 0);
         m_changed.assign(size_t(m_blocks), 0);
-        if (m_ownFirst.size() < size_t(m_n))
-            m_ownFirst.resize(size_t(m_n), -1);
         if (m_candidateAt.size() < size_t(4 * m_n))
             m_candidateAt.resize(size_t(4 * m_n), -1);
         m_ownRuns.clear();
+        m_sharedStarts = false;
         m_candidates.clear();
 
         // Cells the words hold, and each word's own run.
         std::uint64_t* taken = m_taken.data();
         const int w = m_w, rowWords = m_rowWords;
-        // A grid of the game's sizes marks its cells in bytes, with as many steps for every
-        // word, so that the loop's end is always foreseen (a step past the word marks a spare
-        // byte), and plain stores, not a chain of changes to one row's bits.
+        // A grid of the game's sizes marks its cells in bytes first: plain stores, not a
+        // chain of changes to one row's bits.
         const bool small = m_w <= 64 && m_h <= 64;
-        const int steps = std::min(m_index.longestWord(), kMaxWordSteps); // a placed word fits
-        m_marks.assign(size_t(m_n + kMaxWordSteps + 8), 0);
+        m_marks.assign(size_t(m_n + 8), 0);
         std::uint8_t* marks = m_marks.data();
         for (size_t i = 0; i < words.size() && i < p.placements.size(); ++i) {
             const WordPlacement at = p.placements[i];
@@ -480,8 +472,8 @@ public:
             const int column = at.column + backwards * (length - 1) * kColumnStep[at.direction];
             const int first = row * w + column, step = this->step(d);
             if (small) {
-                for (int k = 0; k < steps; ++k)
-                    marks[k < length ? first + k * step : m_n + k] = 1;
+                for (int k = 0; k < length; ++k)
+                    marks[first + k * step] = 1;
             } else {
                 const int dr = kRowStep[kForward[d]], dc = kColumnStep[kForward[d]];
                 for (int k = 0, r = row, c = column; k < length; ++k, r += dr, c += dc)
@@ -489,9 +481,10 @@ public:
             }
             if (length > 1) {
                 // A word listed twice, or read backwards as a palindrome, is not a copy of itself.
-                m_ownRuns.push_back({first, d, length, int(i), backwards, m_ownFirst[size_t(first)]});
-                m_ownFirst[size_t(first)] = int(m_ownRuns.size() - 1);
-                setBitAt(m_ownStarts.data() + d * m_blocks, first);
+                m_ownRuns.push_back({first, d, length, int(i), backwards});
+                std::uint64_t* starts = m_ownStarts.data() + d * m_blocks;
+                m_sharedStarts |= bitAt(starts, first);
+                setBitAt(starts, first);
             }
         }
         if (small)
@@ -513,11 +506,12 @@ public:
             const OwnRun& run = m_ownRuns[size_t(r)];
             if (!m_index.hasRelated(size_t(run.word), run.backwards))
                 continue;
+            // Runs that share a start are rare: then all are looked through.
             bool stands = true;
-            for (int o = m_ownFirst[size_t(run.start)]; o >= 0; o = m_ownRuns[size_t(o)].next) {
+            for (int o = 0; m_sharedStarts && o < int(m_ownRuns.size()); ++o) {
                 const OwnRun& other = m_ownRuns[size_t(o)];
-                stands &=
-                    other.d != run.d || other.length < run.length || (other.length == run.length && o <= r);
+                stands &= other.start != run.start || other.d != run.d || other.length < run.length
+                    || (other.length == run.length && o <= r);
             }
             if (stands)
                 m_ownLooks.push_back(r);
@@ -527,8 +521,6 @@ public:
     /// Clears what reset left for the next grid.
     void finish()
     {
-        for (const OwnRun& run : m_ownRuns)
-            m_ownFirst[size_t(run.start)] = -1;
         for (const Candidate& run : m_candidates)
             m_candidateAt[size_t(run.d * m_n + run.start)] = -1;
     }
@@ -626,7 +618,6 @@ public:
 private:
     struct OwnRun {
         int start, d, length, word, backwards;
-        int next; ///< the own run added before it at the same cell, or -1
     };
     /// A run that may start a text.
     struct Candidate {
@@ -823,12 +814,14 @@ private:
         return any;
     }
 
+    /// Whether another own run starts where an own run starts (its own length is never asked).
     bool isOwn(int start, int d, int length) const
     {
-        for (int i = m_ownFirst[size_t(start)]; i >= 0; i = m_ownRuns[size_t(i)].next)
-            if (m_ownRuns[size_t(i)].d == d && m_ownRuns[size_t(i)].length == length)
-                return true;
-        return false;
+        if (!m_sharedStarts)
+            return false;
+        return std::any_of(m_ownRuns.begin(), m_ownRuns.end(), [&](const OwnRun& run) {
+            return run.start == start && run.d == d && run.length == length;
+        });
     }
 
     WordIndex m_index;
@@ -843,8 +836,8 @@ private:
     std::vector<std::uint64_t> m_ownStarts; ///< per direction, the cells an own run starts from
     std::vector<std::uint64_t> m_listed; ///< per direction, the runs listed
     std::vector<std::uint64_t> m_changed; ///< the cells drawn again in the pass before
-    std::vector<int> m_ownFirst; ///< by first cell, the last own run added there, or -1
     std::vector<OwnRun> m_ownRuns;
+    bool m_sharedStarts = false; ///< two own runs start from one cell in one direction
     std::vector<int> m_ownLooks; ///< the own runs that stand for their cell and may start another text
     std::vector<Candidate> m_candidates;
     std::vector<int> m_positions, m_hits;
@@ -901,19 +894,22 @@ CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool
     FillOrder& order = work.order;
     order.reset(w, h, finder.takenRows());
     const CellSplit split(w);
+    // One draw whichever is due, so no branch waits on it.
     const auto draw = [&](bool vowel) {
         if (numbers)
             return QChar(char16_t(u'0' + DrawBelow(random, 10)));
-        if (vowel)
-            return QChar(kVowels[DrawBelow(random, 6)]);
-        return QChar(char16_t(u'A' + DrawBelow(random, 26)));
+        const int x = DrawBelow(random, vowel ? 6 : 26);
+        return QChar(vowel ? kVowels[x] : char16_t(u'A' + x));
     };
     // The fourth of a group is a vowel when the three before it are known and hold none.
+    // (Letters are random: the tests go without a branch.)
     const auto threeWithoutVowel = [&](const std::array<int, 4>& group) {
-        for (int k = 0; k < 3; ++k)
-            if (group[size_t(k)] < 0 || isVowel(p.cells[size_t(group[size_t(k)])]))
-                return false;
-        return true;
+        bool none = true;
+        for (int k = 0; k < 3; ++k) {
+            const int cell = group[size_t(k)];
+            none &= (cell >= 0) & !isVowel(p.cells[size_t(std::max(cell, 0))]);
+        }
+        return none;
     };
 
     // A copy that no redrawn cell touches was there before and held no fill letter,
