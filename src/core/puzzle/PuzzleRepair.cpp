@@ -142,9 +142,8 @@ public:
     }
 
     bool empty() const { return m_long.empty() && m_short.empty(); }
+    /// The longest text, two characters or more.
     int longest() const { return m_longest; }
-    /// The longest word of the list, one character long or more.
-    int longestWord() const { return m_longestWord; }
     /// Whether word i read forwards (backwards: 1) can start another text where it starts.
     bool hasRelated(size_t word, int backwards) const
     {
@@ -209,9 +208,6 @@ private:
         m_longest = 0;
         for (const QString& text : texts)
             m_longest = std::max(m_longest, int(text.size()));
-        m_longestWord = 0;
-        for (const QString& word : words)
-            m_longestWord = std::max(m_longestWord, int(word.size()));
         m_filter = CopyFilterTables();
         m_fourCodes.fill(0);
         std::vector<std::pair<unsigned, Entry>> longOnes, shortOnes;
@@ -290,13 +286,14 @@ private:
     KeyIndex<16> m_short;
     Bits15 m_fourCodes{}; ///< the first four codes of the texts, folded (any fourth for a text of three)
     CopyFilterTables m_filter;
-    int m_longest = 0, m_longestWord = 0;
+    int m_longest = 0;
     std::vector<Entry> m_related;
     std::vector<int> m_relatedFirst; ///< word i read forwards: 2i, backwards: 2i + 1
 };
 
-/// Bitsets of cells, a row or more of 64-bit words a grid row, with each row's
-/// set cells counted before it: the fill order's free cells.
+/// The fill order as the generator drew it: each row's free cells, then a spare cell
+/// whose letter was dropped; groups of four share the vowel rule. The free cells are
+/// bitsets, a 64-bit word or more to a row, with the slots before each row counted.
 class FillOrder {
 public:
     /// The cells no word holds, from each row's taken cells.
@@ -455,9 +452,9 @@ public:
         // Cells the words hold, and each word's own run.
         std::uint64_t* taken = m_taken.data();
         const int w = m_w, rowWords = m_rowWords;
-        // A grid of the game's sizes marks its cells in bytes first: plain stores, not a
-        // chain of changes to one row's bits.
-        const bool small = m_w <= 64 && m_h <= 64;
+        // Rows of one 64-bit word (the game's sizes) mark their cells in bytes first: plain
+        // stores, not a chain of changes to one row's bits.
+        const bool oneWord = rowWords == 1;
         m_marks.assign(size_t(m_n + 8), 0);
         std::uint8_t* marks = m_marks.data();
         for (size_t i = 0; i < words.size() && i < p.placements.size(); ++i) {
@@ -471,7 +468,7 @@ public:
             const int row = at.row + backwards * (length - 1) * kRowStep[at.direction];
             const int column = at.column + backwards * (length - 1) * kColumnStep[at.direction];
             const int first = row * w + column, step = this->step(d);
-            if (small) {
+            if (oneWord) {
                 for (int k = 0; k < length; ++k)
                     marks[first + k * step] = 1;
             } else {
@@ -487,7 +484,7 @@ public:
                 setBitAt(starts, first);
             }
         }
-        if (small)
+        if (oneWord)
             for (int r = 0; r < m_h; ++r) {
                 // Eight bytes of 0 or 1 to eight bits at a time (the spare bytes past a row's
                 // end belong to the next row and are cut off).
