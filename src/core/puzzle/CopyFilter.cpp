@@ -60,8 +60,11 @@ KELMORA_VBMI inline __mmask64 in(const std::uint8_t* table, const PairPlace& at)
 
 bool CopyFilterAvailable()
 {
-    static const bool available = __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
-        && __builtin_cpu_supports("avx512vbmi");
+    static const bool available = [] {
+        __builtin_cpu_init(); // in case this runs before the library's own start-up code
+        return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
+            && __builtin_cpu_supports("avx512vbmi");
+    }();
     return available;
 }
 

@@ -2,9 +2,10 @@
 #pragma once
 
 // A quick first look for the copy search: which runs of a grid could start one of
-// the texts, judged by their first three five-bit codes, 64 runs at a time on
-// processors with byte permutes. It may let through runs that start no text, never
-// the other way round, so the search finds the same copies with or without it.
+// the texts of three characters or more, judged by pairs of their first four five-bit
+// codes, 64 runs at a time on processors with byte permutes (AVX-512 VBMI). It may
+// let through runs that start no text, never the other way round, so the search finds
+// the same copies with or without it.
 
 #include <cstddef>
 #include <cstdint>
