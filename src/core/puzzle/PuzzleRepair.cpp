@@ -584,11 +584,7 @@ public:
             setBitAt(m_changed.data(), cell);
             const int row = m_split.row(cell), column = cell - row * m_w;
             for (int d = 0; d < 4; ++d) {
-                const int dr = kRowStep[kForward[d]], dc = kColumnStep[kForward[d]], s = step(d);
-                const int back = std::min({3, dr > 0 ? row : 3,
-                                           dc > 0       ? column
-                                               : dc < 0 ? m_w - 1 - column
-                                                        : 3});
+                const int s = step(d), back = std::min(3, behind(row, column, d));
                 std::uint8_t v[7];
                 for (int k = 0; k < 7; ++k)
                     v[k] = m_c[cell + (k - 3) * s];
@@ -605,7 +601,6 @@ public:
         }
         listLanes(lanes);
         m_changedCells = &changed;
-        m_changedCount = changed.size();
         const bool any = read(before, redraw, nullptr);
         for (int cell : changed)
             m_changed[size_t(cell >> 6)] = 0;
@@ -628,6 +623,14 @@ private:
     int step(int d) const { return kRowStep[kForward[d]] * m_w + kColumnStep[kForward[d]]; }
 
     /// The cells from a start to the grid's edge in direction d.
+    /// The cells behind a cell in direction d, to the grid's edge.
+    int behind(int row, int column, int d) const
+    {
+        const int dc = kColumnStep[kForward[d]];
+        const int across = dc > 0 ? column : dc < 0 ? m_w - 1 - column : INT_MAX;
+        return std::min(across, kRowStep[kForward[d]] > 0 ? row : INT_MAX);
+    }
+
     int room(int start, int d) const
     {
         const int row = m_split.row(start), column = start - row * m_w;
@@ -696,11 +699,7 @@ private:
         for (int cell : *m_changedCells) {
             const int row = m_split.row(cell), column = cell - row * m_w;
             for (int d = 0; d < 4; ++d) {
-                const int dr = kRowStep[kForward[d]], dc = kColumnStep[kForward[d]], s = step(d);
-                const int back = std::min({m_index.longest() - 1, dr > 0 ? row : INT_MAX,
-                                           dc > 0       ? column
-                                               : dc < 0 ? m_w - 1 - column
-                                                        : INT_MAX});
+                const int s = step(d), back = std::min(m_index.longest() - 1, behind(row, column, d));
                 const std::uint64_t* listed = m_listed.data() + d * m_blocks;
                 for (int j = 0; j <= back; ++j) {
                     const int start = cell - j * s;
@@ -732,7 +731,7 @@ private:
     bool read(size_t fresh, std::vector<std::uint64_t>& redraw, int* unrepairable)
     {
         m_toRead.clear();
-        if (unrepairable || 4 * m_changedCount >= fresh) {
+        if (unrepairable || 4 * m_changedCells->size() >= fresh) {
             for (size_t k = 0; k < m_candidates.size(); ++k)
                 if (k >= fresh || unrepairable || touched(m_candidates[k]))
                     m_toRead.push_back(int(k));
@@ -840,8 +839,7 @@ private:
     std::vector<int> m_positions, m_hits;
     std::vector<int> m_candidateAt; ///< per direction, by first cell, the listed run's place, or -1
     std::vector<int> m_toRead;
-    const std::vector<int>* m_changedCells = nullptr;
-    size_t m_changedCount = 0;
+    const std::vector<int>* m_changedCells = nullptr; ///< those of the look now, after the first
     int m_stamp = 0;
     CopyFilterLaneCodes m_lanes;
     std::array<int, CopyFilterLaneCodes::kLanes> m_laneRun{}; ///< a lane's start << 2 | direction, or -1
