@@ -387,7 +387,8 @@ private slots:
     }
 
     // The vector look at the whole grid lets through more runs than the exact key, never fewer:
-    // with it and without it, every grid is repaired alike.
+    // with it and without it, every grid is repaired alike. The plain look also finds the
+    // words' cells from their placements, not from the generator's free rows.
     void repairWithAndWithoutTheQuickLook_data()
     {
         QTest::addColumn<int>("size");
@@ -414,6 +415,7 @@ private slots:
             RandomSource random(seed);
             Puzzle quick = GeneratePuzzle(list, size, size, numbers, all, random);
             Puzzle plain = quick;
+            plain.freeRows.clear();
             RandomSource again = random;
             const CopyRepair a = RepairSecondCopies(quick, list, numbers, random, RepairTuning{true});
             const CopyRepair b = RepairSecondCopies(plain, list, numbers, again, RepairTuning{false});

@@ -8,6 +8,7 @@
 #include <QChar>
 #include <QString>
 #include <array>
+#include <cstdint>
 #include <vector>
 
 /// Direction codes and their steps; the settings schema keeps one key per code.
@@ -36,6 +37,10 @@ struct Puzzle {
     std::vector<WordPlacement> placements;
     /// No direction was allowed, so no word could be placed (tell the player).
     bool noDirections = false;
+    /// The cells no word holds, a 64-bit row each, as the generator left them (grids up
+    /// to 64 wide; else empty). The repair of second copies reads it instead of the words'
+    /// placements; whoever changes the placements clears it.
+    std::vector<std::uint64_t> freeRows;
 
     QChar at(int column, int row) const { return cells[size_t(row * width + column)]; }
 };

@@ -28,6 +28,21 @@ static_assert(kForward[kForwardOf[int(Direction::Left)]] == int(Direction::Right
               && kForward[kForwardOf[int(Direction::LeftUp)]] == int(Direction::RightDown)
               && kForward[kForwardOf[int(Direction::RightUp)]] == int(Direction::LeftDown));
 
+/// How a word placed in a direction is read in the forward one: which it is, whether
+/// backwards, and the step to the word's last cell, where the forward reading starts
+/// (none for a forward direction).
+struct ForwardReading {
+    int d, backwards, rowToStart, columnToStart;
+};
+constexpr std::array<ForwardReading, 8> kForwardReading = [] {
+    std::array<ForwardReading, 8> out{};
+    for (int direction = 0; direction < 8; ++direction) {
+        const int d = kForwardOf[direction], backwards = kForward[d] != direction;
+        out[size_t(direction)] = {d, backwards, backwards * kRowStep[direction], backwards * kColumnStep[direction]};
+    }
+    return out;
+}();
+
 bool isVowel(QChar c)
 {
     constexpr std::uint32_t vowelBits = 1u << 0 | 1u << 4 | 1u << 8 | 1u << 14 | 1u << 20 | 1u << 24;
@@ -137,19 +152,19 @@ public:
     /// the list of the call before keeps its index.
     void use(const std::vector<QString>& words)
     {
+        if (m_built && sharesList(words))
+            return;
         if (!m_built || !sameList(words))
             build(words);
+        m_list = words;
     }
 
     bool empty() const { return m_long.empty() && m_short.empty(); }
     /// The longest text, two characters or more.
     int longest() const { return m_longest; }
-    /// Whether word i read forwards (backwards: 1) can start another text where it starts.
-    bool hasRelated(size_t word, int backwards) const
-    {
-        const size_t k = 2 * word + size_t(backwards);
-        return m_relatedFirst[k] != m_relatedFirst[k + 1];
-    }
+    /// Of each word, whether its own run can start another text where it starts: bit 0
+    /// read forwards, bit 1 backwards.
+    const std::uint8_t* relatedBits() const { return m_hasRelated.data(); }
     const KeyIndex<512>& longs() const { return m_long; }
     const KeyIndex<16>& shorts() const { return m_short; }
     const CopyFilterTables& filter() const { return m_filter; }
@@ -171,6 +186,20 @@ public:
     }
 
 private:
+    /// Whether each word is the list's string itself, in a buffer of its own: the index holds
+    /// a copy, so a change would have given the word a new buffer. (Raw data is not owned,
+    /// and its owner may change it in place.)
+    bool sharesList(const std::vector<QString>& words) const
+    {
+        if (words.size() != m_list.size())
+            return false;
+        bool same = true;
+        for (size_t i = 0; i < words.size(); ++i)
+            same &= words[i].constData() == m_list[i].constData() && words[i].size() == m_list[i].size()
+                && words[i].data_ptr().isMutable();
+        return same;
+    }
+
     bool sameList(const std::vector<QString>& words) const
     {
         if (words.size() != m_listSizes.size())
@@ -276,9 +305,14 @@ private:
                 }
                 m_relatedFirst.push_back(int(m_related.size()));
             }
+        m_hasRelated.clear();
+        for (size_t i = 0; i < words.size(); ++i)
+            m_hasRelated.push_back(std::uint8_t((m_relatedFirst[2 * i] != m_relatedFirst[2 * i + 1])
+                                                | (m_relatedFirst[2 * i + 1] != m_relatedFirst[2 * i + 2]) << 1));
     }
 
-    std::vector<qsizetype> m_listSizes; ///< the list the index is of: each word's size...
+    std::vector<QString> m_list; ///< the list the index is of, sharing its strings' buffers
+    std::vector<qsizetype> m_listSizes; ///< the same list: each word's size...
     std::vector<QChar> m_listText; ///< ... and all their characters
     bool m_built = false;
     std::vector<char16_t> m_pool;
@@ -289,6 +323,7 @@ private:
     int m_longest = 0;
     std::vector<Entry> m_related;
     std::vector<int> m_relatedFirst; ///< word i read forwards: 2i, backwards: 2i + 1
+    std::vector<std::uint8_t> m_hasRelated;
 };
 
 /// The fill order as the generator drew it: each row's free cells, then a spare cell
@@ -422,6 +457,8 @@ public:
         m_h = p.height;
         m_n = m_w * m_h;
         m_split = CellSplit(m_w);
+        for (int d = 0; d < 4; ++d)
+            m_steps[size_t(d)] = kRowStep[kForward[d]] * m_w + kColumnStep[kForward[d]];
         m_useFilter = useFilter && CopyFilterAvailable();
         m_blocks = (m_n + 63) / 64;
         m_rowWords = (m_w + 63) / 64;
@@ -442,49 +479,59 @@ public:
         m_taken.assign(size_t(m_h * m_rowWords), 0);
         m_ownStarts.assign(size_t(4 * m_blocks), 0);
         m_listed.assign(size_t(4 * m_blocks), 0);
-        m_changed.assign(size_t(m_blocks), 0);
+        m_changed.assign(size_t(m_n), 0);
         if (m_candidateAt.size() < size_t(4 * m_n))
             m_candidateAt.resize(size_t(4 * m_n), -1);
         m_ownRuns.clear();
+        m_ownLooks.clear();
         m_sharedStarts = false;
         m_candidates.clear();
 
-        // Cells the words hold, and each word's own run.
+        // Cells the words hold, as the generator left them or from the placements, and each
+        // word's own run.
         std::uint64_t* taken = m_taken.data();
         const int w = m_w, rowWords = m_rowWords;
+        const bool known = p.freeRows.size() == size_t(m_h) && rowWords == 1;
+        if (known) {
+            const std::uint64_t row = w == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << w) - 1;
+            for (int r = 0; r < m_h; ++r)
+                taken[r] = row & ~p.freeRows[size_t(r)];
+        }
         // Rows of one 64-bit word (the game's sizes) mark their cells in bytes first: plain
         // stores, not a chain of changes to one row's bits.
         const bool oneWord = rowWords == 1;
-        m_marks.assign(size_t(m_n + 8), 0);
+        if (!known && oneWord)
+            m_marks.assign(size_t(m_n + 8), 0);
         std::uint8_t* marks = m_marks.data();
+        // (Locals: a store to a bitset could otherwise change what a member holds.)
+        std::uint64_t* ownStarts = m_ownStarts.data();
+        const int blocks = m_blocks;
+        const std::uint8_t* related = m_index.relatedBits();
+        bool shared = false;
         for (size_t i = 0; i < words.size() && i < p.placements.size(); ++i) {
-            const WordPlacement at = p.placements[i];
-            const int length = int(words[i].size());
-            if (!at.placed || length == 0)
+            const OwnRun run = ownRunOf(p.placements[i], int(words[i].size()), int(i));
+            if (run.length == 0)
                 continue;
-            // The cells read from the upper end, in the forward direction.
-            const int d = kForwardOf[at.direction];
-            const int backwards = kForward[d] != at.direction;
-            const int row = at.row + backwards * (length - 1) * kRowStep[at.direction];
-            const int column = at.column + backwards * (length - 1) * kColumnStep[at.direction];
-            const int first = row * w + column, step = this->step(d);
-            if (oneWord) {
-                for (int k = 0; k < length; ++k)
-                    marks[first + k * step] = 1;
-            } else {
-                const int dr = kRowStep[kForward[d]], dc = kColumnStep[kForward[d]];
-                for (int k = 0, r = row, c = column; k < length; ++k, r += dr, c += dc)
+            if (!known && oneWord) {
+                for (int k = 0; k < run.length; ++k)
+                    marks[run.start + k * step(run.d)] = 1;
+            } else if (!known) {
+                const int dr = kRowStep[kForward[run.d]], dc = kColumnStep[kForward[run.d]];
+                const int row = m_split.row(run.start), column = run.start - row * w;
+                for (int k = 0, r = row, c = column; k < run.length; ++k, r += dr, c += dc)
                     taken[r * rowWords + c / 64] |= std::uint64_t(1) << (c % 64);
             }
-            if (length > 1) {
+            if (run.length > 1) {
                 // A word listed twice, or read backwards as a palindrome, is not a copy of itself.
-                m_ownRuns.push_back({first, d, length, int(i), backwards});
-                std::uint64_t* starts = m_ownStarts.data() + d * m_blocks;
-                m_sharedStarts |= bitAt(starts, first);
-                setBitAt(starts, first);
+                if (related[i] >> run.backwards & 1u)
+                    m_ownLooks.push_back(run);
+                std::uint64_t* starts = ownStarts + run.d * blocks;
+                shared |= bitAt(starts, run.start);
+                setBitAt(starts, run.start);
             }
         }
-        if (oneWord)
+        m_sharedStarts = shared;
+        if (!known && oneWord)
             for (int r = 0; r < m_h; ++r) {
                 // Eight bytes of 0 or 1 to eight bits at a time (the spare bytes past a row's
                 // end belong to the next row and are cut off).
@@ -497,21 +544,21 @@ public:
                 taken[r] = w == 64 ? bits : bits & ((std::uint64_t(1) << w) - 1);
             }
         // Of the own runs from one cell in one direction the longest (the last listed of
-        // equals) stands for them all; only those that can start another text stay.
-        m_ownLooks.clear();
-        for (int r = 0; r < int(m_ownRuns.size()); ++r) {
-            const OwnRun& run = m_ownRuns[size_t(r)];
-            if (!m_index.hasRelated(size_t(run.word), run.backwards))
-                continue;
-            // Runs that share a start are rare: then all are looked through.
-            bool stands = true;
-            for (int o = 0; m_sharedStarts && o < int(m_ownRuns.size()); ++o) {
-                const OwnRun& other = m_ownRuns[size_t(o)];
-                stands &= other.start != run.start || other.d != run.d || other.length < run.length
-                    || (other.length == run.length && o <= r);
+        // equals) stands for them all. Runs that share a start are rare: only then are
+        // all of them kept.
+        if (m_sharedStarts) {
+            for (size_t i = 0; i < words.size() && i < p.placements.size(); ++i) {
+                const OwnRun run = ownRunOf(p.placements[i], int(words[i].size()), int(i));
+                if (run.length > 1)
+                    m_ownRuns.push_back(run);
             }
-            if (stands)
-                m_ownLooks.push_back(r);
+            const auto outdone = [&](const OwnRun& run) {
+                return std::any_of(m_ownRuns.begin(), m_ownRuns.end(), [&](const OwnRun& other) {
+                    return other.start == run.start && other.d == run.d
+                        && (other.length > run.length || (other.length == run.length && other.word > run.word));
+                });
+            };
+            m_ownLooks.erase(std::remove_if(m_ownLooks.begin(), m_ownLooks.end(), outdone), m_ownLooks.end());
         }
     }
 
@@ -581,7 +628,7 @@ public:
         const size_t before = m_candidates.size();
         int lanes = 0;
         for (int cell : changed) {
-            setBitAt(m_changed.data(), cell);
+            m_changed[size_t(cell)] = 1;
             const int row = m_split.row(cell), column = cell - row * m_w;
             for (int d = 0; d < 4; ++d) {
                 const int s = step(d), back = std::min(3, behind(row, column, d));
@@ -603,7 +650,7 @@ public:
         m_changedCells = &changed;
         const bool any = read(before, redraw, nullptr);
         for (int cell : changed)
-            m_changed[size_t(cell >> 6)] = 0;
+            m_changed[size_t(cell)] = 0;
         return any;
     }
 
@@ -620,7 +667,18 @@ private:
         const Entry *longFrom = nullptr, *longTo = nullptr, *shortFrom = nullptr, *shortTo = nullptr;
     };
 
-    int step(int d) const { return kRowStep[kForward[d]] * m_w + kColumnStep[kForward[d]]; }
+    int step(int d) const { return m_steps[size_t(d)]; }
+
+    /// A placed word's run, read from its upper end in the forward direction; of length 0
+    /// for a word not placed.
+    OwnRun ownRunOf(const WordPlacement& at, int length, int word) const
+    {
+        if (!at.placed || length == 0)
+            return {0, 0, 0, word, 0};
+        const ForwardReading& f = kForwardReading[size_t(at.direction & 7)];
+        const int row = at.row + (length - 1) * f.rowToStart, column = at.column + (length - 1) * f.columnToStart;
+        return {row * m_w + column, f.d, length, word, f.backwards};
+    }
 
     /// The cells from a start to the grid's edge in direction d.
     /// The cells behind a cell in direction d, to the grid's edge.
@@ -720,9 +778,10 @@ private:
     bool touched(const Candidate& run) const
     {
         const int reach = std::min(run.room, m_index.longest()), s = step(run.d);
-        bool hit = false;
+        const std::uint8_t* changed = m_changed.data() + run.start;
+        unsigned hit = 0;
         for (int k = 0; k < reach; ++k)
-            hit |= bitAt(m_changed.data(), run.start + k * s);
+            hit |= changed[k * s];
         return hit;
     }
 
@@ -760,8 +819,7 @@ private:
             if (run.shortFrom)
                 any |= readAny(run.start, run.d, run.room, run.shortFrom, run.shortTo, redraw, unrepairable);
         }
-        for (int r : m_ownLooks) {
-            const OwnRun& own = m_ownRuns[size_t(r)];
+        for (const OwnRun& own : m_ownLooks) {
             Candidate run;
             run.start = own.start;
             run.d = own.d;
@@ -831,10 +889,11 @@ private:
     std::vector<std::uint8_t> m_marks; ///< the same cells as bytes, while they are marked
     std::vector<std::uint64_t> m_ownStarts; ///< per direction, the cells an own run starts from
     std::vector<std::uint64_t> m_listed; ///< per direction, the runs listed
-    std::vector<std::uint64_t> m_changed; ///< the cells drawn again in the pass before
-    std::vector<OwnRun> m_ownRuns;
+    std::vector<std::uint8_t> m_changed; ///< 1 for a cell drawn again in the pass before
+    std::array<int, 4> m_steps{}; ///< from a cell to the next in each forward direction
+    std::vector<OwnRun> m_ownRuns; ///< every word's, only when two share a start
     bool m_sharedStarts = false; ///< two own runs start from one cell in one direction
-    std::vector<int> m_ownLooks; ///< the own runs that stand for their cell and may start another text
+    std::vector<OwnRun> m_ownLooks; ///< the own runs that stand for their cell and may start another text
     std::vector<Candidate> m_candidates;
     std::vector<int> m_positions, m_hits;
     std::vector<int> m_candidateAt; ///< per direction, by first cell, the listed run's place, or -1
