@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "puzzle/CopyFilter_p.h"
 
+#include <algorithm>
+
 #if defined(__x86_64__) && defined(__GNUC__)
 #define KELMORA_COPY_FILTER_VBMI 1
 #include <immintrin.h>
@@ -31,7 +33,10 @@ void CopyFilterTables::add(unsigned first, unsigned second, unsigned third, int 
 
 #ifdef KELMORA_COPY_FILTER_VBMI
 
-#define KELMORA_VBMI __attribute__((target("popcnt,avx512f,avx512bw,avx512vbmi")))
+#define KELMORA_VBMI __attribute__((target("popcnt,avx512f,avx512bw,avx512vbmi,avx512vbmi2")))
+// GCC 12's intrinsics start some results from an undefined vector, which its own
+// warning about uninitialised values then flags.
+#pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
 
 namespace {
 
@@ -63,18 +68,27 @@ bool CopyFilterAvailable()
     static const bool available = [] {
         __builtin_cpu_init(); // in case this runs before the library's own start-up code
         return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
-            && __builtin_cpu_supports("avx512vbmi");
+            && __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2");
     }();
     return available;
 }
 
 namespace {
 
-/// The lanes i in [0, count) whose four codes (first[i] to fourth[i]) pass the tables and
-/// whose bit in skip (if any) is clear.
-KELMORA_VBMI std::size_t passing(const CopyFilterTables& tables, const std::uint8_t* first,
-                                 const std::uint8_t* second, const std::uint8_t* third,
-                                 const std::uint8_t* fourth, int count, const std::uint64_t* skip, int* out)
+/// Room for the runs of one window of the loose look, and what passes it.
+constexpr int kWindow = 1024;
+struct Picked {
+    alignas(64) std::uint8_t code[4][kWindow + 64];
+    int at[kWindow + 64];
+};
+
+/// The loose look at lanes [0, count) (count up to kWindow) of four codes (first[i] to
+/// fourth[i]): pairs of the codes, and the folded triple. The lanes that pass, and whose
+/// bit in skip (if any) is clear, go to picked with their codes, numbered from base;
+/// returns how many.
+KELMORA_VBMI std::size_t loose(const CopyFilterTables& tables, const std::uint8_t* first, const std::uint8_t* second,
+                               const std::uint8_t* third, const std::uint8_t* fourth, int count,
+                               const std::uint64_t* skip, int base, Picked& picked)
 {
     // Byte k of each 16: 1 << (k & 7), for a shuffle by codes below 32.
     const __m512i bitOf = _mm512_set1_epi64((long long)0x8040201008040201ull);
@@ -112,13 +126,17 @@ KELMORA_VBMI std::size_t passing(const CopyFilterTables& tables, const std::uint
             pass &= ~skip[i / 64];
         if (count - i < 64)
             pass &= (__mmask64(1) << (count - i)) - 1;
-        // The runs that pass, in order, without a branch on how many; the four parts'
-        // places come from their own counts, not one after the other.
+        // What passes, in order, without a branch on how many; the four parts' places
+        // come from their own counts, not one after the other.
+        _mm512_storeu_si512(picked.code[0] + found, _mm512_maskz_compress_epi8(pass, c0));
+        _mm512_storeu_si512(picked.code[1] + found, _mm512_maskz_compress_epi8(pass, c1));
+        _mm512_storeu_si512(picked.code[2] + found, _mm512_maskz_compress_epi8(pass, c2));
+        _mm512_storeu_si512(picked.code[3] + found, _mm512_maskz_compress_epi8(pass, c3));
         std::size_t place = found;
         for (int q = 0; q < 4; ++q) {
             const __mmask16 part = __mmask16(pass >> (16 * q));
-            const __m512i at = _mm512_add_epi32(lanes, _mm512_set1_epi32(i + 16 * q));
-            _mm512_storeu_si512(out + place, _mm512_maskz_compress_epi32(part, at));
+            const __m512i at = _mm512_add_epi32(lanes, _mm512_set1_epi32(base + i + 16 * q));
+            _mm512_storeu_si512(picked.at + place, _mm512_maskz_compress_epi32(part, at));
             place =
                 found + std::size_t(__builtin_popcountll(pass & ((std::uint64_t(2) << (16 * q + 15)) - 1)));
         }
@@ -127,29 +145,82 @@ KELMORA_VBMI std::size_t passing(const CopyFilterTables& tables, const std::uint
     return found;
 }
 
-} // namespace
-
-KELMORA_VBMI std::size_t CopyFilterRuns(const CopyFilterTables& tables, const std::uint8_t* codes, int count,
-                                        int step, const std::uint64_t* skip, int* out)
+/// Whether bit key of a bitset is set, 16 keys at a time.
+KELMORA_VBMI inline __mmask16 hasKeys(const std::uint64_t* bits, __m512i key, __mmask16 valid)
 {
-    return passing(tables, codes, codes + step, codes + 2 * step, codes + 3 * step, count, skip, out);
+    const __m512i words = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), valid, _mm512_srli_epi32(key, 5),
+                                                      reinterpret_cast<const int*>(bits), 4);
+    return _mm512_mask_test_epi32_mask(valid, _mm512_srlv_epi32(words, _mm512_and_si512(key, _mm512_set1_epi32(31))),
+                                       _mm512_set1_epi32(1));
 }
 
-KELMORA_VBMI std::size_t CopyFilterLanes(const CopyFilterTables& tables, const CopyFilterLaneCodes& lanes,
-                                         int count, int* out)
+/// Code k of the picked runs i to i + 15, one to a 32-bit lane.
+KELMORA_VBMI inline __m512i codesOf(const Picked& picked, int k, std::size_t i)
 {
-    return passing(tables, lanes.code[0], lanes.code[1], lanes.code[2], lanes.code[3], count, nullptr, out);
+    return _mm512_cvtepu8_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(picked.code[k] + i)));
+}
+
+/// The picked runs whose keys both exist, to out in order; returns how many.
+KELMORA_VBMI std::size_t exact(const CopyFilterKeys& keys, const Picked& picked, std::size_t count, int* out)
+{
+    std::size_t found = 0;
+    for (std::size_t i = 0; i < count; i += 16) {
+        const __mmask16 valid = count - i >= 16 ? __mmask16(0xffff) : __mmask16((1u << (count - i)) - 1);
+        const __m512i key3 = _mm512_or_si512(_mm512_or_si512(_mm512_slli_epi32(codesOf(picked, 0, i), 10), _mm512_slli_epi32(codesOf(picked, 1, i), 5)),
+                                             codesOf(picked, 2, i));
+        const __m512i key4 = _mm512_srli_epi32(
+            _mm512_mullo_epi32(_mm512_or_si512(_mm512_slli_epi32(key3, 5), codesOf(picked, 3, i)), _mm512_set1_epi32(int(2654435761u))),
+            17);
+        const __mmask16 pass = hasKeys(keys.three, key3, valid) & hasKeys(keys.four, key4, valid);
+        _mm512_storeu_si512(out + found, _mm512_maskz_compress_epi32(pass, _mm512_loadu_si512(picked.at + i)));
+        found += std::size_t(__builtin_popcount(pass));
+    }
+    return found;
+}
+
+/// Both looks at lanes [0, count) of four codes, a window at a time.
+KELMORA_VBMI std::size_t passing(const CopyFilterTables& tables, const CopyFilterKeys& keys, const std::uint8_t* first,
+                                 const std::uint8_t* second, const std::uint8_t* third, const std::uint8_t* fourth,
+                                 int count, const std::uint64_t* skip, int* out)
+{
+    Picked picked;
+    std::size_t found = 0;
+    for (int base = 0; base < count; base += kWindow) {
+        const std::size_t n = loose(tables, first + base, second + base, third + base, fourth + base,
+                                    std::min(kWindow, count - base), skip ? skip + base / 64 : nullptr, base, picked);
+        found += exact(keys, picked, n, out + found);
+    }
+    return found;
+}
+
+} // namespace
+
+KELMORA_VBMI std::size_t CopyFilterRuns(const CopyFilterTables& tables, const CopyFilterKeys& keys,
+                                        const std::uint8_t* codes, int count, int step, const std::uint64_t* skip,
+                                        int* out)
+{
+    return passing(tables, keys, codes, codes + step, codes + 2 * step, codes + 3 * step, count, skip, out);
+}
+
+KELMORA_VBMI std::size_t CopyFilterLanes(const CopyFilterTables& tables, const CopyFilterKeys& keys,
+                                         const CopyFilterLaneCodes& lanes, int count, int* out)
+{
+    return passing(tables, keys, lanes.code[0], lanes.code[1], lanes.code[2], lanes.code[3], count, nullptr, out);
 }
 
 #else
 
 bool CopyFilterAvailable() { return false; }
 
-std::size_t CopyFilterRuns(const CopyFilterTables&, const std::uint8_t*, int, int, const std::uint64_t*, int*)
+std::size_t CopyFilterRuns(const CopyFilterTables&, const CopyFilterKeys&, const std::uint8_t*, int, int,
+                           const std::uint64_t*, int*)
 {
     return 0;
 }
 
-std::size_t CopyFilterLanes(const CopyFilterTables&, const CopyFilterLaneCodes&, int, int*) { return 0; }
+std::size_t CopyFilterLanes(const CopyFilterTables&, const CopyFilterKeys&, const CopyFilterLaneCodes&, int, int*)
+{
+    return 0;
+}
 
 #endif

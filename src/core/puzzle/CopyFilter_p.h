@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// A quick first look for the copy search: which runs of a grid could start one of
-// the texts of three characters or more, judged by pairs of their first four five-bit
-// codes, 64 runs at a time on processors with byte permutes (AVX-512 VBMI). It may
-// let through runs that start no text, never the other way round, so the search finds
-// the same copies with or without it.
+// A quick look for the copy search: which runs of a grid can start one of the texts of
+// three characters or more, by their first four five-bit codes, on processors with byte
+// permutes and compression (AVX-512 VBMI and VBMI2). Pairs of the codes sort out most
+// runs, 64 at a time; the exact keys of the first three and four codes then judge the
+// rest, 16 at a time, so it lets through the runs the plain search would, no others.
 
 #include <cstddef>
 #include <cstdint>
@@ -39,15 +39,29 @@ constexpr unsigned CopyFilterHash(unsigned first, unsigned second, unsigned thir
     return (second >> 3 & 3u) << 10 | ((first ^ third << 2) & 127u) << 3 | (second & 7u);
 }
 
+/// Four codes folded to fifteen bits: the key of a run's first three codes (first << 10 |
+/// second << 5 | third) with its fourth.
+constexpr unsigned CopyFilterFourKey(unsigned key3, unsigned code4)
+{
+    return ((key3 << 5 | code4) * 2654435761u) >> 17;
+}
+
+/// The exact keys: 2^15 bits each, of the first three codes of the texts, and of their
+/// first four folded by CopyFilterFourKey (any fourth for a text of three).
+struct CopyFilterKeys {
+    const std::uint64_t* three;
+    const std::uint64_t* four;
+};
+
 /// Whether this processor runs the vector look.
 bool CopyFilterAvailable();
 
 /// Writes to out the runs i in [0, count) whose codes at i, i + step, i + 2 * step and
-/// i + 3 * step pass the tables and whose bit in skip is clear, in ascending order; returns
+/// i + 3 * step have both keys and whose bit in skip is clear, in ascending order; returns
 /// how many. codes must be readable to count + 3 * step + 64, out must hold count + 16.
 /// Only where CopyFilterAvailable() says so.
-std::size_t CopyFilterRuns(const CopyFilterTables& tables, const std::uint8_t* codes, int count, int step,
-                           const std::uint64_t* skip, int* out);
+std::size_t CopyFilterRuns(const CopyFilterTables& tables, const CopyFilterKeys& keys, const std::uint8_t* codes,
+                           int count, int step, const std::uint64_t* skip, int* out);
 
 /// Runs given by their first four codes, lane by lane, with room for 64 lanes past the last.
 struct CopyFilterLaneCodes {
@@ -56,5 +70,5 @@ struct CopyFilterLaneCodes {
 };
 
 /// As CopyFilterRuns, for the lanes [0, count) of given codes (count up to kLanes).
-std::size_t CopyFilterLanes(const CopyFilterTables& tables, const CopyFilterLaneCodes& lanes, int count,
-                            int* out);
+std::size_t CopyFilterLanes(const CopyFilterTables& tables, const CopyFilterKeys& keys,
+                            const CopyFilterLaneCodes& lanes, int count, int* out);

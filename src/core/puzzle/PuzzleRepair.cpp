@@ -86,14 +86,33 @@ inline int selectBit(std::uint64_t x, int k)
 
 using Bits15 = std::array<std::uint64_t, 512>; ///< a set of numbers below 2^15
 
-/// Four five-bit codes folded to fifteen bits.
-inline unsigned fourKey(unsigned key3, unsigned code4) { return ((key3 << 5 | code4) * 2654435761u) >> 17; }
 
 /// A text as a run read in a forward direction spells it: a word, or a word backwards.
 struct Entry {
     int length;
     int letters; ///< where its characters start in the index's pool
+    /// The codes of its first kPackedCodes characters, as packedCodes gives them, and the
+    /// bits they take.
+    std::uint64_t codes, mask;
+    /// All its characters are letters A to Z (1) or digits (2); else 0.
+    unsigned kind;
 };
+
+/// Characters read as five-bit codes in one 64-bit word, the first in the top bits.
+constexpr int kPackedCodes = 12;
+
+/// The character kind of a text or grid as Entry::kind gives it: in a grid of one kind, a
+/// text of that kind up to kPackedCodes long reads where its codes read.
+unsigned textKind(const char16_t* text, size_t n)
+{
+    // Or-ed flags, not an early way out: the loop goes through in vector steps.
+    unsigned notLetter = 0, notDigit = 0;
+    for (size_t i = 0; i < n; ++i) {
+        notLetter |= std::uint16_t(text[i] - u'A') >= 26u;
+        notDigit |= std::uint16_t(text[i] - u'0') >= 10u;
+    }
+    return unsigned(!notLetter) | unsigned(!notDigit) << 1;
+}
 
 /// The entries under a key of two or three five-bit codes: a bitset says which keys
 /// exist, and a key's rank among them numbers its group.
@@ -102,6 +121,7 @@ class KeyIndex {
 public:
     bool empty() const { return m_entries.empty(); }
     bool has(unsigned key) const { return bitAt(m_bits.data(), int(key)); }
+    const std::uint64_t* bits() const { return m_bits.data(); }
     /// The entries of an existing key, as [first, second).
     std::pair<const Entry*, const Entry*> group(unsigned key) const
     {
@@ -168,13 +188,14 @@ public:
     const KeyIndex<512>& longs() const { return m_long; }
     const KeyIndex<16>& shorts() const { return m_short; }
     const CopyFilterTables& filter() const { return m_filter; }
+    CopyFilterKeys filterKeys() const { return {m_long.bits(), m_fourCodes.data()}; }
     const char16_t* letters(const Entry& e) const { return m_pool.data() + e.letters; }
 
     /// Whether a run whose first three codes make key3, and whose fourth is code4, can
     /// start a text of three characters or more.
     bool mayStartLong(unsigned key3, unsigned code4) const
     {
-        return m_long.has(key3) & bitAt(m_fourCodes.data(), int(fourKey(key3, code4)));
+        return m_long.has(key3) & bitAt(m_fourCodes.data(), int(CopyFilterFourKey(key3, code4)));
     }
 
     /// The other texts that a placed word's own run can start: those it begins with, and
@@ -255,7 +276,7 @@ private:
                 // A text of three starts a run whatever its fourth code.
                 for (unsigned code4 = 0; code4 < 32; ++code4)
                     if (e.length == 3 || code4 == code5(l[3]))
-                        setBitAt(m_fourCodes.data(), int(fourKey(key3, code4)));
+                        setBitAt(m_fourCodes.data(), int(CopyFilterFourKey(key3, code4)));
             }
         m_long.build(longOnes);
         m_short.build(shortOnes);
@@ -264,11 +285,18 @@ private:
 
     Entry addText(const QString& text, int backwards)
     {
-        const Entry e{int(text.size()), int(m_pool.size())};
+        Entry e{int(text.size()), int(m_pool.size()), 0, 0, 0};
         const char16_t* t = reinterpret_cast<const char16_t*>(text.constData());
         m_pool.insert(m_pool.end(), t, t + text.size());
         if (backwards)
             std::reverse(m_pool.begin() + e.letters, m_pool.end());
+        const char16_t* l = letters(e);
+        const int packed = std::min(e.length, kPackedCodes);
+        for (int k = 0; k < packed; ++k) {
+            e.codes |= std::uint64_t(code5(l[k])) << (5 * (kPackedCodes - 1 - k));
+            e.mask |= std::uint64_t(31) << (5 * (kPackedCodes - 1 - k));
+        }
+        e.kind = textKind(l, size_t(e.length));
         return e;
     }
 
@@ -389,39 +417,37 @@ public:
 
 private:
     /// The group of a free cell that is its slot's k-th, from the cells before and after
-    /// it in fill order: a column of w stands for a row's spare cell.
+    /// it in fill order: three steps each way whatever k is, so that no branch waits on it.
+    /// A column of w stands for a row's spare cell.
     std::array<int, 4> groupByWalk(int row, int column, int k) const
     {
         const int last = int(m_rowBase.size()) - 2;
-        std::array<int, 4> cells{};
-        cells[size_t(k)] = row * m_w + column;
-        for (int r = row, c = column, i = k - 1; i >= 0; --i) {
-            const std::uint64_t before = m_free[size_t(r)] & ((std::uint64_t(1) << (c & 63)) - 1);
-            const std::uint64_t below = c == m_w ? m_free[size_t(r)] : before;
-            if (below) {
-                c = 63 - __builtin_clzll(below);
-            } else {
-                --r;
-                c = m_w;
-            }
-            cells[size_t(i)] = c == m_w ? -1 : r * m_w + c;
+        const std::uint64_t* free = m_free.data();
+        std::array<int, 7> around{};
+        around[3] = row * m_w + column;
+        // Back: a step before a row's first free cell goes to the spare cell of the row before
+        // (and past the first row to cells never asked for).
+        for (int r = row, c = column, i = 2; i >= 0; --i) {
+            const std::uint64_t before = c == m_w ? ~std::uint64_t(0) : (std::uint64_t(1) << c) - 1;
+            const std::uint64_t below = free[std::max(r, 0)] & before;
+            const bool inRow = below != 0;
+            c = inRow ? 63 - __builtin_clzll(below | 1) : m_w;
+            r -= !inRow;
+            around[size_t(i)] = c == m_w ? -1 : r * m_w + c;
         }
-        for (int r = row, c = column, i = k + 1; i < 4; ++i) {
-            if (c == m_w) {
-                if (r == last) {
-                    for (; i < 4; ++i)
-                        cells[size_t(i)] = -2;
-                    break;
-                }
-                ++r;
-                c = m_free[size_t(r)] ? __builtin_ctzll(m_free[size_t(r)]) : m_w;
-            } else {
-                const std::uint64_t above = m_free[size_t(r)] & ~((std::uint64_t(2) << c) - 1);
-                c = above ? __builtin_ctzll(above) : m_w;
-            }
-            cells[size_t(i)] = c == m_w ? -1 : r * m_w + c;
+        // Forward: from a spare cell to the next row's first free cell; past the last row's
+        // spare cell there are none.
+        bool past = false;
+        for (int r = row, c = column, i = 4; i < 7; ++i) {
+            const bool atSpare = c == m_w;
+            past |= atSpare & (r == last);
+            r = std::min(r + int(atSpare), last);
+            const std::uint64_t after = atSpare ? ~std::uint64_t(0) : ~((std::uint64_t(2) << c) - 1);
+            const std::uint64_t above = free[r] & after;
+            c = above ? __builtin_ctzll(above) : m_w;
+            around[size_t(i)] = past ? -2 : c == m_w ? -1 : r * m_w + c;
         }
-        return cells;
+        return {around[size_t(3 - k)], around[size_t(4 - k)], around[size_t(5 - k)], around[size_t(6 - k)]};
     }
 
     /// The k-th free cell of a row, or -1 for the spare one after them.
@@ -463,11 +489,11 @@ public:
         m_blocks = (m_n + 63) / 64;
         m_rowWords = (m_w + 63) / 64;
 
-        // The codes, then zeros far enough past the end for every read of four codes.
-        // (Local pointers: a byte store could otherwise change what a vector holds.)
-        // Zeros before the codes too, for the look back from a changed cell.
+        // The codes, then zeros far enough past the end for every read of a run's packed
+        // codes and of the vector look. (Local pointers: a byte store could otherwise change
+        // what a vector holds.) Zeros before the codes too, for the look back from a changed cell.
         const size_t front = size_t(3 * (m_w + 1));
-        m_codes.resize(front + size_t(m_n + 64 + 4 * (m_w + 1) + 64));
+        m_codes.resize(front + size_t(m_n + 64 + kPackedCodes * (m_w + 1) + 64));
         std::fill(m_codes.begin(), m_codes.begin() + ptrdiff_t(front), 0);
         m_c = m_codes.data() + front;
         std::uint8_t* codes = m_c;
@@ -475,6 +501,7 @@ public:
         for (int i = 0, n = m_n; i < n; ++i)
             codes[i] = std::uint8_t(code5(cells[i]));
         std::fill(m_codes.begin() + ptrdiff_t(front) + m_n, m_codes.end(), 0);
+        m_kind = textKind(cells, size_t(m_n));
 
         m_taken.assign(size_t(m_h * m_rowWords), 0);
         m_ownStarts.assign(size_t(4 * m_blocks), 0);
@@ -588,26 +615,17 @@ public:
     bool findAll(std::vector<std::uint64_t>& redraw, int& unrepairable)
     {
         m_positions.resize(size_t(std::max(m_n, CopyFilterLaneCodes::kLanes) + 16));
-        m_hits.resize(size_t(m_n + 16));
         const CopyFilterTables& tables = m_index.filter();
         for (int d = 0; d < 4; ++d) {
             const int step = this->step(d);
             const std::uint8_t* c = m_c;
             const std::uint64_t* skip = m_ownStarts.data() + d * m_blocks;
             if (!m_index.longs().empty()) {
-                // The quick look, or every run; then the exact key and the fourth code.
                 const size_t runs = m_useFilter
-                    ? CopyFilterRuns(tables, c, m_n, step, skip, m_positions.data())
+                    ? CopyFilterRuns(tables, m_index.filterKeys(), c, m_n, step, skip, m_positions.data())
                     : allRuns(step, skip);
-                size_t found = 0;
-                for (size_t k = 0; k < runs; ++k) {
-                    const int i = m_positions[k];
-                    const unsigned key = c[i] << 10 | c[i + step] << 5 | c[i + 2 * step];
-                    m_hits[found] = i;
-                    found += m_index.mayStartLong(key, c[i + 3 * step]);
-                }
-                for (size_t k = 0; k < found; ++k)
-                    list(m_hits[k], d);
+                for (size_t k = 0; k < runs; ++k)
+                    list(m_positions[k], d);
             }
             if (!m_index.shorts().empty())
                 for (int i = 0; i < m_n; ++i)
@@ -703,7 +721,8 @@ private:
         size_t found = 0;
         for (int i = 0; i < m_n; ++i) {
             m_positions[found] = i;
-            found += m_index.longs().has(c[i] << 10 | c[i + step] << 5 | c[i + 2 * step]) & !bitAt(skip, i);
+            found += m_index.mayStartLong(c[i] << 10 | c[i + step] << 5 | c[i + 2 * step], c[i + 3 * step])
+                & !bitAt(skip, i);
         }
         return found;
     }
@@ -722,7 +741,7 @@ private:
         // The vector look knows no text of two characters.
         const bool quick = m_useFilter && m_index.shorts().empty();
         const size_t passed =
-            quick ? CopyFilterLanes(m_index.filter(), m_lanes, lanes, m_positions.data()) : 0;
+            quick ? CopyFilterLanes(m_index.filter(), m_index.filterKeys(), m_lanes, lanes, m_positions.data()) : 0;
         const size_t count = quick ? passed : size_t(lanes);
         for (size_t k = 0; k < count; ++k) {
             const int lane = quick ? m_positions[k] : int(k);
@@ -815,9 +834,11 @@ private:
                 if (m_index.shorts().has(key3 >> 5))
                     std::tie(run.shortFrom, run.shortTo) = m_index.shorts().group(key3 >> 5);
             }
-            any |= readAny(run.start, run.d, run.room, run.longFrom, run.longTo, redraw, unrepairable);
+            const std::uint64_t codes = packedCodes(run.start, s);
+            any |= readAny(run.start, run.d, run.room, codes, run.longFrom, run.longTo, redraw, unrepairable);
             if (run.shortFrom)
-                any |= readAny(run.start, run.d, run.room, run.shortFrom, run.shortTo, redraw, unrepairable);
+                any |= readAny(run.start, run.d, run.room, codes, run.shortFrom, run.shortTo, redraw,
+                               unrepairable);
         }
         for (const OwnRun& own : m_ownLooks) {
             Candidate run;
@@ -827,35 +848,45 @@ private:
             if (!unrepairable && !touched(run))
                 continue;
             const auto related = m_index.related(size_t(own.word), own.backwards);
-            any |= readAny(run.start, run.d, run.room, related.first, related.second, redraw, unrepairable,
-                           true);
+            any |= readAny(run.start, run.d, run.room, packedCodes(run.start, step(run.d)), related.first,
+                           related.second, redraw, unrepairable, true);
         }
         return any;
     }
 
-    /// The entries that read from start in direction d: their fill cells go to redraw,
-    /// and, when counted, one of words' letters alone. Returns whether a cell went.
-    bool readAny(int start, int d, int room, const Entry* from, const Entry* to,
+    /// The codes of the first kPackedCodes cells from start, step apart (those past the
+    /// grid's edge are read too: an entry longer than the room is never matched).
+    std::uint64_t packedCodes(int start, int step) const
+    {
+        const std::uint8_t* c = m_c + start;
+        std::uint64_t codes = 0;
+        for (int k = 0; k < kPackedCodes; ++k)
+            codes = codes << 5 | c[k * step];
+        return codes;
+    }
+
+    /// The entries that read from start in direction d, whose packed codes are codes: their
+    /// fill cells go to redraw, and, when counted, one of words' letters alone. Returns
+    /// whether a cell went.
+    bool readAny(int start, int d, int room, std::uint64_t codes, const Entry* from, const Entry* to,
                  std::vector<std::uint64_t>& redraw, int* unrepairable, bool atOwnStart = false) const
     {
         const int step = this->step(d);
         const int dr = kRowStep[kForward[d]], dc = kColumnStep[kForward[d]];
         const int row = m_split.row(start), column = start - row * m_w;
-        const QChar* cells = m_p->cells.data() + start;
         bool any = false;
         for (const Entry* e = from; e != to; ++e) {
-            if (e->length > room)
+            if ((e->length > room) | (((codes ^ e->codes) & e->mask) != 0))
                 continue;
-            const char16_t* letters = m_index.letters(*e);
-            int k = 0;
-            while (k < e->length && cells[k * step].unicode() == letters[k])
-                ++k;
-            if (k < e->length || (atOwnStart && isOwn(start, d, e->length)))
+            // The codes say it all for a text of the grid's one kind that they hold whole.
+            if ((e->length > kPackedCodes || !(e->kind & m_kind)) && !lettersRead(start, step, *e))
+                continue;
+            if (atOwnStart && isOwn(start, d, e->length))
                 continue;
             // Whether a cell is a word's is random: no branch on it.
             std::uint64_t* bits = redraw.data();
             bool fill = false;
-            for (k = 0; k < e->length; ++k) {
+            for (int k = 0; k < e->length; ++k) {
                 const int cell = start + k * step;
                 const bool free = !taken(row + k * dr, column + k * dc);
                 bits[cell >> 6] |= std::uint64_t(free) << (cell & 63);
@@ -866,6 +897,17 @@ private:
                 *unrepairable += !fill;
         }
         return any;
+    }
+
+    /// Whether an entry reads from start, letter by letter.
+    bool lettersRead(int start, int step, const Entry& e) const
+    {
+        const QChar* cells = m_p->cells.data() + start;
+        const char16_t* letters = m_index.letters(e);
+        int k = 0;
+        while (k < e.length && cells[k * step].unicode() == letters[k])
+            ++k;
+        return k == e.length;
     }
 
     /// Whether another own run starts where an own run starts (its own length is never asked).
@@ -885,6 +927,7 @@ private:
     bool m_useFilter = true;
     std::vector<std::uint8_t> m_codes;
     std::uint8_t* m_c = nullptr; ///< the first cell's code in m_codes
+    unsigned m_kind = 0; ///< the characters' kind, as an entry's
     std::vector<std::uint64_t> m_taken; ///< by row, the cells the words hold
     std::vector<std::uint8_t> m_marks; ///< the same cells as bytes, while they are marked
     std::vector<std::uint64_t> m_ownStarts; ///< per direction, the cells an own run starts from
@@ -895,7 +938,7 @@ private:
     bool m_sharedStarts = false; ///< two own runs start from one cell in one direction
     std::vector<OwnRun> m_ownLooks; ///< the own runs that stand for their cell and may start another text
     std::vector<Candidate> m_candidates;
-    std::vector<int> m_positions, m_hits;
+    std::vector<int> m_positions;
     std::vector<int> m_candidateAt; ///< per direction, by first cell, the listed run's place, or -1
     std::vector<int> m_toRead;
     const std::vector<int>* m_changedCells = nullptr; ///< those of the look now, after the first
@@ -920,8 +963,15 @@ CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool
 }
 
 CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool numbers,
-                              RandomSource& random, const RepairTuning& tuning)
+                              RandomSource& source, const RepairTuning& tuning)
 {
+    // A local copy keeps the generator's state in registers.
+    RandomSource random = source;
+    struct Keep {
+        RandomSource& source;
+        const RandomSource& random;
+        ~Keep() { source = random; }
+    } keep{source, random};
     CopyRepair result;
     const int w = p.width, h = p.height;
     if (w < 1 || h < 1)
@@ -971,9 +1021,9 @@ CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool
     for (int pass = 0; pass < kMaxPasses; ++pass) {
         if (pass > 0 && !finder.findThrough(changed, redraw))
             break;
-        // The cells in order, each once.
+        // The cells in order, each once (a fourth made a vowel goes last, unless it is
+        // still to come).
         changed.clear();
-        int vowelsAfter = 0;
         for (size_t b = 0; b < redraw.size(); ++b)
             for (; redraw[b]; redraw[b] &= redraw[b] - 1) {
                 const int cell = int(64 * b) + __builtin_ctzll(redraw[b]);
@@ -991,15 +1041,14 @@ CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool
                 const int fourth = group[3];
                 if (fourth >= 0 && !isVowel(p.cells[size_t(fourth)])) {
                     finder.set(fourth, draw(true));
-                    changed.push_back(fourth);
-                    ++vowelsAfter;
+                    // A fourth still to come is drawn once more then, and counted then too.
+                    if (bitAt(redraw.data(), fourth))
+                        ++result.redrawn;
+                    else
+                        changed.push_back(fourth);
                 }
             }
         result.redrawn += int(changed.size());
-        if (vowelsAfter) {
-            std::sort(changed.begin(), changed.end());
-            changed.erase(std::unique(changed.begin(), changed.end()), changed.end());
-        }
     }
     qCDebug(lcGenerator) << "second copies:" << result.redrawn << "cells drawn again," << result.unrepairable
                          << "copies of words' letters alone";
