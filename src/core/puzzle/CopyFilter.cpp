@@ -33,7 +33,7 @@ void CopyFilterTables::add(unsigned first, unsigned second, unsigned third, int 
 
 #ifdef KELMORA_COPY_FILTER_VBMI
 
-#define KELMORA_VBMI __attribute__((target("popcnt,avx512f,avx512bw,avx512vbmi,avx512vbmi2")))
+#define KELMORA_VBMI __attribute__((target("popcnt,avx512f,avx512bw,avx512vl,avx512vbmi,avx512vbmi2")))
 // GCC 12's intrinsics start some results from an undefined vector, which its own
 // warning about uninitialised values then flags.
 #pragma GCC diagnostic ignored "-Wmaybe-uninitialized"
@@ -68,7 +68,8 @@ bool CopyFilterAvailable()
     static const bool available = [] {
         __builtin_cpu_init(); // in case this runs before the library's own start-up code
         return __builtin_cpu_supports("avx512f") && __builtin_cpu_supports("avx512bw")
-            && __builtin_cpu_supports("avx512vbmi") && __builtin_cpu_supports("avx512vbmi2");
+            && __builtin_cpu_supports("avx512vl") && __builtin_cpu_supports("avx512vbmi")
+            && __builtin_cpu_supports("avx512vbmi2");
     }();
     return available;
 }
@@ -178,16 +179,18 @@ KELMORA_VBMI std::size_t exact(const CopyFilterKeys& keys, const Picked& picked,
     return found;
 }
 
-/// Both looks at lanes [0, count) of four codes, a window at a time.
+/// Both looks at lanes [0, count) of four codes, a window at a time; the lanes that pass
+/// go to out numbered from number.
 KELMORA_VBMI std::size_t passing(const CopyFilterTables& tables, const CopyFilterKeys& keys, const std::uint8_t* first,
                                  const std::uint8_t* second, const std::uint8_t* third, const std::uint8_t* fourth,
-                                 int count, const std::uint64_t* skip, int* out)
+                                 int count, const std::uint64_t* skip, int number, int* out)
 {
     Picked picked;
     std::size_t found = 0;
     for (int base = 0; base < count; base += kWindow) {
         const std::size_t n = loose(tables, first + base, second + base, third + base, fourth + base,
-                                    std::min(kWindow, count - base), skip ? skip + base / 64 : nullptr, base, picked);
+                                    std::min(kWindow, count - base), skip ? skip + base / 64 : nullptr, number + base,
+                                    picked);
         found += exact(keys, picked, n, out + found);
     }
     return found;
@@ -195,22 +198,72 @@ KELMORA_VBMI std::size_t passing(const CopyFilterTables& tables, const CopyFilte
 
 } // namespace
 
+KELMORA_VBMI unsigned CopyFilterCodes(const char16_t* text, int n, std::uint8_t* codes)
+{
+    __mmask32 notLetter = 0, notDigit = 0;
+    for (int i = 0; i < n; i += 32) {
+        const __mmask32 valid = n - i >= 32 ? ~__mmask32(0) : (__mmask32(1) << (n - i)) - 1;
+        const __m512i c = _mm512_maskz_loadu_epi16(valid, text + i);
+        notLetter |= _mm512_mask_cmpge_epu16_mask(valid, _mm512_sub_epi16(c, _mm512_set1_epi16(u'A')),
+                                                  _mm512_set1_epi16(26));
+        notDigit |= _mm512_mask_cmpge_epu16_mask(valid, _mm512_sub_epi16(c, _mm512_set1_epi16(u'0')),
+                                                 _mm512_set1_epi16(10));
+        _mm256_mask_storeu_epi8(codes + i, valid, _mm512_cvtepi16_epi8(_mm512_and_si512(c, _mm512_set1_epi16(31))));
+    }
+    return unsigned(notLetter == 0) | unsigned(notDigit == 0) << 1;
+}
+
 KELMORA_VBMI std::size_t CopyFilterRuns(const CopyFilterTables& tables, const CopyFilterKeys& keys,
                                         const std::uint8_t* codes, int count, int step, const std::uint64_t* skip,
                                         int* out)
 {
-    return passing(tables, keys, codes, codes + step, codes + 2 * step, codes + 3 * step, count, skip, out);
+    return passing(tables, keys, codes, codes + step, codes + 2 * step, codes + 3 * step, count, skip, 0, out);
 }
 
-KELMORA_VBMI std::size_t CopyFilterLanes(const CopyFilterTables& tables, const CopyFilterKeys& keys,
-                                         const CopyFilterLaneCodes& lanes, int count, int* out)
+KELMORA_VBMI std::size_t CopyFilterAround(const CopyFilterTables& tables, const CopyFilterKeys& keys,
+                                          const std::uint8_t* codes, const int* cells, int count, const int* steps,
+                                          int* out)
 {
-    return passing(tables, keys, lanes.code[0], lanes.code[1], lanes.code[2], lanes.code[3], count, nullptr, out);
+    // The seven codes around a cell in direction d are bytes 8 d to 8 d + 6 of one vector,
+    // the cell's own at 8 d + 3; code k of lane 4 d + j is byte 8 d + 3 + k - j.
+    alignas(16) std::uint8_t order[4][16];
+    for (int k = 0; k < 4; ++k)
+        for (int lane = 0; lane < 16; ++lane)
+            order[k][lane] = std::uint8_t(8 * (lane / 4) + 3 + k - lane % 4);
+    __m256i pick[4];
+    for (int k = 0; k < 4; ++k)
+        pick[k] = _mm256_castsi128_si256(_mm_load_si128(reinterpret_cast<const __m128i*>(order[k])));
+    std::ptrdiff_t offset[4][7];
+    for (int d = 0; d < 4; ++d)
+        for (int k = 0; k < 7; ++k)
+            offset[d][k] = std::ptrdiff_t(k - 3) * steps[d];
+
+    constexpr int kCells = kWindow / 16;
+    alignas(64) std::uint8_t lanes[4][kWindow + 64];
+    alignas(32) std::uint8_t around[32] = {};
+    std::size_t found = 0;
+    for (int base = 0; base < count; base += kCells) {
+        const int n = std::min(kCells, count - base);
+        for (int c = 0; c < n; ++c) {
+            const std::uint8_t* at = codes + cells[base + c];
+            for (int d = 0; d < 4; ++d)
+                for (int k = 0; k < 7; ++k)
+                    around[8 * d + k] = at[offset[d][k]];
+            const __m256i seven = _mm256_load_si256(reinterpret_cast<const __m256i*>(around));
+            for (int k = 0; k < 4; ++k)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes[k] + 16 * c),
+                                 _mm256_castsi256_si128(_mm256_permutexvar_epi8(pick[k], seven)));
+        }
+        found += passing(tables, keys, lanes[0], lanes[1], lanes[2], lanes[3], 16 * n, nullptr, 16 * base, out + found);
+    }
+    return found;
 }
 
 #else
 
 bool CopyFilterAvailable() { return false; }
+
+unsigned CopyFilterCodes(const char16_t*, int, std::uint8_t*) { return 0; }
 
 std::size_t CopyFilterRuns(const CopyFilterTables&, const CopyFilterKeys&, const std::uint8_t*, int, int,
                            const std::uint64_t*, int*)
@@ -218,7 +271,8 @@ std::size_t CopyFilterRuns(const CopyFilterTables&, const CopyFilterKeys&, const
     return 0;
 }
 
-std::size_t CopyFilterLanes(const CopyFilterTables&, const CopyFilterKeys&, const CopyFilterLaneCodes&, int, int*)
+std::size_t CopyFilterAround(const CopyFilterTables&, const CopyFilterKeys&, const std::uint8_t*, const int*, int,
+                             const int*, int*)
 {
     return 0;
 }

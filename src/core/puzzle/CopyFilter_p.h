@@ -56,6 +56,10 @@ struct CopyFilterKeys {
 /// Whether this processor runs the vector look.
 bool CopyFilterAvailable();
 
+/// The five-bit codes of n UTF-16 characters, and their kind: 1 when all are letters A
+/// to Z, 2 when all are digits, else 0. Only where CopyFilterAvailable() says so.
+unsigned CopyFilterCodes(const char16_t* text, int n, std::uint8_t* codes);
+
 /// Writes to out the runs i in [0, count) whose codes at i, i + step, i + 2 * step and
 /// i + 3 * step have both keys and whose bit in skip is clear, in ascending order; returns
 /// how many. codes must be readable to count + 3 * step + 64, out must hold count + 16.
@@ -63,12 +67,11 @@ bool CopyFilterAvailable();
 std::size_t CopyFilterRuns(const CopyFilterTables& tables, const CopyFilterKeys& keys, const std::uint8_t* codes,
                            int count, int step, const std::uint64_t* skip, int* out);
 
-/// Runs given by their first four codes, lane by lane, with room for 64 lanes past the last.
-struct CopyFilterLaneCodes {
-    static constexpr int kLanes = 1024;
-    alignas(64) std::uint8_t code[4][kLanes + 64] = {};
-};
-
-/// As CopyFilterRuns, for the lanes [0, count) of given codes (count up to kLanes).
-std::size_t CopyFilterLanes(const CopyFilterTables& tables, const CopyFilterKeys& keys,
-                            const CopyFilterLaneCodes& lanes, int count, int* out);
+/// Writes to out, in ascending order, the lanes of the given cells whose runs' first four
+/// codes have both keys, and returns how many: lane 16 k + 4 d + j is the run that starts
+/// j cells (0 to 3) before cell k in the forward direction d, whose step is steps[d]. Runs
+/// that would start outside the grid are judged by whatever the codes there hold. codes
+/// must be readable three steps either way of each cell (and 64 bytes on), out must hold
+/// 16 * count + 16. Only where CopyFilterAvailable() says so.
+std::size_t CopyFilterAround(const CopyFilterTables& tables, const CopyFilterKeys& keys, const std::uint8_t* codes,
+                             const int* cells, int count, const int* steps, int* out);

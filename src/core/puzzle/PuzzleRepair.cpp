@@ -498,17 +498,26 @@ public:
         m_c = m_codes.data() + front;
         std::uint8_t* codes = m_c;
         const char16_t* cells = reinterpret_cast<const char16_t*>(p.cells.data());
-        for (int i = 0, n = m_n; i < n; ++i)
-            codes[i] = std::uint8_t(code5(cells[i]));
+        if (m_useFilter) {
+            m_kind = CopyFilterCodes(cells, m_n, codes);
+        } else {
+            for (int i = 0, n = m_n; i < n; ++i)
+                codes[i] = std::uint8_t(code5(cells[i]));
+            m_kind = textKind(cells, size_t(m_n));
+        }
         std::fill(m_codes.begin() + ptrdiff_t(front) + m_n, m_codes.end(), 0);
-        m_kind = textKind(cells, size_t(m_n));
 
         m_taken.assign(size_t(m_h * m_rowWords), 0);
         m_ownStarts.assign(size_t(4 * m_blocks), 0);
         m_listed.assign(size_t(4 * m_blocks), 0);
-        m_changed.assign(size_t(m_n), 0);
-        if (m_candidateAt.size() < size_t(4 * m_n))
-            m_candidateAt.resize(size_t(4 * m_n), -1);
+        // Each line of each direction gets as many places as the longest line has.
+        const int places = std::max(m_w, m_h);
+        const int placeSteps[4][3] = {
+            {places, 1, 0}, {1, places, 0}, {1 - places, places, (m_h - 1) * places}, {places + 1, places, 0}};
+        for (int d = 0; d < 4; ++d)
+            m_placeOf[size_t(d)] = {placeSteps[d][0], placeSteps[d][1], placeSteps[d][2]};
+        m_lineWords = ((m_w + m_h) * places + 63) / 64 + 1;
+        m_lineChanged.assign(size_t(4 * m_lineWords), 0);
         m_ownRuns.clear();
         m_ownLooks.clear();
         m_sharedStarts = false;
@@ -589,13 +598,6 @@ public:
         }
     }
 
-    /// Clears what reset left for the next grid.
-    void finish()
-    {
-        for (const Candidate& run : m_candidates)
-            m_candidateAt[size_t(run.d * m_n + run.start)] = -1;
-    }
-
     bool empty() const { return m_index.empty(); }
     const std::vector<std::uint64_t>& takenRows() const { return m_taken; }
     bool taken(int row, int column) const
@@ -614,7 +616,7 @@ public:
     /// words' letters alone is counted. Returns whether there is a cell to draw again.
     bool findAll(std::vector<std::uint64_t>& redraw, int& unrepairable)
     {
-        m_positions.resize(size_t(std::max(m_n, CopyFilterLaneCodes::kLanes) + 16));
+        m_positions.resize(size_t(m_n + 16));
         const CopyFilterTables& tables = m_index.filter();
         for (int d = 0; d < 4; ++d) {
             const int step = this->step(d);
@@ -641,34 +643,29 @@ public:
     bool findThrough(const std::vector<int>& changed, std::vector<std::uint64_t>& redraw)
     {
         // A run not listed yet may start a text now only if one of its first four cells changed:
-        // the codes three cells either way of a changed cell give the four runs that start up
-        // to three cells back, a lane each.
+        // the four runs that start up to three cells back from a changed cell are looked at.
         const size_t before = m_candidates.size();
-        int lanes = 0;
-        for (int cell : changed) {
-            m_changed[size_t(cell)] = 1;
-            const int row = m_split.row(cell), column = cell - row * m_w;
-            for (int d = 0; d < 4; ++d) {
-                const int s = step(d), back = std::min(3, behind(row, column, d));
-                std::uint8_t v[7];
-                for (int k = 0; k < 7; ++k)
-                    v[k] = m_c[cell + (k - 3) * s];
-                for (int j = 0; j < 4; ++j, ++lanes) {
-                    for (int k = 0; k < 4; ++k)
-                        m_lanes.code[k][lanes] = v[3 - j + k];
-                    m_laneRun[size_t(lanes)] = j <= back ? (cell - j * s) << 2 | d : -1;
-                }
+        for (int cell : changed)
+            markChanged(cell, true);
+        // The vector look knows no text of two characters.
+        if (m_useFilter && m_index.shorts().empty()) {
+            m_positions.resize(std::max(m_positions.size(), 16 * changed.size() + 16));
+            const size_t passed = CopyFilterAround(m_index.filter(), m_index.filterKeys(), m_c, changed.data(),
+                                                   int(changed.size()), m_steps.data(), m_positions.data());
+            for (size_t k = 0; k < passed; ++k) {
+                const int lane = m_positions[k];
+                listNear(changed[size_t(lane >> 4)], lane >> 2 & 3, lane & 3);
             }
-            if (lanes + 16 > CopyFilterLaneCodes::kLanes) {
-                listLanes(lanes);
-                lanes = 0;
-            }
+        } else {
+            for (int cell : changed)
+                for (int d = 0; d < 4; ++d)
+                    for (int j = 0; j < 4; ++j)
+                        if (mayStart(cell - j * step(d), d))
+                            listNear(cell, d, j);
         }
-        listLanes(lanes);
-        m_changedCells = &changed;
         const bool any = read(before, redraw, nullptr);
         for (int cell : changed)
-            m_changed[size_t(cell)] = 0;
+            markChanged(cell, false);
         return any;
     }
 
@@ -679,7 +676,7 @@ private:
     /// A run that may start a text.
     struct Candidate {
         int start, d, room;
-        int seen = 0; ///< the last look that found it through a changed cell
+        int place; ///< of its first cell on its line
         /// The entries under its keys when its first three codes made key (none yet: above 2^15).
         unsigned key = ~0u;
         const Entry *longFrom = nullptr, *longTo = nullptr, *shortFrom = nullptr, *shortTo = nullptr;
@@ -735,97 +732,83 @@ private:
             | m_index.shorts().has(c[0] << 5 | c[s]);
     }
 
-    /// Lists the lanes' runs that may start a text and are neither listed nor own.
-    void listLanes(int lanes)
+    /// Lists the run that starts j cells before a cell in direction d, if it starts in the
+    /// grid and is neither listed nor own.
+    void listNear(int cell, int d, int j)
     {
-        // The vector look knows no text of two characters.
-        const bool quick = m_useFilter && m_index.shorts().empty();
-        const size_t passed =
-            quick ? CopyFilterLanes(m_index.filter(), m_index.filterKeys(), m_lanes, lanes, m_positions.data()) : 0;
-        const size_t count = quick ? passed : size_t(lanes);
-        for (size_t k = 0; k < count; ++k) {
-            const int lane = quick ? m_positions[k] : int(k);
-            const int run = m_laneRun[size_t(lane)];
-            if (run < 0)
-                continue;
-            const int start = run >> 2, d = run & 3;
-            const unsigned key2 = unsigned(m_lanes.code[0][lane]) << 5 | m_lanes.code[1][lane];
-            if ((m_index.mayStartLong(key2 << 5 | m_lanes.code[2][lane], m_lanes.code[3][lane])
-                 | m_index.shorts().has(key2))
-                && !bitAt(m_listed.data() + d * m_blocks, start)
-                && !bitAt(m_ownStarts.data() + d * m_blocks, start))
-                list(start, d);
-        }
+        const int row = m_split.row(cell), column = cell - row * m_w;
+        const int start = cell - j * step(d);
+        if (j <= behind(row, column, d) && !bitAt(m_listed.data() + d * m_blocks, start)
+            && !bitAt(m_ownStarts.data() + d * m_blocks, start))
+            list(start, d);
+    }
+
+    Candidate candidateAt(int start, int d) const
+    {
+        const int row = m_split.row(start), column = start - row * m_w;
+        Candidate run;
+        run.start = start;
+        run.d = d;
+        run.room = room(start, d);
+        run.place = place(row, column, d);
+        return run;
     }
 
     void list(int start, int d)
     {
         setBitAt(m_listed.data() + d * m_blocks, start);
-        m_candidateAt[size_t(d * m_n + start)] = int(m_candidates.size());
-        Candidate run;
-        run.start = start;
-        run.d = d;
-        run.room = room(start, d);
-        m_candidates.push_back(run);
+        m_candidates.push_back(candidateAt(start, d));
     }
 
-    /// Adds to m_toRead, once each, the runs listed before fresh that a changed cell lies on.
-    void touchedThroughCells(size_t fresh)
+    /// A cell's place on its line in direction d, as a row and column make it.
+    int place(int row, int column, int d) const
     {
-        ++m_stamp;
-        for (int cell : *m_changedCells) {
-            const int row = m_split.row(cell), column = cell - row * m_w;
-            for (int d = 0; d < 4; ++d) {
-                const int s = step(d), back = std::min(m_index.longest() - 1, behind(row, column, d));
-                const std::uint64_t* listed = m_listed.data() + d * m_blocks;
-                for (int j = 0; j <= back; ++j) {
-                    const int start = cell - j * s;
-                    if (!bitAt(listed, start))
-                        continue;
-                    const int k = m_candidateAt[size_t(d * m_n + start)];
-                    Candidate& run = m_candidates[size_t(k)];
-                    if (size_t(k) < fresh && j < run.room && run.seen != m_stamp) {
-                        run.seen = m_stamp;
-                        m_toRead.push_back(k);
-                    }
-                }
-            }
+        const PlaceOf& of = m_placeOf[size_t(d)];
+        return of.perRow * row + of.perColumn * column + of.first;
+    }
+
+    /// Marks a cell drawn again on its line in each direction, or clears the mark.
+    void markChanged(int cell, bool set)
+    {
+        const int row = m_split.row(cell), column = cell - row * m_w;
+        for (int d = 0; d < 4; ++d) {
+            const int at = place(row, column, d);
+            std::uint64_t& word = m_lineChanged[size_t(d * m_lineWords + (at >> 6))];
+            const std::uint64_t bit = std::uint64_t(1) << (at & 63);
+            word = set ? word | bit : word & ~bit;
         }
     }
 
-    /// Whether a changed cell lies on the run, as far as any text could reach.
+    /// Whether a changed cell lies on the run, as far as any text could reach: a range of
+    /// places on its line.
     bool touched(const Candidate& run) const
     {
-        const int reach = std::min(run.room, m_index.longest()), s = step(run.d);
-        const std::uint8_t* changed = m_changed.data() + run.start;
-        unsigned hit = 0;
-        for (int k = 0; k < reach; ++k)
-            hit |= changed[k * s];
-        return hit;
+        const int reach = std::min(run.room, m_index.longest());
+        const std::uint64_t* bits = m_lineChanged.data() + run.d * m_lineWords;
+        for (int from = run.place, left = reach; left > 0; from += 64, left -= 64) {
+            // Up to 64 places from a word and the one after it (a spare word ends the bits).
+            const int shift = from & 63;
+            const std::uint64_t low = bits[from >> 6] >> shift;
+            const std::uint64_t high = shift ? bits[(from >> 6) + 1] << (64 - shift) : 0;
+            const std::uint64_t mask = left >= 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << left) - 1;
+            if ((low | high) & mask)
+                return true;
+        }
+        return false;
     }
 
     /// The texts that read now: on the runs listed from fresh on, and on those listed before
     /// and the own runs that a changed cell touches (all of them when counting).
     bool read(size_t fresh, std::vector<std::uint64_t>& redraw, int* unrepairable)
     {
-        m_toRead.clear();
-        if (unrepairable || 4 * m_changedCells->size() >= fresh) {
-            for (size_t k = 0; k < m_candidates.size(); ++k)
-                if (k >= fresh || unrepairable || touched(m_candidates[k]))
-                    m_toRead.push_back(int(k));
-        } else {
-            // Few cells changed: the listed runs through each, found from the cell.
-            touchedThroughCells(fresh);
-            for (size_t k = fresh; k < m_candidates.size(); ++k)
-                m_toRead.push_back(int(k));
-        }
         bool any = false;
-        for (int k : m_toRead) {
-            Candidate& run = m_candidates[size_t(k)];
+        for (size_t k = 0; k < m_candidates.size(); ++k) {
+            Candidate& run = m_candidates[k];
+            if (k < fresh && !unrepairable && !touched(run))
+                continue;
             // The keys as the codes are now: the run's first cells may have been drawn again.
-            const std::uint8_t* c = m_c + run.start;
-            const int s = step(run.d);
-            const unsigned key3 = unsigned(c[0]) << 10 | unsigned(c[s]) << 5 | c[2 * s];
+            const std::uint64_t codes = packedCodes(run.start, step(run.d));
+            const unsigned key3 = unsigned(codes >> (5 * (kPackedCodes - 3)));
             if (key3 != run.key) {
                 run.key = key3;
                 run.longFrom = run.longTo = run.shortFrom = run.shortTo = nullptr;
@@ -834,17 +817,13 @@ private:
                 if (m_index.shorts().has(key3 >> 5))
                     std::tie(run.shortFrom, run.shortTo) = m_index.shorts().group(key3 >> 5);
             }
-            const std::uint64_t codes = packedCodes(run.start, s);
             any |= readAny(run.start, run.d, run.room, codes, run.longFrom, run.longTo, redraw, unrepairable);
             if (run.shortFrom)
                 any |= readAny(run.start, run.d, run.room, codes, run.shortFrom, run.shortTo, redraw,
                                unrepairable);
         }
         for (const OwnRun& own : m_ownLooks) {
-            Candidate run;
-            run.start = own.start;
-            run.d = own.d;
-            run.room = room(own.start, own.d);
+            const Candidate run = candidateAt(own.start, own.d);
             if (!unrepairable && !touched(run))
                 continue;
             const auto related = m_index.related(size_t(own.word), own.backwards);
@@ -858,11 +837,13 @@ private:
     /// grid's edge are read too: an entry longer than the room is never matched).
     std::uint64_t packedCodes(int start, int step) const
     {
+        // Four threes side by side, not one chain of twelve shifts.
+        static_assert(kPackedCodes == 12);
         const std::uint8_t* c = m_c + start;
-        std::uint64_t codes = 0;
-        for (int k = 0; k < kPackedCodes; ++k)
-            codes = codes << 5 | c[k * step];
-        return codes;
+        const auto three = [&](int k) {
+            return std::uint64_t(c[k * step]) << 10 | std::uint64_t(c[(k + 1) * step]) << 5 | c[(k + 2) * step];
+        };
+        return three(0) << 45 | three(3) << 30 | three(6) << 15 | three(9);
     }
 
     /// The entries that read from start in direction d, whose packed codes are codes: their
@@ -932,19 +913,19 @@ private:
     std::vector<std::uint8_t> m_marks; ///< the same cells as bytes, while they are marked
     std::vector<std::uint64_t> m_ownStarts; ///< per direction, the cells an own run starts from
     std::vector<std::uint64_t> m_listed; ///< per direction, the runs listed
-    std::vector<std::uint8_t> m_changed; ///< 1 for a cell drawn again in the pass before
+    /// Where a cell lies on its line in a direction: perRow * row + perColumn * column + first.
+    struct PlaceOf {
+        int perRow, perColumn, first;
+    };
+    std::array<PlaceOf, 4> m_placeOf{};
+    int m_lineWords = 0; ///< the 64-bit words of one direction's places
+    std::vector<std::uint64_t> m_lineChanged; ///< per direction, the places of the cells drawn again
     std::array<int, 4> m_steps{}; ///< from a cell to the next in each forward direction
     std::vector<OwnRun> m_ownRuns; ///< every word's, only when two share a start
     bool m_sharedStarts = false; ///< two own runs start from one cell in one direction
     std::vector<OwnRun> m_ownLooks; ///< the own runs that stand for their cell and may start another text
     std::vector<Candidate> m_candidates;
     std::vector<int> m_positions;
-    std::vector<int> m_candidateAt; ///< per direction, by first cell, the listed run's place, or -1
-    std::vector<int> m_toRead;
-    const std::vector<int>* m_changedCells = nullptr; ///< those of the look now, after the first
-    int m_stamp = 0;
-    CopyFilterLaneCodes m_lanes;
-    std::array<int, CopyFilterLaneCodes::kLanes> m_laneRun{}; ///< a lane's start << 2 | direction, or -1
 };
 
 struct Workspace {
@@ -981,10 +962,6 @@ CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool
     thread_local Workspace work;
     CopyFinder& finder = work.finder;
     finder.reset(p, words, tuning.quickLook);
-    struct Finished {
-        CopyFinder& finder;
-        ~Finished() { finder.finish(); }
-    } finished{finder};
     if (finder.empty())
         return result;
 
