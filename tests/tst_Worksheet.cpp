@@ -362,6 +362,48 @@ private slots:
         QVERIFY(redrawn > 0); // there was something to repair
     }
 
+    // Five-bit codes of digits are those of P to Y, and of accented letters those of others:
+    // a run whose codes match a word's is no copy when its characters differ. With or
+    // without the quick look, the repair finds what the plain search finds; in the first
+    // two lists no fill run can read a word, so nothing is drawn again.
+    void repairTellsCharactersApart_data()
+    {
+        QTest::addColumn<QStringList>("words");
+        QTest::addColumn<bool>("numbers");
+        QTest::addColumn<bool>("noneToDraw");
+        QTest::newRow("letters P to Y among digits")
+            << QStringList{QStringLiteral("PQR"), QStringLiteral("RST"), QStringLiteral("TUV"),
+                           QStringLiteral("WXY")}
+            << true << true;
+        QTest::newRow("digits among letters") << QStringList{QStringLiteral("012"), QStringLiteral("234"),
+                                                             QStringLiteral("567"), QStringLiteral("789")}
+                                              << false << true;
+        // \u00c4\u00d6\u00c9 has the codes of DVI.
+        QTest::newRow("accented among letters")
+            << QStringList{QStringLiteral("Z\u00c4\u00d6\u00c9Z"), QStringLiteral("DVI")} << false << false;
+    }
+    void repairTellsCharactersApart()
+    {
+        QFETCH(QStringList, words);
+        QFETCH(bool, numbers);
+        QFETCH(bool, noneToDraw);
+        DirectionSet all;
+        all.fill(true);
+        const std::vector<QString> list(words.begin(), words.end());
+        for (bool quickLook : {true, false})
+            for (std::uint64_t seed = 1; seed <= 40; ++seed) {
+                RandomSource random(seed);
+                Puzzle p = GeneratePuzzle(list, 30, 30, numbers, all, random);
+                const CopyRepair result =
+                    RepairSecondCopies(p, list, numbers, random, RepairTuning{quickLook});
+                if (noneToDraw)
+                    QCOMPARE(result.redrawn, 0);
+                const CopyCount left = slowCopies(p, list);
+                QCOMPARE(left.withFill, 0);
+                QCOMPARE(left.lettersOfWords, result.unrepairable);
+            }
+    }
+
     // A list that changes from one repair to the next is read anew, even when its
     // strings keep a buffer whose owner changed a letter in it.
     void repairFollowsAChangedList()

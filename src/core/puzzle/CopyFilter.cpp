@@ -87,9 +87,10 @@ struct Picked {
 /// fourth[i]): pairs of the codes, and the folded triple. The lanes that pass, and whose
 /// bit in skip (if any) is clear, go to picked with their codes, numbered from base;
 /// returns how many.
-KELMORA_VBMI std::size_t loose(const CopyFilterTables& tables, const std::uint8_t* first, const std::uint8_t* second,
-                               const std::uint8_t* third, const std::uint8_t* fourth, int count,
-                               const std::uint64_t* skip, int base, Picked& picked)
+KELMORA_VBMI std::size_t loose(const CopyFilterTables& tables, const std::uint8_t* first,
+                               const std::uint8_t* second, const std::uint8_t* third,
+                               const std::uint8_t* fourth, int count, const std::uint64_t* skip, int base,
+                               Picked& picked)
 {
     // Byte k of each 16: 1 << (k & 7), for a shuffle by codes below 32.
     const __m512i bitOf = _mm512_set1_epi64((long long)0x8040201008040201ull);
@@ -149,10 +150,10 @@ KELMORA_VBMI std::size_t loose(const CopyFilterTables& tables, const std::uint8_
 /// Whether bit key of a bitset is set, 16 keys at a time.
 KELMORA_VBMI inline __mmask16 hasKeys(const std::uint64_t* bits, __m512i key, __mmask16 valid)
 {
-    const __m512i words = _mm512_mask_i32gather_epi32(_mm512_setzero_si512(), valid, _mm512_srli_epi32(key, 5),
-                                                      reinterpret_cast<const int*>(bits), 4);
-    return _mm512_mask_test_epi32_mask(valid, _mm512_srlv_epi32(words, _mm512_and_si512(key, _mm512_set1_epi32(31))),
-                                       _mm512_set1_epi32(1));
+    const __m512i words = _mm512_mask_i32gather_epi32(
+        _mm512_setzero_si512(), valid, _mm512_srli_epi32(key, 5), reinterpret_cast<const int*>(bits), 4);
+    return _mm512_mask_test_epi32_mask(
+        valid, _mm512_srlv_epi32(words, _mm512_and_si512(key, _mm512_set1_epi32(31))), _mm512_set1_epi32(1));
 }
 
 /// Code k of the picked runs i to i + 15, one to a 32-bit lane.
@@ -167,13 +168,16 @@ KELMORA_VBMI std::size_t exact(const CopyFilterKeys& keys, const Picked& picked,
     std::size_t found = 0;
     for (std::size_t i = 0; i < count; i += 16) {
         const __mmask16 valid = count - i >= 16 ? __mmask16(0xffff) : __mmask16((1u << (count - i)) - 1);
-        const __m512i key3 = _mm512_or_si512(_mm512_or_si512(_mm512_slli_epi32(codesOf(picked, 0, i), 10), _mm512_slli_epi32(codesOf(picked, 1, i), 5)),
+        const __m512i key3 = _mm512_or_si512(_mm512_or_si512(_mm512_slli_epi32(codesOf(picked, 0, i), 10),
+                                                             _mm512_slli_epi32(codesOf(picked, 1, i), 5)),
                                              codesOf(picked, 2, i));
         const __m512i key4 = _mm512_srli_epi32(
-            _mm512_mullo_epi32(_mm512_or_si512(_mm512_slli_epi32(key3, 5), codesOf(picked, 3, i)), _mm512_set1_epi32(int(2654435761u))),
+            _mm512_mullo_epi32(_mm512_or_si512(_mm512_slli_epi32(key3, 5), codesOf(picked, 3, i)),
+                               _mm512_set1_epi32(int(2654435761u))),
             17);
         const __mmask16 pass = hasKeys(keys.three, key3, valid) & hasKeys(keys.four, key4, valid);
-        _mm512_storeu_si512(out + found, _mm512_maskz_compress_epi32(pass, _mm512_loadu_si512(picked.at + i)));
+        _mm512_storeu_si512(out + found,
+                            _mm512_maskz_compress_epi32(pass, _mm512_loadu_si512(picked.at + i)));
         found += std::size_t(__builtin_popcount(pass));
     }
     return found;
@@ -181,16 +185,17 @@ KELMORA_VBMI std::size_t exact(const CopyFilterKeys& keys, const Picked& picked,
 
 /// Both looks at lanes [0, count) of four codes, a window at a time; the lanes that pass
 /// go to out numbered from number.
-KELMORA_VBMI std::size_t passing(const CopyFilterTables& tables, const CopyFilterKeys& keys, const std::uint8_t* first,
-                                 const std::uint8_t* second, const std::uint8_t* third, const std::uint8_t* fourth,
-                                 int count, const std::uint64_t* skip, int number, int* out)
+KELMORA_VBMI std::size_t passing(const CopyFilterTables& tables, const CopyFilterKeys& keys,
+                                 const std::uint8_t* first, const std::uint8_t* second,
+                                 const std::uint8_t* third, const std::uint8_t* fourth, int count,
+                                 const std::uint64_t* skip, int number, int* out)
 {
     Picked picked;
     std::size_t found = 0;
     for (int base = 0; base < count; base += kWindow) {
-        const std::size_t n = loose(tables, first + base, second + base, third + base, fourth + base,
-                                    std::min(kWindow, count - base), skip ? skip + base / 64 : nullptr, number + base,
-                                    picked);
+        const std::size_t n =
+            loose(tables, first + base, second + base, third + base, fourth + base,
+                  std::min(kWindow, count - base), skip ? skip + base / 64 : nullptr, number + base, picked);
         found += exact(keys, picked, n, out + found);
     }
     return found;
@@ -208,21 +213,23 @@ KELMORA_VBMI unsigned CopyFilterCodes(const char16_t* text, int n, std::uint8_t*
                                                   _mm512_set1_epi16(26));
         notDigit |= _mm512_mask_cmpge_epu16_mask(valid, _mm512_sub_epi16(c, _mm512_set1_epi16(u'0')),
                                                  _mm512_set1_epi16(10));
-        _mm256_mask_storeu_epi8(codes + i, valid, _mm512_cvtepi16_epi8(_mm512_and_si512(c, _mm512_set1_epi16(31))));
+        _mm256_mask_storeu_epi8(codes + i, valid,
+                                _mm512_cvtepi16_epi8(_mm512_and_si512(c, _mm512_set1_epi16(31))));
     }
     return unsigned(notLetter == 0) | unsigned(notDigit == 0) << 1;
 }
 
 KELMORA_VBMI std::size_t CopyFilterRuns(const CopyFilterTables& tables, const CopyFilterKeys& keys,
-                                        const std::uint8_t* codes, int count, int step, const std::uint64_t* skip,
-                                        int* out)
+                                        const std::uint8_t* codes, int count, int step,
+                                        const std::uint64_t* skip, int* out)
 {
-    return passing(tables, keys, codes, codes + step, codes + 2 * step, codes + 3 * step, count, skip, 0, out);
+    return passing(tables, keys, codes, codes + step, codes + 2 * step, codes + 3 * step, count, skip, 0,
+                   out);
 }
 
 KELMORA_VBMI std::size_t CopyFilterAround(const CopyFilterTables& tables, const CopyFilterKeys& keys,
-                                          const std::uint8_t* codes, const int* cells, int count, const int* steps,
-                                          int* out)
+                                          const std::uint8_t* codes, const int* cells, int count,
+                                          const int* steps, int* out)
 {
     // The seven codes around a cell in direction d are bytes 8 d to 8 d + 6 of one vector,
     // the cell's own at 8 d + 3; code k of lane 4 d + j is byte 8 d + 3 + k - j.
@@ -254,7 +261,8 @@ KELMORA_VBMI std::size_t CopyFilterAround(const CopyFilterTables& tables, const 
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(lanes[k] + 16 * c),
                                  _mm256_castsi256_si128(_mm256_permutexvar_epi8(pick[k], seven)));
         }
-        found += passing(tables, keys, lanes[0], lanes[1], lanes[2], lanes[3], 16 * n, nullptr, 16 * base, out + found);
+        found += passing(tables, keys, lanes[0], lanes[1], lanes[2], lanes[3], 16 * n, nullptr, 16 * base,
+                         out + found);
     }
     return found;
 }
@@ -271,8 +279,8 @@ std::size_t CopyFilterRuns(const CopyFilterTables&, const CopyFilterKeys&, const
     return 0;
 }
 
-std::size_t CopyFilterAround(const CopyFilterTables&, const CopyFilterKeys&, const std::uint8_t*, const int*, int,
-                             const int*, int*)
+std::size_t CopyFilterAround(const CopyFilterTables&, const CopyFilterKeys&, const std::uint8_t*, const int*,
+                             int, const int*, int*)
 {
     return 0;
 }

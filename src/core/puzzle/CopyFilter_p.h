@@ -64,8 +64,9 @@ unsigned CopyFilterCodes(const char16_t* text, int n, std::uint8_t* codes);
 /// i + 3 * step have both keys and whose bit in skip is clear, in ascending order; returns
 /// how many. codes must be readable to count + 3 * step + 64, out must hold count + 16.
 /// Only where CopyFilterAvailable() says so.
-std::size_t CopyFilterRuns(const CopyFilterTables& tables, const CopyFilterKeys& keys, const std::uint8_t* codes,
-                           int count, int step, const std::uint64_t* skip, int* out);
+std::size_t CopyFilterRuns(const CopyFilterTables& tables, const CopyFilterKeys& keys,
+                           const std::uint8_t* codes, int count, int step, const std::uint64_t* skip,
+                           int* out);
 
 /// Writes to out, in ascending order, the lanes of the given cells whose runs' first four
 /// codes have both keys, and returns how many: lane 16 k + 4 d + j is the run that starts
@@ -73,5 +74,6 @@ std::size_t CopyFilterRuns(const CopyFilterTables& tables, const CopyFilterKeys&
 /// that would start outside the grid are judged by whatever the codes there hold. codes
 /// must be readable three steps either way of each cell (and 64 bytes on), out must hold
 /// 16 * count + 16. Only where CopyFilterAvailable() says so.
-std::size_t CopyFilterAround(const CopyFilterTables& tables, const CopyFilterKeys& keys, const std::uint8_t* codes,
-                             const int* cells, int count, const int* steps, int* out);
+std::size_t CopyFilterAround(const CopyFilterTables& tables, const CopyFilterKeys& keys,
+                             const std::uint8_t* codes, const int* cells, int count, const int* steps,
+                             int* out);

@@ -38,7 +38,8 @@ constexpr std::array<ForwardReading, 8> kForwardReading = [] {
     std::array<ForwardReading, 8> out{};
     for (int direction = 0; direction < 8; ++direction) {
         const int d = kForwardOf[direction], backwards = kForward[d] != direction;
-        out[size_t(direction)] = {d, backwards, backwards * kRowStep[direction], backwards * kColumnStep[direction]};
+        out[size_t(direction)] = {d, backwards, backwards * kRowStep[direction],
+                                  backwards * kColumnStep[direction]};
     }
     return out;
 }();
@@ -85,7 +86,6 @@ inline int selectBit(std::uint64_t x, int k)
 }
 
 using Bits15 = std::array<std::uint64_t, 512>; ///< a set of numbers below 2^15
-
 
 /// A text as a run read in a forward direction spells it: a word, or a word backwards.
 struct Entry {
@@ -335,8 +335,9 @@ private:
             }
         m_hasRelated.clear();
         for (size_t i = 0; i < words.size(); ++i)
-            m_hasRelated.push_back(std::uint8_t((m_relatedFirst[2 * i] != m_relatedFirst[2 * i + 1])
-                                                | (m_relatedFirst[2 * i + 1] != m_relatedFirst[2 * i + 2]) << 1));
+            m_hasRelated.push_back(
+                std::uint8_t((m_relatedFirst[2 * i] != m_relatedFirst[2 * i + 1])
+                             | (m_relatedFirst[2 * i + 1] != m_relatedFirst[2 * i + 2]) << 1));
     }
 
     std::vector<QString> m_list; ///< the list the index is of, sharing its strings' buffers
@@ -512,8 +513,10 @@ public:
         m_listed.assign(size_t(4 * m_blocks), 0);
         // Each line of each direction gets as many places as the longest line has.
         const int places = std::max(m_w, m_h);
-        const int placeSteps[4][3] = {
-            {places, 1, 0}, {1, places, 0}, {1 - places, places, (m_h - 1) * places}, {places + 1, places, 0}};
+        const int placeSteps[4][3] = {{places, 1, 0},
+                                      {1, places, 0},
+                                      {1 - places, places, (m_h - 1) * places},
+                                      {places + 1, places, 0}};
         for (int d = 0; d < 4; ++d)
             m_placeOf[size_t(d)] = {placeSteps[d][0], placeSteps[d][1], placeSteps[d][2]};
         m_lineWords = ((m_w + m_h) * places + 63) / 64 + 1;
@@ -591,7 +594,8 @@ public:
             const auto outdone = [&](const OwnRun& run) {
                 return std::any_of(m_ownRuns.begin(), m_ownRuns.end(), [&](const OwnRun& other) {
                     return other.start == run.start && other.d == run.d
-                        && (other.length > run.length || (other.length == run.length && other.word > run.word));
+                        && (other.length > run.length
+                            || (other.length == run.length && other.word > run.word));
                 });
             };
             m_ownLooks.erase(std::remove_if(m_ownLooks.begin(), m_ownLooks.end(), outdone), m_ownLooks.end());
@@ -650,8 +654,9 @@ public:
         // The vector look knows no text of two characters.
         if (m_useFilter && m_index.shorts().empty()) {
             m_positions.resize(std::max(m_positions.size(), 16 * changed.size() + 16));
-            const size_t passed = CopyFilterAround(m_index.filter(), m_index.filterKeys(), m_c, changed.data(),
-                                                   int(changed.size()), m_steps.data(), m_positions.data());
+            const size_t passed =
+                CopyFilterAround(m_index.filter(), m_index.filterKeys(), m_c, changed.data(),
+                                 int(changed.size()), m_steps.data(), m_positions.data());
             for (size_t k = 0; k < passed; ++k) {
                 const int lane = m_positions[k];
                 listNear(changed[size_t(lane >> 4)], lane >> 2 & 3, lane & 3);
@@ -691,7 +696,8 @@ private:
         if (!at.placed || length == 0)
             return {0, 0, 0, word, 0};
         const ForwardReading& f = kForwardReading[size_t(at.direction & 7)];
-        const int row = at.row + (length - 1) * f.rowToStart, column = at.column + (length - 1) * f.columnToStart;
+        const int row = at.row + (length - 1) * f.rowToStart,
+                  column = at.column + (length - 1) * f.columnToStart;
         return {row * m_w + column, f.d, length, word, f.backwards};
     }
 
@@ -841,7 +847,8 @@ private:
         static_assert(kPackedCodes == 12);
         const std::uint8_t* c = m_c + start;
         const auto three = [&](int k) {
-            return std::uint64_t(c[k * step]) << 10 | std::uint64_t(c[(k + 1) * step]) << 5 | c[(k + 2) * step];
+            return std::uint64_t(c[k * step]) << 10 | std::uint64_t(c[(k + 1) * step]) << 5
+                | c[(k + 2) * step];
         };
         return three(0) << 45 | three(3) << 30 | three(6) << 15 | three(9);
     }
