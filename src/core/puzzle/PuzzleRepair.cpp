@@ -644,33 +644,32 @@ public:
 
     /// The copies after the changed cells were drawn again: their fill cells go to redraw.
     /// Returns whether there is a cell to draw again.
-    bool findThrough(const std::vector<int>& changed, std::vector<std::uint64_t>& redraw)
+    bool findThrough(const int* changed, size_t count, std::vector<std::uint64_t>& redraw)
     {
         // A run not listed yet may start a text now only if one of its first four cells changed:
         // the four runs that start up to three cells back from a changed cell are looked at.
         const size_t before = m_candidates.size();
-        for (int cell : changed)
-            markChanged(cell, true);
+        for (size_t k = 0; k < count; ++k)
+            markChanged(changed[k], true);
         // The vector look knows no text of two characters.
         if (m_useFilter && m_index.shorts().empty()) {
-            m_positions.resize(std::max(m_positions.size(), 16 * changed.size() + 16));
-            const size_t passed =
-                CopyFilterAround(m_index.filter(), m_index.filterKeys(), m_c, changed.data(),
-                                 int(changed.size()), m_steps.data(), m_positions.data());
+            m_positions.resize(std::max(m_positions.size(), 16 * count + 16));
+            const size_t passed = CopyFilterAround(m_index.filter(), m_index.filterKeys(), m_c, changed, int(count),
+                                                   m_steps.data(), m_positions.data());
             for (size_t k = 0; k < passed; ++k) {
                 const int lane = m_positions[k];
                 listNear(changed[size_t(lane >> 4)], lane >> 2 & 3, lane & 3);
             }
         } else {
-            for (int cell : changed)
+            for (size_t k = 0; k < count; ++k)
                 for (int d = 0; d < 4; ++d)
                     for (int j = 0; j < 4; ++j)
-                        if (mayStart(cell - j * step(d), d))
-                            listNear(cell, d, j);
+                        if (mayStart(changed[k] - j * step(d), d))
+                            listNear(changed[k], d, j);
         }
         const bool any = read(before, redraw, nullptr);
-        for (int cell : changed)
-            markChanged(cell, false);
+        for (size_t k = 0; k < count; ++k)
+            markChanged(changed[k], false);
         return any;
     }
 
@@ -975,7 +974,6 @@ CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool
     std::vector<std::uint64_t>& redraw = work.redraw;
     std::vector<int>& changed = work.changed;
     redraw.assign(size_t((w * h + 63) / 64), 0);
-    changed.clear();
     if (!finder.findAll(redraw, result.unrepairable))
         return result;
 
@@ -1002,22 +1000,28 @@ CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool
 
     // A copy that no redrawn cell touches was there before and held no fill letter,
     // so after the first look only the runs through the cells drawn again are read.
+    // (Locals: a character's store could otherwise change what a vector holds.)
+    std::uint64_t* const due = redraw.data();
+    const size_t dueWords = redraw.size();
+    changed.resize(size_t(w * h)); // each cell at most once a pass
+    int* const cells = changed.data();
+    size_t count = 0;
     for (int pass = 0; pass < kMaxPasses; ++pass) {
-        if (pass > 0 && !finder.findThrough(changed, redraw))
+        if (pass > 0 && !finder.findThrough(cells, count, redraw))
             break;
         // The cells in order, each once (a fourth made a vowel goes last, unless it is
         // still to come).
-        changed.clear();
-        for (size_t b = 0; b < redraw.size(); ++b)
-            for (; redraw[b]; redraw[b] &= redraw[b] - 1) {
-                const int cell = int(64 * b) + __builtin_ctzll(redraw[b]);
-                changed.push_back(cell);
-                const int row = split.row(cell);
-                const int slot = order.slot(row, cell - row * w);
+        count = 0;
+        for (size_t b = 0; b < dueWords; ++b) {
+            for (std::uint64_t left = due[b]; left; left &= left - 1) {
+                const int cell = int(64 * b) + __builtin_ctzll(left);
+                cells[count++] = cell;
                 if (numbers) {
                     finder.set(cell, draw(false));
                     continue;
                 }
+                const int row = split.row(cell);
+                const int slot = order.slot(row, cell - row * w);
                 const std::array<int, 4> group = order.group(row, cell - row * w, slot);
                 finder.set(cell, draw(slot % 4 == 3 && threeWithoutVowel(group)));
                 if (group[3] == -2 || !threeWithoutVowel(group))
@@ -1026,13 +1030,15 @@ CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool
                 if (fourth >= 0 && !isVowel(p.cells[size_t(fourth)])) {
                     finder.set(fourth, draw(true));
                     // A fourth still to come is drawn once more then, and counted then too.
-                    if (bitAt(redraw.data(), fourth))
+                    if (bitAt(due, fourth))
                         ++result.redrawn;
                     else
-                        changed.push_back(fourth);
+                        cells[count++] = fourth;
                 }
             }
-        result.redrawn += int(changed.size());
+            due[b] = 0;
+        }
+        result.redrawn += int(count);
     }
     qCDebug(lcGenerator) << "second copies:" << result.redrawn << "cells drawn again," << result.unrepairable
                          << "copies of words' letters alone";
