@@ -219,6 +219,21 @@ KELMORA_VBMI unsigned CopyFilterCodes(const char16_t* text, int n, std::uint8_t*
     return unsigned(notLetter == 0) | unsigned(notDigit == 0) << 1;
 }
 
+KELMORA_VBMI void CopyFilterFillOrder(const std::uint64_t* rows, int width, int height, int* out)
+{
+    const __m512i lanes = _mm512_setr_epi32(0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15);
+    for (int r = 0; r < height; ++r) {
+        for (int q = 0; q < 4; ++q) {
+            const __mmask16 part = __mmask16(rows[r] >> (16 * q));
+            _mm512_storeu_si512(out,
+                                _mm512_maskz_compress_epi32(
+                                    part, _mm512_add_epi32(lanes, _mm512_set1_epi32(r * width + 16 * q))));
+            out += __builtin_popcount(part);
+        }
+        *out++ = -1;
+    }
+}
+
 KELMORA_VBMI std::size_t CopyFilterRuns(const CopyFilterTables& tables, const CopyFilterKeys& keys,
                                         const std::uint8_t* codes, int count, int step,
                                         const std::uint64_t* skip, int* out)
@@ -272,6 +287,8 @@ KELMORA_VBMI std::size_t CopyFilterAround(const CopyFilterTables& tables, const 
 bool CopyFilterAvailable() { return false; }
 
 unsigned CopyFilterCodes(const char16_t*, int, std::uint8_t*) { return 0; }
+
+void CopyFilterFillOrder(const std::uint64_t*, int, int, int*) { }
 
 std::size_t CopyFilterRuns(const CopyFilterTables&, const CopyFilterKeys&, const std::uint8_t*, int, int,
                            const std::uint64_t*, int*)

@@ -39,6 +39,11 @@ constexpr unsigned CopyFilterHash(unsigned first, unsigned second, unsigned thir
     return (second >> 3 & 3u) << 10 | ((first ^ third << 2) & 127u) << 3 | (second & 7u);
 }
 
+/// Writes to out, row by row, the cells of each row's set bits (rows of width cells, up to
+/// 64, as bits) and -1 after each row; out must hold them and 16 more. Only where
+/// CopyFilterAvailable() says so.
+void CopyFilterFillOrder(const std::uint64_t* rows, int width, int height, int* out);
+
 /// Four codes folded to fifteen bits: the key of a run's first three codes (first << 10 |
 /// second << 5 | third) with its fourth.
 constexpr unsigned CopyFilterFourKey(unsigned key3, unsigned code4)

@@ -67,24 +67,6 @@ inline int bitCount(std::uint64_t x)
 inline bool bitAt(const std::uint64_t* bits, int i) { return (bits[i >> 6] >> (i & 63)) & 1u; }
 inline void setBitAt(std::uint64_t* bits, int i) { bits[i >> 6] |= std::uint64_t(1) << (i & 63); }
 
-/// The place of the k-th set bit of x (k below the bits set), counting from 0.
-inline int selectBit(std::uint64_t x, int k)
-{
-    // The bits set in each byte, then the bytes' running sums.
-    std::uint64_t s = x - ((x >> 1) & 0x5555555555555555u);
-    s = (s & 0x3333333333333333u) + ((s >> 2) & 0x3333333333333333u);
-    s = ((s + (s >> 4)) & 0x0f0f0f0f0f0f0f0fu) * 0x0101010101010101u;
-    // The first byte whose running sum passes k (sums stay below 128).
-    const std::uint64_t past =
-        ((s | 0x8080808080808080u) - std::uint64_t(k + 1) * 0x0101010101010101u) & 0x8080808080808080u;
-    const int byte = __builtin_ctzll(past) >> 3;
-    k -= byte ? int((s >> (8 * byte - 8)) & 0xff) : 0;
-    std::uint64_t rest = (x >> (8 * byte)) & 0xff;
-    for (; k > 0; --k)
-        rest &= rest - 1;
-    return 8 * byte + __builtin_ctzll(rest);
-}
-
 using Bits15 = std::array<std::uint64_t, 512>; ///< a set of numbers below 2^15
 
 /// A text as a run read in a forward direction spells it: a word, or a word backwards.
@@ -357,13 +339,13 @@ private:
 
 /// The fill order as the generator drew it: each row's free cells, then a spare cell
 /// whose letter was dropped; groups of four share the vowel rule. The free cells are
-/// bitsets, a 64-bit word or more to a row, with the slots before each row counted.
+/// bitsets, a 64-bit word or more to a row, with the slots before each row counted, and
+/// each slot's cell is listed.
 class FillOrder {
 public:
     /// The cells no word holds, from each row's taken cells.
-    void reset(int w, int h, const std::vector<std::uint64_t>& taken)
+    void reset(int w, int h, const std::vector<std::uint64_t>& taken, bool useVector)
     {
-        m_w = w;
         m_words = (w + 63) / 64;
         m_free.resize(taken.size());
         m_rowBase.resize(size_t(h + 1));
@@ -380,9 +362,22 @@ public:
             ++base; // the spare cell after the row
         }
         m_rowBase[size_t(h)] = base;
-    }
 
-    int count() const { return m_rowBase.back(); }
+        // Each slot's cell: -1 for a spare one, and -2 past the end for the last group.
+        m_cells.resize(size_t(base + 4 + 16));
+        int* cells = m_cells.data();
+        if (useVector && m_words == 1) {
+            CopyFilterFillOrder(m_free.data(), w, h, cells);
+        } else {
+            for (int r = 0, n = 0; r < h; ++r) {
+                for (int q = 0; q < m_words; ++q)
+                    for (std::uint64_t bits = m_free[size_t(r * m_words + q)]; bits; bits &= bits - 1)
+                        cells[n++] = r * w + 64 * q + __builtin_ctzll(bits);
+                cells[n++] = -1;
+            }
+        }
+        std::fill(cells + base, cells + base + 4, -2);
+    }
 
     /// The slot of a free cell.
     int slot(int row, int column) const
@@ -394,79 +389,18 @@ public:
         return slot + bitCount(words[column / 64] & ((std::uint64_t(1) << (column % 64)) - 1));
     }
 
-    /// The cells of the group of four of a slot in a row: -1 for a spare one, -2 past the end.
-    std::array<int, 4> group(int row, int column, int slot) const
+    /// The cells of the group of four of a slot: -1 for a spare one, -2 past the end.
+    std::array<int, 4> group(int slot) const
     {
-        if (m_words == 1)
-            return groupByWalk(row, column, slot % 4);
-        std::array<int, 4> cells{};
-        const int first = slot - slot % 4;
-        while (first < m_rowBase[size_t(row)])
-            --row;
-        for (int k = 0; k < 4; ++k) {
-            const int s = first + k;
-            if (s >= count()) {
-                cells[size_t(k)] = -2;
-                continue;
-            }
-            while (s >= m_rowBase[size_t(row + 1)])
-                ++row;
-            cells[size_t(k)] = cell(row, s - m_rowBase[size_t(row)]);
-        }
-        return cells;
+        const int* first = m_cells.data() + (slot - slot % 4);
+        return {first[0], first[1], first[2], first[3]};
     }
 
 private:
-    /// The group of a free cell that is its slot's k-th, from the cells before and after
-    /// it in fill order: three steps each way whatever k is, so that no branch waits on it.
-    /// A column of w stands for a row's spare cell.
-    std::array<int, 4> groupByWalk(int row, int column, int k) const
-    {
-        const int last = int(m_rowBase.size()) - 2;
-        const std::uint64_t* free = m_free.data();
-        std::array<int, 7> around{};
-        around[3] = row * m_w + column;
-        // Back: a step before a row's first free cell goes to the spare cell of the row before
-        // (and past the first row to cells never asked for).
-        for (int r = row, c = column, i = 2; i >= 0; --i) {
-            const std::uint64_t before = c == m_w ? ~std::uint64_t(0) : (std::uint64_t(1) << c) - 1;
-            const std::uint64_t below = free[std::max(r, 0)] & before;
-            const bool inRow = below != 0;
-            c = inRow ? 63 - __builtin_clzll(below | 1) : m_w;
-            r -= !inRow;
-            around[size_t(i)] = c == m_w ? -1 : r * m_w + c;
-        }
-        // Forward: from a spare cell to the next row's first free cell; past the last row's
-        // spare cell there are none.
-        bool past = false;
-        for (int r = row, c = column, i = 4; i < 7; ++i) {
-            const bool atSpare = c == m_w;
-            past |= atSpare & (r == last);
-            r = std::min(r + int(atSpare), last);
-            const std::uint64_t after = atSpare ? ~std::uint64_t(0) : ~((std::uint64_t(2) << c) - 1);
-            const std::uint64_t above = free[r] & after;
-            c = above ? __builtin_ctzll(above) : m_w;
-            around[size_t(i)] = past ? -2 : c == m_w ? -1 : r * m_w + c;
-        }
-        return {around[size_t(3 - k)], around[size_t(4 - k)], around[size_t(5 - k)], around[size_t(6 - k)]};
-    }
-
-    /// The k-th free cell of a row, or -1 for the spare one after them.
-    int cell(int row, int k) const
-    {
-        const std::uint64_t* words = m_free.data() + row * m_words;
-        for (int q = 0; q < m_words; ++q) {
-            const int here = bitCount(words[q]);
-            if (k < here)
-                return row * m_w + 64 * q + selectBit(words[q], k);
-            k -= here;
-        }
-        return -1;
-    }
-
-    int m_w = 1, m_words = 1;
+    int m_words = 1;
     std::vector<std::uint64_t> m_free;
     std::vector<int> m_rowBase; ///< the first slot of each row, and the count at the end
+    std::vector<int> m_cells; ///< by slot
 };
 
 /// Finds the second copies in a grid. Every run that can start a text is listed once, from
@@ -526,62 +460,40 @@ public:
         m_sharedStarts = false;
         m_candidates.clear();
 
-        // Cells the words hold, as the generator left them or from the placements, and each
-        // word's own run.
-        std::uint64_t* taken = m_taken.data();
-        const int w = m_w, rowWords = m_rowWords;
-        const bool known = p.freeRows.size() == size_t(m_h) && rowWords == 1;
-        if (known) {
+        // Cells the words hold: as the generator left them, or from the placements.
+        const int w = m_w;
+        const size_t count = std::min(words.size(), p.placements.size());
+        if (p.freeRows.size() == size_t(m_h) && m_rowWords == 1) {
             const std::uint64_t row = w == 64 ? ~std::uint64_t(0) : (std::uint64_t(1) << w) - 1;
             for (int r = 0; r < m_h; ++r)
-                taken[r] = row & ~p.freeRows[size_t(r)];
+                m_taken[size_t(r)] = row & ~p.freeRows[size_t(r)];
+        } else {
+            markTaken(p, words, count);
         }
-        // Rows of one 64-bit word (the game's sizes) mark their cells in bytes first: plain
-        // stores, not a chain of changes to one row's bits.
-        const bool oneWord = rowWords == 1;
-        if (!known && oneWord)
-            m_marks.assign(size_t(m_n + 8), 0);
-        std::uint8_t* marks = m_marks.data();
-        // (Locals: a store to a bitset could otherwise change what a member holds.)
+        // Each word's own run, from its upper end. (Locals: a store to a bitset could otherwise
+        // change what a member holds.)
+        const WordPlacement* placements = p.placements.data();
         std::uint64_t* ownStarts = m_ownStarts.data();
         const int blocks = m_blocks;
         const std::uint8_t* related = m_index.relatedBits();
         bool shared = false;
-        for (size_t i = 0; i < words.size() && i < p.placements.size(); ++i) {
-            const OwnRun run = ownRunOf(p.placements[i], int(words[i].size()), int(i));
-            if (run.length == 0)
+        for (size_t i = 0; i < count; ++i) {
+            const WordPlacement& at = placements[i];
+            const int length = int(words[i].size());
+            if (!at.placed || length < 2)
                 continue;
-            if (!known && oneWord) {
-                for (int k = 0; k < run.length; ++k)
-                    marks[run.start + k * step(run.d)] = 1;
-            } else if (!known) {
-                const int dr = kRowStep[kForward[run.d]], dc = kColumnStep[kForward[run.d]];
-                const int row = m_split.row(run.start), column = run.start - row * w;
-                for (int k = 0, r = row, c = column; k < run.length; ++k, r += dr, c += dc)
-                    taken[r * rowWords + c / 64] |= std::uint64_t(1) << (c % 64);
-            }
-            if (run.length > 1) {
-                // A word listed twice, or read backwards as a palindrome, is not a copy of itself.
-                if (related[i] >> run.backwards & 1u)
-                    m_ownLooks.push_back(run);
-                std::uint64_t* starts = ownStarts + run.d * blocks;
-                shared |= bitAt(starts, run.start);
-                setBitAt(starts, run.start);
-            }
+            const ForwardReading& f = kForwardReading[size_t(at.direction & 7)];
+            const int start =
+                (at.row + (length - 1) * f.rowToStart) * w + at.column + (length - 1) * f.columnToStart;
+            std::uint64_t& starts = ownStarts[size_t(f.d * blocks + (start >> 6))];
+            const std::uint64_t bit = std::uint64_t(1) << (start & 63);
+            shared |= (starts & bit) != 0;
+            starts |= bit;
+            // A word listed twice, or read backwards as a palindrome, is not a copy of itself.
+            if (related[i] >> f.backwards & 1u)
+                m_ownLooks.push_back({start, f.d, length, int(i), f.backwards});
         }
         m_sharedStarts = shared;
-        if (!known && oneWord)
-            for (int r = 0; r < m_h; ++r) {
-                // Eight bytes of 0 or 1 to eight bits at a time (the spare bytes past a row's
-                // end belong to the next row and are cut off).
-                std::uint64_t bits = 0;
-                for (int c = 0; c < w; c += 8) {
-                    std::uint64_t eight;
-                    std::memcpy(&eight, marks + r * w + c, 8);
-                    bits |= ((eight * 0x0102040810204080u) >> 56) << c;
-                }
-                taken[r] = w == 64 ? bits : bits & ((std::uint64_t(1) << w) - 1);
-            }
         // Of the own runs from one cell in one direction the longest (the last listed of
         // equals) stands for them all. Runs that share a start are rare: only then are
         // all of them kept.
@@ -654,8 +566,8 @@ public:
         // The vector look knows no text of two characters.
         if (m_useFilter && m_index.shorts().empty()) {
             m_positions.resize(std::max(m_positions.size(), 16 * count + 16));
-            const size_t passed = CopyFilterAround(m_index.filter(), m_index.filterKeys(), m_c, changed, int(count),
-                                                   m_steps.data(), m_positions.data());
+            const size_t passed = CopyFilterAround(m_index.filter(), m_index.filterKeys(), m_c, changed,
+                                                   int(count), m_steps.data(), m_positions.data());
             for (size_t k = 0; k < passed; ++k) {
                 const int lane = m_positions[k];
                 listNear(changed[size_t(lane >> 4)], lane >> 2 & 3, lane & 3);
@@ -690,6 +602,43 @@ private:
 
     /// A placed word's run, read from its upper end in the forward direction; of length 0
     /// for a word not placed.
+    /// The cells the placed words hold, into m_taken, when the generator did not leave them.
+    void markTaken(const Puzzle& p, const std::vector<QString>& words, size_t count)
+    {
+        std::uint64_t* taken = m_taken.data();
+        const int w = m_w, rowWords = m_rowWords;
+        // Rows of one 64-bit word (the game's sizes) mark their cells in bytes first: plain
+        // stores, not a chain of changes to one row's bits.
+        const bool oneWord = rowWords == 1;
+        if (oneWord)
+            m_marks.assign(size_t(m_n + 8), 0);
+        std::uint8_t* marks = m_marks.data();
+        for (size_t i = 0; i < count; ++i) {
+            const OwnRun run = ownRunOf(p.placements[i], int(words[i].size()), int(i));
+            if (oneWord) {
+                for (int k = 0; k < run.length; ++k)
+                    marks[run.start + k * step(run.d)] = 1;
+            } else {
+                const int dr = kRowStep[kForward[run.d]], dc = kColumnStep[kForward[run.d]];
+                const int row = m_split.row(run.start), column = run.start - row * w;
+                for (int k = 0, r = row, c = column; k < run.length; ++k, r += dr, c += dc)
+                    taken[r * rowWords + c / 64] |= std::uint64_t(1) << (c % 64);
+            }
+        }
+        if (oneWord)
+            for (int r = 0; r < m_h; ++r) {
+                // Eight bytes of 0 or 1 to eight bits at a time (the spare bytes past a row's
+                // end belong to the next row and are cut off).
+                std::uint64_t bits = 0;
+                for (int c = 0; c < w; c += 8) {
+                    std::uint64_t eight;
+                    std::memcpy(&eight, marks + r * w + c, 8);
+                    bits |= ((eight * 0x0102040810204080u) >> 56) << c;
+                }
+                taken[r] = w == 64 ? bits : bits & ((std::uint64_t(1) << w) - 1);
+            }
+    }
+
     OwnRun ownRunOf(const WordPlacement& at, int length, int word) const
     {
         if (!at.placed || length == 0)
@@ -978,7 +927,7 @@ CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool
         return result;
 
     FillOrder& order = work.order;
-    order.reset(w, h, finder.takenRows());
+    order.reset(w, h, finder.takenRows(), tuning.quickLook && CopyFilterAvailable());
     const CellSplit split(w);
     // One draw whichever is due, so no branch waits on it.
     const auto draw = [&](bool vowel) {
@@ -1022,7 +971,7 @@ CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool
                 }
                 const int row = split.row(cell);
                 const int slot = order.slot(row, cell - row * w);
-                const std::array<int, 4> group = order.group(row, cell - row * w, slot);
+                const std::array<int, 4> group = order.group(slot);
                 finder.set(cell, draw(slot % 4 == 3 && threeWithoutVowel(group)));
                 if (group[3] == -2 || !threeWithoutVowel(group))
                     continue;
