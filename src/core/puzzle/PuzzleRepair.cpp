@@ -804,8 +804,10 @@ private:
     /// The entries that read from start in direction d, whose packed codes are codes: their
     /// fill cells go to redraw, and, when counted, one of words' letters alone. Returns
     /// whether a cell went.
-    bool readAny(int start, int d, int room, std::uint64_t codes, const Entry* from, const Entry* to,
-                 std::vector<std::uint64_t>& redraw, int* unrepairable, bool atOwnStart = false) const
+    // Inline in read(), whose loop it is the body of: a call costs as much as a short read.
+    [[gnu::always_inline]] bool readAny(int start, int d, int room, std::uint64_t codes, const Entry* from,
+                                        const Entry* to, std::vector<std::uint64_t>& redraw,
+                                        int* unrepairable, bool atOwnStart = false) const
     {
         const int step = this->step(d);
         const int dr = kRowStep[kForward[d]], dc = kColumnStep[kForward[d]];
