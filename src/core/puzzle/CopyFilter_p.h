@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-// A quick look for the copy search: which runs of a grid can start one of the texts of
-// three characters or more, by their first four five-bit codes, on processors with byte
-// permutes and compression (AVX-512 VBMI and VBMI2). Pairs of the codes sort out most
-// runs, 64 at a time; the exact keys of the first three and four codes then judge the
-// rest, 16 at a time, so it lets through the runs the plain search would, no others.
+// The vector steps of the copy search, on processors with byte permutes and compression
+// (AVX-512 VBMI and VBMI2). The main one is the look at which runs of a grid can start one
+// of the texts of three characters or more, by their first four five-bit codes: pairs of
+// the codes sort out most runs, 64 at a time; the exact keys of the first three and four
+// codes then judge the rest, 16 at a time, so it lets through the runs the plain search
+// would, no others. The others read a grid's codes and list the fill order's cells.
 
 #include <cstddef>
 #include <cstdint>
@@ -39,11 +40,6 @@ constexpr unsigned CopyFilterHash(unsigned first, unsigned second, unsigned thir
     return (second >> 3 & 3u) << 10 | ((first ^ third << 2) & 127u) << 3 | (second & 7u);
 }
 
-/// Writes to out, row by row, the cells of each row's set bits (rows of width cells, up to
-/// 64, as bits) and -1 after each row; out must hold them and 16 more. Only where
-/// CopyFilterAvailable() says so.
-void CopyFilterFillOrder(const std::uint64_t* rows, int width, int height, int* out);
-
 /// Four codes folded to fifteen bits: the key of a run's first three codes (first << 10 |
 /// second << 5 | third) with its fourth.
 constexpr unsigned CopyFilterFourKey(unsigned key3, unsigned code4)
@@ -64,6 +60,11 @@ bool CopyFilterAvailable();
 /// The five-bit codes of n UTF-16 characters, and their kind: 1 when all are letters A
 /// to Z, 2 when all are digits, else 0. Only where CopyFilterAvailable() says so.
 unsigned CopyFilterCodes(const char16_t* text, int n, std::uint8_t* codes);
+
+/// Writes to out, row by row, the cells of each row's set bits (rows of width cells, up to
+/// 64, as bits) and -1 after each row; out must hold them and 16 more. Only where
+/// CopyFilterAvailable() says so.
+void CopyFilterFillOrder(const std::uint64_t* rows, int width, int height, int* out);
 
 /// Writes to out the runs i in [0, count) whose codes at i, i + step, i + 2 * step and
 /// i + 3 * step have both keys and whose bit in skip is clear, in ascending order; returns

@@ -804,7 +804,7 @@ private:
     /// The entries that read from start in direction d, whose packed codes are codes: their
     /// fill cells go to redraw, and, when counted, one of words' letters alone. Returns
     /// whether a cell went.
-    // Inline in read(), whose loop it is the body of: a call costs as much as a short read.
+    // Inline where it is called: a call costs as much as a short read.
     [[gnu::always_inline]] bool readAny(int start, int d, int room, std::uint64_t codes, const Entry* from,
                                         const Entry* to, std::vector<std::uint64_t>& redraw,
                                         int* unrepairable, bool atOwnStart = false) const
