@@ -379,22 +379,31 @@ public:
         std::fill(cells + base, cells + base + 4, -2);
     }
 
-    /// The slot of a free cell.
-    int slot(int row, int column) const
-    {
-        const std::uint64_t* words = m_free.data() + row * m_words;
-        int slot = m_rowBase[size_t(row)];
-        for (int q = 0; q < column / 64; ++q)
-            slot += bitCount(words[q]);
-        return slot + bitCount(words[column / 64] & ((std::uint64_t(1) << (column % 64)) - 1));
-    }
+    /// The order read through plain pointers, which a loop keeps in registers.
+    struct View {
+        const std::uint64_t* free;
+        const int* rowBase;
+        const int* cells;
+        int words;
 
-    /// The cells of the group of four of a slot: -1 for a spare one, -2 past the end.
-    std::array<int, 4> group(int slot) const
-    {
-        const int* first = m_cells.data() + (slot - slot % 4);
-        return {first[0], first[1], first[2], first[3]};
-    }
+        /// The slot of a free cell.
+        int slot(int row, int column) const
+        {
+            const std::uint64_t* bits = free + row * words;
+            int slot = rowBase[row];
+            for (int q = 0; q < column / 64; ++q)
+                slot += bitCount(bits[q]);
+            return slot + bitCount(bits[column / 64] & ((std::uint64_t(1) << (column % 64)) - 1));
+        }
+
+        /// The cells of the group of four of a slot: -1 for a spare one, -2 past the end.
+        std::array<int, 4> group(int slot) const
+        {
+            const int* first = cells + (slot - slot % 4);
+            return {first[0], first[1], first[2], first[3]};
+        }
+    };
+    View view() const { return {m_free.data(), m_rowBase.data(), m_cells.data(), m_words}; }
 
 private:
     int m_words = 1;
@@ -521,12 +530,8 @@ public:
         return (m_taken[size_t(row * m_rowWords + column / 64)] >> (column % 64)) & 1u;
     }
 
-    /// Sets a cell and keeps the codes in step.
-    void set(int cell, QChar c)
-    {
-        m_p->cells[size_t(cell)] = c;
-        m_c[cell] = std::uint8_t(code5(c.unicode()));
-    }
+    /// The grid's codes, which a cell drawn again must keep in step.
+    std::uint8_t* codes() { return m_c; }
 
     /// Every copy in the grid: its fill cells go to redraw (a bitset of cells), and one of
     /// words' letters alone is counted. Returns whether there is a cell to draw again.
@@ -562,7 +567,7 @@ public:
         // the four runs that start up to three cells back from a changed cell are looked at.
         const size_t before = m_candidates.size();
         for (size_t k = 0; k < count; ++k)
-            markChanged(changed[k], true);
+            markChanged(changed[k]);
         // The vector look knows no text of two characters.
         if (m_useFilter && m_index.shorts().empty()) {
             m_positions.resize(std::max(m_positions.size(), 16 * count + 16));
@@ -580,8 +585,7 @@ public:
                             listNear(changed[k], d, j);
         }
         const bool any = read(before, redraw, nullptr);
-        for (size_t k = 0; k < count; ++k)
-            markChanged(changed[k], false);
+        std::fill(m_lineChanged.begin(), m_lineChanged.end(), 0);
         return any;
     }
 
@@ -721,15 +725,13 @@ private:
         return of.perRow * row + of.perColumn * column + of.first;
     }
 
-    /// Marks a cell drawn again on its line in each direction, or clears the mark.
-    void markChanged(int cell, bool set)
+    /// Marks a cell drawn again on its line in each direction.
+    void markChanged(int cell)
     {
         const int row = m_split.row(cell), column = cell - row * m_w;
         for (int d = 0; d < 4; ++d) {
             const int at = place(row, column, d);
-            std::uint64_t& word = m_lineChanged[size_t(d * m_lineWords + (at >> 6))];
-            const std::uint64_t bit = std::uint64_t(1) << (at & 63);
-            word = set ? word | bit : word & ~bit;
+            m_lineChanged[size_t(d * m_lineWords + (at >> 6))] |= std::uint64_t(1) << (at & 63);
         }
     }
 
@@ -930,7 +932,15 @@ CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool
 
     FillOrder& order = work.order;
     order.reset(w, h, finder.takenRows(), tuning.quickLook && CopyFilterAvailable());
+    // (Locals: a character's store could otherwise change what a vector holds.)
+    const FillOrder::View fill = order.view();
     const CellSplit split(w);
+    QChar* const letters = p.cells.data();
+    std::uint8_t* const codes = finder.codes();
+    const auto set = [letters, codes](int cell, QChar c) {
+        letters[cell] = c;
+        codes[cell] = std::uint8_t(code5(c.unicode()));
+    };
     // One draw whichever is due, so no branch waits on it.
     const auto draw = [&](bool vowel) {
         if (numbers)
@@ -944,14 +954,13 @@ CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool
         bool none = true;
         for (int k = 0; k < 3; ++k) {
             const int cell = group[size_t(k)];
-            none &= (cell >= 0) & !isVowel(p.cells[size_t(std::max(cell, 0))]);
+            none &= (cell >= 0) & !isVowel(letters[std::max(cell, 0)]);
         }
         return none;
     };
 
     // A copy that no redrawn cell touches was there before and held no fill letter,
     // so after the first look only the runs through the cells drawn again are read.
-    // (Locals: a character's store could otherwise change what a vector holds.)
     std::uint64_t* const due = redraw.data();
     const size_t dueWords = redraw.size();
     changed.resize(size_t(w * h)); // each cell at most once a pass
@@ -968,18 +977,18 @@ CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool
                 const int cell = int(64 * b) + __builtin_ctzll(left);
                 cells[count++] = cell;
                 if (numbers) {
-                    finder.set(cell, draw(false));
+                    set(cell, draw(false));
                     continue;
                 }
                 const int row = split.row(cell);
-                const int slot = order.slot(row, cell - row * w);
-                const std::array<int, 4> group = order.group(slot);
-                finder.set(cell, draw(slot % 4 == 3 && threeWithoutVowel(group)));
+                const int slot = fill.slot(row, cell - row * w);
+                const std::array<int, 4> group = fill.group(slot);
+                set(cell, draw(slot % 4 == 3 && threeWithoutVowel(group)));
                 if (group[3] == -2 || !threeWithoutVowel(group))
                     continue;
                 const int fourth = group[3];
-                if (fourth >= 0 && !isVowel(p.cells[size_t(fourth)])) {
-                    finder.set(fourth, draw(true));
+                if (fourth >= 0 && !isVowel(letters[fourth])) {
+                    set(fourth, draw(true));
                     // A fourth still to come is drawn once more then, and counted then too.
                     if (bitAt(due, fourth))
                         ++result.redrawn;
