@@ -113,7 +113,7 @@ private slots:
 
     // Off, a seed gives the grid it always gave; on, the same grid repaired from
     // the same stream, shown as the session holds it. Either way the code rebuilds
-    // the grid as generated.
+    // the grid as shown: on, it carries the repair.
     void newGameRepair_data()
     {
         QTest::addColumn<bool>("on");
@@ -153,7 +153,8 @@ private slots:
         QVERIFY(code);
         DecodedCode back = DecodePuzzleCode(*code);
         QCOMPARE(back.problem, CodeProblem::None);
-        QCOMPARE(letters(BuildPuzzle(back.recipe)), letters(generated));
+        QCOMPARE(back.recipe.noSecondCopies, on);
+        QCOMPARE(letters(BuildPuzzle(back.recipe)), letters(expected));
     }
 
     // A code or the day's puzzle is the code's grid, the option or not.

@@ -84,10 +84,19 @@ private slots:
         }
     }
 
+    // With "No second copies of words" ticked the code says so, and rebuilds the repaired grid.
+    void aGameFromACategoryHasACodeThatRebuildsIt_data()
+    {
+        QTest::addColumn<bool>("noSecondCopies");
+        QTest::newRow("the fill as drawn") << false;
+        QTest::newRow("no second copies") << true;
+    }
     void aGameFromACategoryHasACodeThatRebuildsIt()
     {
+        QFETCH(bool, noSecondCopies);
         TestEnv env;
         QVERIFY(env.useShippedLibrary());
+        Settings::setNoSecondCopies(noSecondCopies);
         Main({false, false, false});
         frmMain& w = MainForm();
         const auto end = qScopeGuard([] { ShutDown(); });
@@ -106,6 +115,7 @@ private slots:
         QCOMPARE(back.recipe.source,
                  PuzzleRecipe::Source::Shipped); // the player's Birds are the shipped ones
         QCOMPARE(DailyPuzzle::resolve(back.recipe), DailyPuzzle::Missing::None);
+        QCOMPARE(back.recipe.noSecondCopies, noSecondCopies);
         QCOMPARE(letters(w.session(), BuildPuzzle(back.recipe)), grid);
     }
 

@@ -152,6 +152,38 @@ private slots:
         QCOMPARE(DailyPuzzle::resolve(other), DailyPuzzle::Missing::OtherWords);
     }
 
+    // A repaired fill travels as a flag in format 2 (a code without it stays format 1, which
+    // older versions read), and rebuilds as the game made it: the generator, then the
+    // repair with the random state the fill left.
+    void noSecondCopiesTravels()
+    {
+        int repairedDiffer = 0;
+        for (int day = 1; day <= 6; ++day) {
+            PuzzleRecipe plain = *DailyPuzzle::recipe(QDate(2027, 2, day), ShippedWords::English);
+            plain.width = plain.height = 40; // room for copies by chance
+            PuzzleRecipe repaired = plain;
+            repaired.noSecondCopies = true;
+            const QString plainCode = EncodePuzzleCode(plain), repairedCode = EncodePuzzleCode(repaired);
+            QVERIFY(plainCode.startsWith(QStringLiteral("04"))); // format 1, generator 1
+            QVERIFY(repairedCode.startsWith(QStringLiteral("08"))); // format 2, generator 1
+            QVERIFY(!DecodePuzzleCode(plainCode).recipe.noSecondCopies);
+            DecodedCode back = DecodePuzzleCode(repairedCode);
+            QCOMPARE(back.problem, CodeProblem::None);
+            QVERIFY(back.recipe.noSecondCopies);
+            QCOMPARE(DailyPuzzle::resolve(back.recipe), DailyPuzzle::Missing::None);
+
+            RandomSource random(0);
+            random.setState(plain.state);
+            const std::vector<QString> words = WordsOfTable(plain.words);
+            Puzzle expected =
+                GeneratePuzzle(words, plain.width, plain.height, plain.numbers, plain.directions, random);
+            RepairSecondCopies(expected, words, plain.numbers, random);
+            QCOMPARE(gridText(BuildPuzzle(back.recipe)), gridText(expected));
+            repairedDiffer += gridText(expected) != gridText(BuildPuzzle(plain));
+        }
+        QVERIFY(repairedDiffer > 0); // some of the grids had a copy to repair
+    }
+
     // The grid of fixed inputs, as every build must make it: the 128-bit and
     // the 32-bit draw of the generator give the same numbers.
     void fixedInputsGiveTheReferenceGrid()

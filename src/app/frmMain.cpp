@@ -817,11 +817,12 @@ void frmMain::abandonGame()
 void frmMain::Generate(const WordTable& Words, qint32 lngXMax, qint32 lngYMax, bool blnNumbers)
 {
     const DirectionSet allowed = ReadAllowedDirections();
-    notePlainGame(allowed);
+    const bool noSecondCopies = frmProperties::noSecondCopiesSetting();
+    notePlainGame(allowed, noSecondCopies);
     const std::vector<QString> words = WordsOfTable(Words);
     Puzzle puzzle = GeneratePuzzle(words, lngXMax, lngYMax, blnNumbers, allowed, m_random);
-    // After the fill, so the puzzle code (the generator's start) still rebuilds the grid as generated.
-    if (frmProperties::noSecondCopiesSetting()) {
+    // After the fill, with the random state it left, as a puzzle code's grid is rebuilt.
+    if (noSecondCopies) {
         const CopyRepair repair = RepairSecondCopies(puzzle, words, blnNumbers, m_random);
         qCDebug(lcGenerator) << "second copies repaired:" << repair.redrawn << "cells drawn again,"
                              << repair.unrepairable << "copies left";
@@ -879,7 +880,8 @@ void frmMain::fillWordLists()
             item->setFont(struck);
             item->setForeground(greyed);
             // Read with its name: a screen reader speaks no description of a list entry.
-            item->setData(Qt::AccessibleTextRole, QStringLiteral("%1, %2").arg(item->text(), tr("did not fit")));
+            item->setData(Qt::AccessibleTextRole,
+                          QStringLiteral("%1, %2").arg(item->text(), tr("did not fit")));
         }
         item->setData(Qt::AccessibleDescriptionRole, entryDescription(item));
         lstWords->addItem(item);
@@ -1237,8 +1239,9 @@ QString frmMain::newGameReading(const QString& category, int width, int height, 
 void frmMain::announceNewGame()
 {
     if (m_session.hasGame())
-        announce(this, newGameReading(lblCategory->text(), m_session.width(), m_session.height(),
-                                      m_session.count(), m_session.notPlacedCount()));
+        announce(this,
+                 newGameReading(lblCategory->text(), m_session.width(), m_session.height(), m_session.count(),
+                                m_session.notPlacedCount()));
 }
 
 void frmMain::showRefused()

@@ -251,7 +251,7 @@ private:
     void buildPlayMenus();
     void showDifficultyTicks();
     /// Before a game from the chosen category: what its code and history need.
-    void notePlainGame(const DirectionSet& allowed);
+    void notePlainGame(const DirectionSet& allowed, bool noSecondCopies);
     /// The end of a puzzle-of-the-day or code game; false for any other game.
     bool endPlayGame();
     void showDaily(const QDate& day);

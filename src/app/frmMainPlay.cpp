@@ -124,7 +124,7 @@ QString frmMain::sessionCategoryName() const
     return QString();
 }
 
-void frmMain::notePlainGame(const DirectionSet& allowed)
+void frmMain::notePlainGame(const DirectionSet& allowed, bool noSecondCopies)
 {
     if (m_playGame)
         lblCategory->setText(sessionCategoryName());
@@ -136,6 +136,7 @@ void frmMain::notePlainGame(const DirectionSet& allowed)
     PuzzleRecipe r;
     r.directions = allowed;
     r.state = m_random.state();
+    r.noSecondCopies = noSecondCopies;
     m_recipe = r;
     m_recorder->expectGame(
         {sessionCategoryName(), gDefaultX, gDefaultY, gWordMode, {}, QDateTime::currentDateTime()});
@@ -174,9 +175,11 @@ std::optional<QString> frmMain::currentPuzzleCode() const
         words[i][1] = m_session.entry(i).word;
         words[i][2] = m_session.entry(i).definition;
     }
-    return EncodePuzzleCode(DailyPuzzle::recipeOf(sessionCategoryName(), words, m_session.categoryNumbers(),
-                                                  m_session.width(), m_session.height(), m_session.mode(),
-                                                  m_recipe->directions, m_recipe->state));
+    PuzzleRecipe recipe =
+        DailyPuzzle::recipeOf(sessionCategoryName(), words, m_session.categoryNumbers(), m_session.width(),
+                              m_session.height(), m_session.mode(), m_recipe->directions, m_recipe->state);
+    recipe.noSecondCopies = m_recipe->noSecondCopies;
+    return EncodePuzzleCode(recipe);
 }
 
 bool frmMain::openPuzzleCode(const QString& code)

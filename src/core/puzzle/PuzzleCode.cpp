@@ -15,7 +15,9 @@ constexpr char kAlphabet[] = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
 // Longest word list a code may unpack to: far beyond any category, far below harm.
 constexpr qsizetype kMaxUnpacked = 4 * 1024 * 1024;
 
-enum Flags : quint8 { kCustomWords = 1, kNumbers = 2, kDefinitions = 4 };
+enum Flags : quint8 { kCustomWords = 1, kNumbers = 2, kDefinitions = 4, kNoSecondCopies = 8 };
+/// The flags each format knows.
+constexpr quint8 kFormatFlags[kPuzzleCodeFormat + 1] = {0, 7, 15};
 
 quint32 crc32(const QByteArray& bytes)
 {
@@ -179,7 +181,8 @@ bool sizeFits(qint32 side) { return side >= kMinGridSize && side <= kMaxGridSize
 QString EncodePuzzleCode(const PuzzleRecipe& r)
 {
     QByteArray out;
-    out.append(char(kPuzzleCodeFormat));
+    // The oldest format that holds it, so that older versions still read most codes.
+    out.append(char(r.noSecondCopies ? 2 : 1));
     out.append(char(quint8(r.generatorVersion)));
     quint8 flags = 0;
     if (r.source == PuzzleRecipe::Source::Words)
@@ -188,6 +191,8 @@ QString EncodePuzzleCode(const PuzzleRecipe& r)
         flags |= kNumbers;
     if (r.mode != 0)
         flags |= kDefinitions;
+    if (r.noSecondCopies)
+        flags |= kNoSecondCopies;
     out.append(char(flags));
     out.append(char(quint8(r.width)));
     out.append(char(quint8(r.height)));
@@ -242,6 +247,7 @@ DecodedCode DecodePuzzleCode(const QString& code)
     r.source = (flags & kCustomWords) ? PuzzleRecipe::Source::Words : PuzzleRecipe::Source::Shipped;
     r.numbers = flags & kNumbers;
     r.mode = (flags & kDefinitions) ? 1 : 0;
+    r.noSecondCopies = flags & kNoSecondCopies;
     r.width = in.byte();
     r.height = in.byte();
     const quint8 directions = in.byte();
@@ -260,8 +266,8 @@ DecodedCode DecodePuzzleCode(const QString& code)
         r.words = *words;
     }
     const bool stateSet = std::any_of(r.state.begin(), r.state.end(), [](std::uint64_t w) { return w != 0; });
-    if (!in.ok || in.at != payload.size() || (flags & ~quint8(7)) || !sizeFits(r.width) || !sizeFits(r.height)
-        || !stateSet || r.library > 1)
+    if (!in.ok || in.at != payload.size() || (flags & ~kFormatFlags[format]) || !sizeFits(r.width)
+        || !sizeFits(r.height) || !stateSet || r.library > 1)
         return result;
     result.problem = CodeProblem::None;
     return result;
@@ -271,8 +277,12 @@ Puzzle BuildPuzzle(const PuzzleRecipe& recipe)
 {
     RandomSource random(0);
     random.setState(recipe.state);
-    return GeneratePuzzle(WordsOfTable(recipe.words), recipe.width, recipe.height, recipe.numbers,
-                          recipe.directions, random);
+    const std::vector<QString> words = WordsOfTable(recipe.words);
+    Puzzle puzzle =
+        GeneratePuzzle(words, recipe.width, recipe.height, recipe.numbers, recipe.directions, random);
+    if (recipe.noSecondCopies)
+        RepairSecondCopies(puzzle, words, recipe.numbers, random);
+    return puzzle;
 }
 
 quint32 WordListHash(const WordTable& words)

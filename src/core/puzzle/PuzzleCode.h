@@ -10,8 +10,9 @@
 /// Bumped whenever GeneratePuzzle gives another grid for the same inputs, so
 /// an old code is refused instead of opening a different puzzle.
 constexpr int kGeneratorVersion = 1;
-/// The layout of a puzzle code's bytes.
-constexpr int kPuzzleCodeFormat = 1;
+/// The layout of a puzzle code's bytes. Format 2 adds the flag of a fill without second
+/// copies; a code without it is still written as format 1, which every version reads.
+constexpr int kPuzzleCodeFormat = 2;
 
 /// Everything that rebuilds one grid letter for letter.
 struct PuzzleRecipe {
@@ -33,6 +34,9 @@ struct PuzzleRecipe {
     DirectionSet directions{};
     RandomSource::State state{};
     int generatorVersion = kGeneratorVersion;
+    /// The fill's second copies of words were drawn again after it (RepairSecondCopies,
+    /// with the generator's random state where the fill left it).
+    bool noSecondCopies = false;
 };
 
 /// One line of capital letters and digits (Crockford's base 32) with a checksum.
@@ -52,7 +56,7 @@ struct DecodedCode {
 /// Reads a code; blanks and line breaks inside it are ignored, letters in any case.
 DecodedCode DecodePuzzleCode(const QString& code);
 
-/// The recipe's grid (its words must be there).
+/// The recipe's grid (its words must be there), repaired as the recipe says.
 Puzzle BuildPuzzle(const PuzzleRecipe& recipe);
 
 /// An order-free hash of a word list in the generator's layout.
