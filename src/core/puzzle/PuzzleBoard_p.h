@@ -45,6 +45,11 @@ public:
     int emptyCount() const { return int(emptyList.size()); }
     /// The free cells of each row as bits, or null without the bitsets.
     const std::uint64_t* emptyRowBits() const { return bits ? emptyRows.data() : nullptr; }
+    /// The same rows, handed over once the board is done with (empty without the bitsets).
+    std::vector<std::uint64_t> takeEmptyRows()
+    {
+        return bits ? std::move(emptyRows) : std::vector<std::uint64_t>();
+    }
     int emptyCell(int i) const { return emptyList[size_t(i)]; }
 
     /// Whether letters 1 to len - 1 may go into the cells after start, step apart

@@ -195,8 +195,7 @@ Puzzle GeneratePuzzle(const std::vector<QString>& words, int width, int height, 
     }
 
     FillPuzzleCells(p, board.cell, PuzzleBoard::kFree, numbers, random, board.emptyRowBits());
-    if (const std::uint64_t* rows = board.emptyRowBits())
-        p.freeRows.assign(rows, rows + h);
+    p.freeRows = board.takeEmptyRows();
     // The random state as the draw it would give next, at the start and at the end.
     qCDebug(lcGenerator).nospace() << "puzzle " << w << 'x' << h << ", " << words.size() << " words, "
                                    << std::count_if(p.placements.begin(), p.placements.end(),

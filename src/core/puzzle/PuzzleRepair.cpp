@@ -524,6 +524,8 @@ public:
     }
 
     bool empty() const { return m_index.empty(); }
+    /// Whether the vector steps run.
+    bool quick() const { return m_useFilter; }
     const std::vector<std::uint64_t>& takenRows() const { return m_taken; }
     bool taken(int row, int column) const
     {
@@ -931,7 +933,7 @@ CopyRepair RepairSecondCopies(Puzzle& p, const std::vector<QString>& words, bool
         return result;
 
     FillOrder& order = work.order;
-    order.reset(w, h, finder.takenRows(), tuning.quickLook && CopyFilterAvailable());
+    order.reset(w, h, finder.takenRows(), finder.quick());
     // (Locals: a character's store could otherwise change what a vector holds.)
     const FillOrder::View fill = order.view();
     const CellSplit split(w);
